@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Installs the Debian packages a step needs, or says which apt-get line to run.
+# Usage: ensure_packages pkg...   (sourced by run.sh and test.sh)
+ensure_packages() {
+  local missing=()
+  local p
+  for p in "$@"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q '^install ok installed$'; then
+      missing+=("$p")
+    fi
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  if [ "$(id -u)" -ne 0 ]; then
+    echo "error: missing Debian packages. Run as root:" >&2
+    echo "  apt-get install -y ${missing[*]}" >&2
+    return 1
+  fi
+  echo "installing: ${missing[*]}" >&2
+  export DEBIAN_FRONTEND=noninteractive
+  if ! apt-get install -y -q --no-install-recommends "${missing[@]}" >/tmp/wiretach-apt.log 2>&1; then
+    apt-get update -q >>/tmp/wiretach-apt.log 2>&1 || true
+    if ! apt-get install -y -q --no-install-recommends "${missing[@]}" >>/tmp/wiretach-apt.log 2>&1; then
+      echo "error: apt-get install failed; see /tmp/wiretach-apt.log" >&2
+      tail -20 /tmp/wiretach-apt.log >&2
+      return 1
+    fi
+  fi
+}
+
+BUILD_PACKAGES=(build-essential cmake qt6-base-dev qt6-base-dev-tools libgl-dev libgtest-dev
+  libbenchmark-dev fp-utils)
+E2E_PACKAGES=(xvfb xauth xdotool x11-utils imagemagick trayer openbox dbus-x11 at-spi2-core
+  python3-pyatspi gir1.2-atspi-2.0 iproute2 iputils-ping)

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+
+// The in-memory copy of every persisted setting, one field per key.
+struct AppSettings {
+    qint32 Speed = 0;
+    qint32 RefTime = 0;
+    qint32 Average = 0;
+    bool OnTop = false;
+    bool StartMin = false;
+    qint32 InColor = 0;
+    qint32 OutColor = 0;
+    qint32 GridColor = 0;
+    qint32 GraphBackColor = 0;
+    qint32 LabelBackColorIn = 0;
+    qint32 LabelBackColorOut = 0;
+    bool ShowCurrIn = false;
+    bool ShowMaxIn = false;
+    bool ShowAvrIn = false;
+    bool ShowTotIn = false;
+    bool ShowCurrOut = false;
+    bool ShowMaxOut = false;
+    bool ShowAvrOut = false;
+    bool ShowTotOut = false;
+    bool ShowGraph = false;
+    bool ShowGraphIn = false;
+    bool ShowGraphOut = false;
+    QString InterfaceDescription;
+    bool UseBars = false;
+    qint32 Left = 0;
+    qint32 Top = 0;
+    qint32 Width = 0;
+    qint32 Height = 0;
+    bool UseWindowsTotals = false;
+};
+
+namespace SettingsKeys {
+inline const QString App = QStringLiteral("Wiretach2");
+inline const QString Settings = QStringLiteral("Settings");
+inline const QString Adapter = QStringLiteral("Adapter");
+} // namespace SettingsKeys

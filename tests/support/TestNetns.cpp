@@ -1,0 +1,68 @@
+#include "support/TestNetns.h"
+
+#include <QProcess>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sched.h>
+#include <sys/socket.h>
+#include <unistd.h>
+#include <vector>
+
+bool TestNetns::run(const QString& program, const QStringList& args) {
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForFinished(10000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+        m_error = program + QLatin1Char(' ') + args.join(QLatin1Char(' ')) + QStringLiteral(": ") +
+                  QString::fromLocal8Bit(p.readAllStandardError()).trimmed();
+        return false;
+    }
+    return true;
+}
+
+bool TestNetns::setUp() {
+    if (geteuid() != 0) {
+        m_error = QStringLiteral("needs root for network namespaces");
+        return false;
+    }
+    if (unshare(CLONE_NEWNET) != 0) {
+        m_error = QStringLiteral("unshare(CLONE_NEWNET) failed");
+        return false;
+    }
+    m_peerNs = QStringLiteral("wt-peer-%1").arg(getpid());
+    const QString ip = QStringLiteral("ip");
+    const QString sysctl = QStringLiteral("sysctl");
+    return run(ip, {"netns", "add", m_peerNs}) &&
+           run(ip, {"link", "set", "lo", "up"}) &&
+           run(ip, {"link", "add", "wt0", "address", "02:00:00:00:00:01", "type", "veth", "peer",
+                    "name", "wt1", "address", "02:00:00:00:00:02"}) &&
+           run(sysctl, {"-qw", "net.ipv6.conf.wt0.disable_ipv6=1"}) &&
+           run(ip, {"link", "set", "wt1", "netns", m_peerNs}) &&
+           run(ip, {"netns", "exec", m_peerNs, "sysctl", "-qw", "net.ipv6.conf.wt1.disable_ipv6=1"}) &&
+           run(ip, {"netns", "exec", m_peerNs, "ip", "link", "set", "wt1", "up"}) &&
+           run(ip, {"addr", "add", "10.99.0.1/24", "dev", "wt0"}) &&
+           run(ip, {"link", "set", "wt0", "up"}) &&
+           run(ip, {"neigh", "replace", "10.99.0.2", "lladdr", "02:00:00:00:00:02", "dev", "wt0",
+                    "nud", "permanent"});
+}
+
+TestNetns::~TestNetns() {
+    if (!m_peerNs.isEmpty())
+        run(QStringLiteral("ip"), {"netns", "del", m_peerNs});
+}
+
+bool TestNetns::sendUdp(int count, int size) {
+    const int fd = socket(AF_INET, SOCK_DGRAM, 0);
+    if (fd < 0)
+        return false;
+    sockaddr_in to{};
+    to.sin_family = AF_INET;
+    to.sin_port = htons(9);
+    inet_pton(AF_INET, "10.99.0.2", &to.sin_addr);
+    const std::vector<char> payload(std::size_t(size), 'x');
+    bool ok = true;
+    for (int i = 0; i < count && ok; ++i)
+        ok = sendto(fd, payload.data(), payload.size(), 0, reinterpret_cast<sockaddr*>(&to),
+                    sizeof to) == ssize_t(size);
+    close(fd);
+    return ok;
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// A private network for traffic tests: the calling process moves into a new network namespace
+// and gets a veth pair whose far end lives in a second namespace of its own, with IPv6 off and a
+// static neighbour, so that only what the test sends crosses it. Needs root.
+class TestNetns {
+public:
+    // False (with the reason in error()) when namespaces cannot be made here.
+    bool setUp();
+    ~TestNetns();
+
+    QString error() const { return m_error; }
+    QString localIf() const { return QStringLiteral("wt0"); }
+    QString peerAddress() const { return QStringLiteral("10.99.0.2"); }
+    // Runs a command in the calling process's namespace; false on failure.
+    bool run(const QString& program, const QStringList& args);
+    // Sends count UDP datagrams of size bytes each to the peer (a port nobody listens on).
+    bool sendUdp(int count, int size);
+
+    // Bytes on the wire per datagram: UDP 8, IPv4 20, Ethernet 14 bytes of headers.
+    static constexpr int HeaderBytes = 42;
+
+private:
+    QString m_peerNs;
+    QString m_error;
+};
