@@ -35,7 +35,12 @@ void CIpHelper::ReadInterfaceTable() {
     }
     if (size == 0)
         return;
-    std::vector<std::uint8_t> buffer(size);
+    std::vector<std::uint8_t> buffer;
+    try {
+        buffer.resize(size);
+    } catch (const std::bad_alloc&) {
+        return; // a size no table can have: no table this time
+    }
     std::uint32_t filled = size;
     if (m_table.GetIfTable(buffer.data(), &filled, false) != NoError)
         return;

@@ -6,7 +6,6 @@ MessageBoxes::Answer QtMessageBoxes::show(const QString& text, const QString& ti
                                           Buttons buttons, Icon icon) {
     QMessageBox box;
     box.setWindowTitle(title.isEmpty() ? programTitle() : title);
-    box.setText(text);
     switch (icon) {
     case Icon::None: box.setIcon(QMessageBox::NoIcon); break;
     case Icon::Information: box.setIcon(QMessageBox::Information); break;
@@ -20,6 +19,8 @@ MessageBoxes::Answer QtMessageBoxes::show(const QString& text, const QString& ti
         box.setStandardButtons(QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore);
         break;
     }
+    // Texts join their lines with CR LF; a label breaks lines at LF alone.
+    box.setText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     switch (box.exec()) {
     case QMessageBox::Yes: return Answer::Yes;
     case QMessageBox::No: return Answer::No;

@@ -1,0 +1,20 @@
+#include "platform/LockFileInstanceGuard.h"
+
+#include <QDir>
+#include <QStandardPaths>
+
+LockFileInstanceGuard::LockFileInstanceGuard(QString path) : m_path(std::move(path)) {}
+
+QString LockFileInstanceGuard::defaultPath() {
+    QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (dir.isEmpty())
+        dir = QDir::tempPath();
+    return QDir(dir).filePath(QStringLiteral("wiretach2.lock"));
+}
+
+bool LockFileInstanceGuard::claim() {
+    m_lock = std::make_unique<QLockFile>(m_path);
+    // A stale lock (its process is gone) is removed by tryLock itself.
+    m_lock->setStaleLockTime(0);
+    return m_lock->tryLock(0);
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+class QWidget;
+class QScreen;
+
+// Twips (1440 per logical inch) and pixels, with the screen's own twips per pixel.
+class Twips {
+public:
+    // The screen the widget is on (the primary one when it has none yet).
+    static double perPixelX(const QWidget* widget = nullptr);
+    static double perPixelY(const QWidget* widget = nullptr);
+    static int toPixelsX(double twips, const QWidget* widget = nullptr);
+    static int toPixelsY(double twips, const QWidget* widget = nullptr);
+    static double primaryScreenWidthTwips();
+
+private:
+    static const QScreen* screenOf(const QWidget* widget);
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QRectF>
+
+// What the options dialog needs of the main window.
+class OptionsHost {
+public:
+    virtual ~OptionsHost() = default;
+    // Left, top, width and height of the main window in twips.
+    virtual QRectF mainWindowTwips() const = 0;
+    // Reloads the settings and applies them to the main window.
+    virtual void ApplySettings() = 0;
+    // The chosen adapter changed: drop the old adapter's measurements and clear the graph.
+    virtual void adapterChanged() = 0;
+    // Nothing to measure on this computer: remove the tray icon and end.
+    virtual void endProgram() = 0;
+};

@@ -1,0 +1,326 @@
+#include "settings/frmOptions.h"
+
+#include "monitor/ModWiretach.h"
+#include "platform/MessageBoxes.h"
+#include "platform/Twips.h"
+#include "settings/ColorSwatch.h"
+#include "settings/LoadSettings.h"
+#include "settings/OptionsHost.h"
+#include "settings/SettingText.h"
+#include "settings/ShowColorDialog.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+const QStringList kShowEntries = {"Current Out", "Maximum Out", "Average Out", "Total Out",
+                                  "Current In",  "Maximum In",  "Average In",  "Total In"};
+
+} // namespace
+
+frmOptions::frmOptions(ModWiretach& mod, OptionsHost& host, QWidget* parent)
+    : QDialog(parent), m_mod(mod), m_host(host) {
+    setObjectName("frmOptions");
+    setWindowTitle(QStringLiteral("Wiretach Options"));
+    setModal(false);
+    buildControls();
+}
+
+void frmOptions::place(QWidget* w, int left, int top, int width, int height) {
+    w->setGeometry(Twips::toPixelsX(left, this), Twips::toPixelsY(top, this),
+                   Twips::toPixelsX(width, this), Twips::toPixelsY(height, this));
+}
+
+void frmOptions::buildControls() {
+    setFixedSize(Twips::toPixelsX(6090, this), Twips::toPixelsY(6540, this));
+
+    auto frame = [this](const char* name, const QString& caption, int l, int t, int w, int h) {
+        auto* box = new QGroupBox(caption, this);
+        box->setObjectName(name);
+        place(box, l, t, w, h);
+        return box;
+    };
+    auto label = [this](QWidget* parent, const QString& text, int l, int t, int w) {
+        auto* lbl = new QLabel(text, parent);
+        place(lbl, l, t, w, 255);
+        return lbl;
+    };
+    auto named = [](QWidget* w, const QString& name) {
+        w->setObjectName(name);
+        w->setAccessibleName(name);
+    };
+
+    QGroupBox* frame2 = frame("Frame2", "Select Lan Adapter:", 60, 60, 5955, 675);
+    cbAdapter = new QComboBox(frame2);
+    cbAdapter->setEditable(true);
+    cbAdapter->setInsertPolicy(QComboBox::NoInsert);
+    named(cbAdapter, "cbAdapter");
+    place(cbAdapter, 120, 270, 5715, 315);
+
+    QGroupBox* frame3 = frame("Frame3", "General", 60, 780, 2415, 4815);
+    label(frame3, "Refresh Time:", 120, 240, 2175);
+    cbRefresh = new QComboBox(frame3);
+    named(cbRefresh, "cbRefresh");
+    place(cbRefresh, 120, 480, 2175, 315);
+    label(frame3, "Calculate average over last:", 120, 840, 2175);
+    // The list only: typed text could not be stored as one of the five values.
+    cbAverage = new QComboBox(frame3);
+    named(cbAverage, "cbAverage");
+    place(cbAverage, 120, 1080, 2175, 315);
+    label(frame3, "Show Labels for:", 120, 1440, 2175);
+    lstShow = new QListWidget(frame3);
+    named(lstShow, "lstShow");
+    place(lstShow, 120, 1680, 2175, 2235);
+    for (const QString& entry : kShowEntries) {
+        auto* item = new QListWidgetItem(entry, lstShow);
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
+        item->setCheckState(Qt::Unchecked);
+    }
+    chkStartMin = new QCheckBox("Start Minimized", frame3);
+    named(chkStartMin, "chkStartMin");
+    place(chkStartMin, 120, 3990, 2175, 315);
+    chkOnTop = new QCheckBox("Always on top", frame3);
+    named(chkOnTop, "chkOnTop");
+    place(chkOnTop, 120, 4350, 2175, 315);
+
+    QGroupBox* frame1 = frame("Frame1", "Graph options", 2520, 780, 3495, 2715);
+    chkShowGraph = new QCheckBox("Show Graph", frame1);
+    named(chkShowGraph, "chkShowGraph");
+    place(chkShowGraph, 120, 240, 1395, 315);
+    chkShowGraphOut = new QCheckBox("Show Upload", frame1);
+    named(chkShowGraphOut, "chkShowGraphOut");
+    place(chkShowGraphOut, 1560, 240, 1815, 315);
+    chkShowGraphIn = new QCheckBox("Show Download", frame1);
+    named(chkShowGraphIn, "chkShowGraphIn");
+    place(chkShowGraphIn, 1560, 540, 1815, 315);
+    label(frame1, "Draw Type:", 120, 930, 1395);
+    OptGraphType[0] = new QRadioButton("Lines", frame1);
+    named(OptGraphType[0], "OptGraphType0");
+    place(OptGraphType[0], 1560, 900, 855, 315);
+    OptGraphType[1] = new QRadioButton("Solid", frame1);
+    named(OptGraphType[1], "OptGraphType1");
+    place(OptGraphType[1], 2475, 900, 900, 315);
+    label(frame1, "Update Speed:", 120, 1350, 1395);
+    cbSpeed = new QComboBox(frame1);
+    named(cbSpeed, "cbSpeed");
+    place(cbSpeed, 1560, 1305, 1815, 315);
+
+    auto swatchRow = [&](QWidget* parent, const QString& text, ColorSwatch*& swatch,
+                         const QString& name, int index, int top, int swatchLeft) {
+        label(parent, text, 120, top + 45, swatchLeft - 180);
+        swatch = new ColorSwatch(parent);
+        named(swatch, name);
+        place(swatch, swatchLeft, top, 315, 315);
+        auto* button = new QPushButton("< Pick color", parent);
+        named(button, QStringLiteral("cmdColor%1").arg(index));
+        place(button, swatchLeft + 420, top, 3375 - swatchLeft - 420, 315);
+        cmdColor[std::size_t(index)] = button;
+        connect(button, &QPushButton::clicked, this, [this, index] { cmdColor_Click(short(index)); });
+    };
+    swatchRow(frame1, "Graph backcolor:", clrGraphBackColor, "clrGraphBackColor", 3, 1770, 1560);
+    swatchRow(frame1, "Grid color:", clrGrid, "clrGrid", 2, 2205, 1560);
+
+    QGroupBox* frame4 = frame("Frame4", "Label Colors", 2520, 3540, 3495, 2055);
+    swatchRow(frame4, "Upload :", clrOut, "clrOut", 1, 255, 1875);
+    swatchRow(frame4, "Upload backcolor:", clrLabelBackColorOut, "clrLabelBackColorOut", 5, 690, 1875);
+    swatchRow(frame4, "Download:", clrIn, "clrIn", 0, 1125, 1875);
+    swatchRow(frame4, "Download backcolor:", clrLabelBackColorIn, "clrLabelBackColorIn", 4, 1560, 1875);
+
+    auto* note = new QLabel(" Note: You can resize the Wiretach window by dragging its edges !", this);
+    note->setObjectName("Label10");
+    QFont bold = note->font();
+    bold.setBold(true);
+    note->setFont(bold);
+    place(note, 60, 5640, 5955, 300);
+
+    auto button = [&](const char* name, const QString& caption, int left, int width) {
+        auto* b = new QPushButton(caption, this);
+        named(b, name);
+        b->setAutoDefault(false);
+        place(b, left, 6060, width, 375);
+        return b;
+    };
+    connect(button("cmdRestore", "Restore Defaults", 60, 1815), &QPushButton::clicked, this,
+            &frmOptions::cmdRestore_Click);
+    connect(button("cmdCancel", "Cancel", 2520, 1095), &QPushButton::clicked, this,
+            &frmOptions::cmdCancel_Click);
+    connect(button("cmdOK", "Apply", 3780, 1035), &QPushButton::clicked, this,
+            &frmOptions::cmdOK_Click);
+    connect(button("cmdClose", "Close", 4980, 1035), &QPushButton::clicked, this,
+            &frmOptions::cmdClose_Click);
+}
+
+void frmOptions::fillValueCombo(QComboBox* box, const QStringList& texts, const QList<int>& values,
+                                int setting, int fallbackIndex) {
+    box->clear();
+    for (int i = 0; i < texts.size(); ++i)
+        box->addItem(texts[i], values[i]);
+    const int match = box->findData(setting);
+    box->setCurrentIndex(match >= 0 ? match : fallbackIndex);
+}
+
+bool frmOptions::Form_Load() {
+    AppSettings& s = m_mod.settings;
+    LoadSettings(s, m_mod.store, float(Twips::primaryScreenWidthTwips()));
+
+    fillValueCombo(cbSpeed, {"Slowest", "Slow", "Normal", "Fast", "Fastest"}, {1, 2, 3, 4, 5},
+                   s.Speed, 2);
+    OptGraphType[s.UseBars ? 1 : 0]->setChecked(true);
+    clrIn->setColor(s.InColor);
+    clrOut->setColor(s.OutColor);
+    clrGrid->setColor(s.GridColor);
+    clrLabelBackColorIn->setColor(s.LabelBackColorIn);
+    clrLabelBackColorOut->setColor(s.LabelBackColorOut);
+    clrGraphBackColor->setColor(s.GraphBackColor);
+
+    cbAdapter->clear();
+    for (const CInterfacePtr& rec : *m_mod.objIpHelper->Interfaces())
+        if (!rec->InterfaceDescription().isEmpty())
+            cbAdapter->addItem(rec->InterfaceDescription());
+    if (cbAdapter->count() == 0) {
+        m_mod.messages().show(
+            QStringLiteral("No enabled Lan Adapters found, You can not use Wiretach on this computer"),
+            MessageBoxes::programTitle(), MessageBoxes::Buttons::Ok, MessageBoxes::Icon::None);
+        m_host.endProgram();
+        return false;
+    }
+    int selected = -1;
+    for (int i = 0; i < cbAdapter->count() && selected < 0; ++i)
+        if (cbAdapter->itemText(i).contains(s.InterfaceDescription, Qt::CaseSensitive))
+            selected = i;
+    cbAdapter->setCurrentIndex(selected);
+    if (selected < 0)
+        cbAdapter->setEditText(QString());
+
+    fillValueCombo(cbRefresh, {"1 Second", "2 Second", "3 Second", "4 Second", "5 Second"},
+                   {1, 2, 3, 4, 5}, s.RefTime, 1);
+    fillValueCombo(cbAverage,
+                   {"10% of total graph", "25% of total graph", "50% of total graph",
+                    "75% of total graph", "100% of total graph"},
+                   {10, 25, 50, 75, 100}, s.Average, 1);
+    const std::array<bool, 8> shown = {s.ShowCurrOut, s.ShowMaxOut, s.ShowAvrOut, s.ShowTotOut,
+                                       s.ShowCurrIn,  s.ShowMaxIn,  s.ShowAvrIn,  s.ShowTotIn};
+    for (int i = 0; i < 8; ++i)
+        lstShow->item(i)->setCheckState(shown[std::size_t(i)] ? Qt::Checked : Qt::Unchecked);
+    chkShowGraph->setChecked(s.ShowGraph);
+    chkShowGraphOut->setChecked(s.ShowGraphOut);
+    chkShowGraphIn->setChecked(s.ShowGraphIn);
+    chkOnTop->setChecked(s.OnTop);
+    chkStartMin->setChecked(s.StartMin);
+    return true;
+}
+
+std::optional<QString> frmOptions::selectedAdapter() const {
+    const int i = cbAdapter->currentIndex();
+    // Text typed into the edit field selects no entry.
+    if (i < 0 || cbAdapter->currentText() != cbAdapter->itemText(i))
+        return std::nullopt;
+    return cbAdapter->itemText(i);
+}
+
+void frmOptions::SaveSettings() {
+    const std::optional<QString> adapter = selectedAdapter();
+    if (!adapter)
+        return;
+    AppSettings& s = m_mod.settings;
+    if (*adapter != s.InterfaceDescription)
+        m_host.adapterChanged();
+    s.InterfaceDescription = *adapter;
+
+    SettingsStore& store = m_mod.store;
+    using namespace SettingsKeys;
+    store.WriteSetting(App, Adapter, "InterfaceDescription", *adapter);
+    auto put = [&](const char* key, const QString& text) { store.WriteSetting(App, Settings, key, text); };
+    auto putInt = [&](const char* key, qint64 v) { put(key, SettingText::fromInt(v)); };
+    auto putBool = [&](const char* key, bool v) { put(key, SettingText::fromBool(v)); };
+    auto checked = [this](int i) { return lstShow->item(i)->checkState() == Qt::Checked; };
+    putInt("Speed", cbSpeed->currentData().toInt());
+    putInt("Average", cbAverage->currentData().toInt());
+    putBool("UseBars", OptGraphType[1]->isChecked());
+    putInt("InColor", clrIn->color());
+    putInt("OutColor", clrOut->color());
+    putInt("GridColor", clrGrid->color());
+    putInt("LabelBackColorIn", clrLabelBackColorIn->color());
+    putInt("LabelBackColorOut", clrLabelBackColorOut->color());
+    putInt("GraphBackColor", clrGraphBackColor->color());
+    putInt("RefTime", cbRefresh->currentData().toInt());
+    putBool("ShowGraph", chkShowGraph->isChecked());
+    putBool("ShowGraphIn", chkShowGraphIn->isChecked());
+    putBool("ShowGraphOut", chkShowGraphOut->isChecked());
+    putBool("OnTop", chkOnTop->isChecked());
+    putBool("StartMin", chkStartMin->isChecked());
+    const char* showKeys[] = {"ShowCurrOut", "ShowMaxOut", "ShowAvrOut", "ShowTotOut",
+                              "ShowCurrIn",  "ShowMaxIn",  "ShowAvrIn",  "ShowTotIn"};
+    for (int i = 0; i < 8; ++i)
+        putBool(showKeys[i], checked(i));
+    const QRectF g = m_host.mainWindowTwips();
+    put("Left", SettingText::fromSingle(float(g.left())));
+    put("Top", SettingText::fromSingle(float(g.top())));
+    put("Width", SettingText::fromSingle(float(g.width())));
+    put("Height", SettingText::fromSingle(float(g.height())));
+
+    m_host.ApplySettings();
+}
+
+bool frmOptions::adapterSelectedOrSay() {
+    if (selectedAdapter())
+        return true;
+    m_mod.messages().show(QStringLiteral("Please select an adapter first"),
+                          QStringLiteral("No adapter selected!"), MessageBoxes::Buttons::Ok,
+                          MessageBoxes::Icon::Information);
+    return false;
+}
+
+void frmOptions::cmdOK_Click() {
+    if (adapterSelectedOrSay())
+        SaveSettings();
+}
+
+void frmOptions::cmdClose_Click() {
+    if (!adapterSelectedOrSay())
+        return;
+    SaveSettings();
+    close();
+}
+
+void frmOptions::cmdCancel_Click() { close(); }
+
+void frmOptions::closeEvent(QCloseEvent* event) {
+    // Closing drops every edit that was not saved; the instance goes with it.
+    setAttribute(Qt::WA_DeleteOnClose);
+    event->accept();
+}
+
+void frmOptions::cmdRestore_Click() {
+    if (m_mod.messages().show(QStringLiteral("Do you want to restore the default settings?"),
+                              MessageBoxes::programTitle(), MessageBoxes::Buttons::YesNo,
+                              MessageBoxes::Icon::Question) != MessageBoxes::Answer::Yes)
+        return;
+    m_mod.store.DeleteSection(SettingsKeys::App, SettingsKeys::Settings);
+    if (!Form_Load())
+        return;
+    m_mod.messages().show(QStringLiteral("Default Settings have been restored\n"
+                                         "Click 'Apply' to commit the changes"),
+                          MessageBoxes::programTitle(), MessageBoxes::Buttons::Ok,
+                          MessageBoxes::Icon::Information);
+}
+
+void frmOptions::cmdColor_Click(short index) {
+    if (index < 0 || index > 5)
+        return;
+    // Every pick starts from sixteen black custom colours; those returned are not kept.
+    const ColorSelection picked = ShowColorDialog(clrIn, ColorSelection{}, 0);
+    if (picked.Color < 0)
+        return;
+    ColorSwatch* swatches[] = {clrIn, clrOut, clrGrid, clrGraphBackColor, clrLabelBackColorIn,
+                               clrLabelBackColorOut};
+    swatches[index]->setColor(picked.Color);
+}

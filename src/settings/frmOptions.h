@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QDialog>
+#include <array>
+#include <optional>
+
+class ColorSwatch;
+class ModWiretach;
+class OptionsHost;
+class QCheckBox;
+class QComboBox;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+
+// The options dialog: the adapter and every display setting. Modeless; edits live in the
+// controls until Apply or Close saves them.
+class frmOptions : public QDialog {
+    Q_OBJECT
+
+public:
+    frmOptions(ModWiretach& mod, OptionsHost& host, QWidget* parent = nullptr);
+
+    // Reloads the settings and fills the controls; false when there is no adapter at all and
+    // the program is ending.
+    bool Form_Load();
+    void SaveSettings();
+    void cmdOK_Click();
+    void cmdClose_Click();
+    void cmdCancel_Click();
+    void cmdRestore_Click();
+    void cmdColor_Click(short index);
+
+    // The selected adapter entry's text; nothing when no entry is selected (or text was typed).
+    std::optional<QString> selectedAdapter() const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildControls();
+    void place(QWidget* w, int left, int top, int width, int height);
+    static void fillValueCombo(QComboBox* box, const QStringList& texts, const QList<int>& values,
+                               int setting, int fallbackIndex);
+    bool adapterSelectedOrSay();
+
+    ModWiretach& m_mod;
+    OptionsHost& m_host;
+
+    QComboBox* cbAdapter = nullptr;
+    QComboBox* cbSpeed = nullptr;
+    QComboBox* cbRefresh = nullptr;
+    QComboBox* cbAverage = nullptr;
+    QListWidget* lstShow = nullptr;
+    std::array<QRadioButton*, 2> OptGraphType{};
+    QCheckBox* chkShowGraph = nullptr;
+    QCheckBox* chkShowGraphIn = nullptr;
+    QCheckBox* chkShowGraphOut = nullptr;
+    QCheckBox* chkOnTop = nullptr;
+    QCheckBox* chkStartMin = nullptr;
+    ColorSwatch* clrIn = nullptr;
+    ColorSwatch* clrOut = nullptr;
+    ColorSwatch* clrGrid = nullptr;
+    ColorSwatch* clrGraphBackColor = nullptr;
+    ColorSwatch* clrLabelBackColorIn = nullptr;
+    ColorSwatch* clrLabelBackColorOut = nullptr;
+    std::array<QPushButton*, 6> cmdColor{};
+};

@@ -1,0 +1,265 @@
+#include "monitor/ModWiretach.h"
+#include "platform/OleColor.h"
+#include "settings/ColorSwatch.h"
+#include "settings/OptionsHost.h"
+#include "settings/frmOptions.h"
+#include "support/FakeClock.h"
+#include "support/FakeIfTable.h"
+#include "support/FakeMessageBoxes.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+class FakeHost : public OptionsHost {
+public:
+    QRectF geometry{1000, 2000, 2715, 4560};
+    int applied = 0;
+    int adapterChanges = 0;
+    int ended = 0;
+    QRectF mainWindowTwips() const override { return geometry; }
+    void ApplySettings() override { ++applied; }
+    void adapterChanged() override { ++adapterChanges; }
+    void endProgram() override { ++ended; }
+};
+
+struct Fixture {
+    QTemporaryDir dir;
+    FakeIfTable table;
+    FakeMessageBoxes boxes;
+    FakeClock clock;
+    FakeHost host;
+    ModWiretach mod{table, boxes, clock, dir.path()};
+    frmOptions dialog{mod, host};
+
+    Fixture() { table.rows = {{"eth0", 1, 2}, {"wlan0", 3, 4}, {"eth0", 5, 6}, {"lo", 7, 8}}; }
+
+    void store(const QString& key, const QString& text) {
+        mod.store.WriteSetting(SettingsKeys::App, SettingsKeys::Settings, key, text);
+    }
+    void storeAdapter(const QString& text) {
+        mod.store.WriteSetting(SettingsKeys::App, SettingsKeys::Adapter, "InterfaceDescription", text);
+    }
+    QString stored(const QString& key) const {
+        return mod.store.ReadSetting(SettingsKeys::App, SettingsKeys::Settings, key, "<absent>");
+    }
+    QString storedAdapter() const {
+        return mod.store.ReadSetting(SettingsKeys::App, SettingsKeys::Adapter,
+                                     "InterfaceDescription", "<absent>");
+    }
+    template <typename T> T* child(const char* name) {
+        T* w = dialog.findChild<T*>(name);
+        if (!w)
+            qFatal("no control %s", name);
+        return w;
+    }
+    QString comboText(const char* name) { return child<QComboBox>(name)->currentText(); }
+    qint32 swatch(const char* name) { return child<ColorSwatch>(name)->color(); }
+};
+
+} // namespace
+
+class TestFrmOptions : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void nothingStoredShowsTheDefaults() {
+        Fixture f;
+        QVERIFY(f.dialog.Form_Load());
+        QCOMPARE(f.dialog.windowTitle(), QStringLiteral("Wiretach Options"));
+        auto* adapters = f.child<QComboBox>("cbAdapter");
+        QCOMPARE(adapters->count(), 4); // a description twice is listed twice
+        QCOMPARE(adapters->currentIndex(), 0);
+        QCOMPARE(f.comboText("cbSpeed"), QStringLiteral("Slow"));
+        QCOMPARE(f.comboText("cbRefresh"), QStringLiteral("1 Second"));
+        QCOMPARE(f.comboText("cbAverage"), QStringLiteral("25% of total graph"));
+        QVERIFY(!f.child<QComboBox>("cbAverage")->isEditable());
+        QVERIFY(f.child<QRadioButton>("OptGraphType0")->isChecked());
+        auto* list = f.child<QListWidget>("lstShow");
+        for (int i = 0; i < 8; ++i)
+            QCOMPARE(list->item(i)->checkState(), Qt::Checked);
+        for (const char* name : {"chkShowGraph", "chkShowGraphIn", "chkShowGraphOut", "chkOnTop"})
+            QVERIFY2(f.child<QCheckBox>(name)->isChecked(), name);
+        QVERIFY(!f.child<QCheckBox>("chkStartMin")->isChecked());
+        QCOMPARE(f.swatch("clrIn"), 65280);
+        QCOMPARE(f.swatch("clrOut"), 65535);
+        QCOMPARE(f.swatch("clrGrid"), 8421376);
+        QCOMPARE(f.swatch("clrLabelBackColorIn"), 16384);
+        QCOMPARE(f.swatch("clrLabelBackColorOut"), 32896);
+        QCOMPARE(f.swatch("clrGraphBackColor"), 0);
+        // The swatch shows its colour.
+        QWidget* sw = f.child<ColorSwatch>("clrIn");
+        const QImage img = sw->grab().toImage();
+        QCOMPARE(img.pixelColor(img.width() / 2, img.height() / 2), QColor(0, 255, 0));
+    }
+
+    void outOfListValuesShowAndStoreTheFallbacks() {
+        Fixture f;
+        f.store("Speed", "7");
+        f.store("RefTime", "0");
+        f.store("Average", "33");
+        QVERIFY(f.dialog.Form_Load());
+        QCOMPARE(f.comboText("cbSpeed"), QStringLiteral("Normal"));
+        QCOMPARE(f.comboText("cbRefresh"), QStringLiteral("2 Second"));
+        QCOMPARE(f.comboText("cbAverage"), QStringLiteral("25% of total graph"));
+        f.dialog.cmdOK_Click();
+        QCOMPARE(f.stored("Speed"), QStringLiteral("3"));
+        QCOMPARE(f.stored("RefTime"), QStringLiteral("2"));
+        QCOMPARE(f.stored("Average"), QStringLiteral("25"));
+        QCOMPARE(f.host.applied, 1);
+    }
+
+    void applyStoresEveryKeyAndTheGeometry() {
+        Fixture f;
+        f.storeAdapter("wlan0");
+        QVERIFY(f.dialog.Form_Load());
+        f.child<QCheckBox>("chkStartMin")->setChecked(true);
+        f.child<QRadioButton>("OptGraphType1")->setChecked(true);
+        f.child<QListWidget>("lstShow")->item(7)->setCheckState(Qt::Unchecked);
+        f.child<QComboBox>("cbAverage")->setCurrentIndex(4);
+        f.host.geometry = QRectF(12560, 50, 2715, 4560);
+        f.dialog.cmdOK_Click();
+        QCOMPARE(f.storedAdapter(), QStringLiteral("wlan0"));
+        QCOMPARE(f.stored("StartMin"), QStringLiteral("True"));
+        QCOMPARE(f.stored("UseBars"), QStringLiteral("True"));
+        QCOMPARE(f.stored("ShowTotIn"), QStringLiteral("False"));
+        QCOMPARE(f.stored("ShowCurrOut"), QStringLiteral("True"));
+        QCOMPARE(f.stored("Average"), QStringLiteral("100"));
+        QCOMPARE(f.stored("InColor"), QStringLiteral("65280"));
+        QCOMPARE(f.stored("Left"), QStringLiteral("12560"));
+        QCOMPARE(f.stored("Top"), QStringLiteral("50"));
+        QCOMPARE(f.stored("Width"), QStringLiteral("2715"));
+        QCOMPARE(f.stored("Height"), QStringLiteral("4560"));
+        QCOMPARE(f.host.applied, 1);
+        QCOMPARE(f.host.adapterChanges, 0); // the same adapter clears nothing
+        QVERIFY(f.boxes.shown.isEmpty());
+    }
+
+    void noSelectedAdapterBlocksApplyAndClose() {
+        Fixture f;
+        f.storeAdapter("Removed NIC");
+        f.dialog.show();
+        QVERIFY(f.dialog.Form_Load());
+        QCOMPARE(f.child<QComboBox>("cbAdapter")->currentIndex(), -1);
+        f.dialog.cmdOK_Click();
+        f.dialog.cmdClose_Click();
+        QCOMPARE(f.boxes.shown.size(), 2);
+        for (const auto& box : f.boxes.shown) {
+            QCOMPARE(box.text, QStringLiteral("Please select an adapter first"));
+            QCOMPARE(box.title, QStringLiteral("No adapter selected!"));
+            QCOMPARE(box.icon, MessageBoxes::Icon::Information);
+        }
+        QVERIFY(f.dialog.isVisible());
+        QCOMPARE(f.stored("Speed"), QStringLiteral("<absent>"));
+        QCOMPARE(f.host.applied, 0);
+        // Typing into the edit field also leaves no entry selected.
+        f.child<QComboBox>("cbAdapter")->setCurrentIndex(1);
+        QVERIFY(f.dialog.selectedAdapter());
+        QTest::keyClicks(f.child<QComboBox>("cbAdapter")->lineEdit(), "x");
+        QVERIFY(!f.dialog.selectedAdapter());
+    }
+
+    void partialDescriptionPreselectsAndCountsAsAChange() {
+        Fixture f;
+        f.storeAdapter("lan");
+        QVERIFY(f.dialog.Form_Load());
+        QCOMPARE(f.comboText("cbAdapter"), QStringLiteral("wlan0"));
+        f.dialog.cmdOK_Click();
+        QCOMPARE(f.host.adapterChanges, 1);
+        QCOMPARE(f.storedAdapter(), QStringLiteral("wlan0"));
+        QCOMPARE(f.mod.settings.InterfaceDescription, QStringLiteral("wlan0"));
+        f.dialog.cmdOK_Click();
+        QCOMPARE(f.host.adapterChanges, 1);
+    }
+
+    void restoreDefaults() {
+        Fixture f;
+        f.storeAdapter("wlan0");
+        f.store("Speed", "5");
+        f.store("UseWindowsTotals", "True");
+        QVERIFY(f.dialog.Form_Load());
+        f.boxes.answers = {MessageBoxes::Answer::No};
+        f.dialog.cmdRestore_Click();
+        QCOMPARE(f.stored("Speed"), QStringLiteral("5"));
+        QCOMPARE(f.boxes.shown.last().text, QStringLiteral("Do you want to restore the default settings?"));
+        QCOMPARE(f.boxes.shown.last().buttons, MessageBoxes::Buttons::YesNo);
+
+        f.boxes.answers = {MessageBoxes::Answer::Yes};
+        f.dialog.cmdRestore_Click();
+        QCOMPARE(f.stored("Speed"), QStringLiteral("<absent>"));
+        QCOMPARE(f.stored("UseWindowsTotals"), QStringLiteral("<absent>"));
+        QCOMPARE(f.mod.settings.Speed, 2); // the tick follows at once
+        QCOMPARE(f.comboText("cbSpeed"), QStringLiteral("Slow"));
+        QCOMPARE(f.comboText("cbAdapter"), QStringLiteral("wlan0"));
+        QCOMPARE(f.boxes.shown.last().text,
+                 QStringLiteral("Default Settings have been restored\nClick 'Apply' to commit the changes"));
+        f.dialog.cmdCancel_Click();
+        QCOMPARE(f.stored("Speed"), QStringLiteral("<absent>"));
+        QCOMPARE(f.storedAdapter(), QStringLiteral("wlan0"));
+        QCOMPARE(f.host.applied, 0);
+    }
+
+    void colourPick_data() {
+        QTest::addColumn<bool>("accept");
+        QTest::addColumn<qint32>("expected");
+        QTest::newRow("cancelled") << false << qint32(8421376);
+        QTest::newRow("chosen") << true << qint32(0x0080FF); // red FF, green 80, blue 00
+    }
+    void colourPick() {
+        QFETCH(bool, accept);
+        QFETCH(qint32, expected);
+        Fixture f;
+        QVERIFY(f.dialog.Form_Load());
+        QColorDialog::setCustomColor(0, Qt::white);
+        int customBlack = -1;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            customBlack = QColorDialog::customColor(0) == QColor(Qt::black);
+            box->setCurrentColor(QColor(0xFF, 0x80, 0x00));
+            accept ? box->accept() : box->reject();
+        });
+        f.dialog.cmdColor_Click(2);
+        QCOMPARE(customBlack, 1); // every pick starts from black custom colours
+        QCOMPARE(f.swatch("clrGrid"), expected);
+        f.dialog.cmdOK_Click();
+        QCOMPARE(f.stored("GridColor"), QString::number(expected));
+    }
+
+    void reopeningShowsWhatIsStored() {
+        Fixture f;
+        QVERIFY(f.dialog.Form_Load());
+        f.child<QComboBox>("cbSpeed")->setCurrentIndex(4);
+        f.child<QCheckBox>("chkOnTop")->setChecked(false);
+        f.dialog.cmdCancel_Click();
+        frmOptions again(f.mod, f.host);
+        QVERIFY(again.Form_Load());
+        QCOMPARE(again.findChild<QComboBox*>("cbSpeed")->currentText(), QStringLiteral("Slow"));
+        QVERIFY(again.findChild<QCheckBox*>("chkOnTop")->isChecked());
+        QCOMPARE(f.stored("Speed"), QStringLiteral("<absent>"));
+    }
+
+    void noAdapterAtAllEndsTheProgram() {
+        Fixture f;
+        f.table.rows = {{"", 1, 2, 0}};
+        QVERIFY(!f.dialog.Form_Load());
+        QCOMPARE(f.boxes.texts(),
+                 QStringList{"No enabled Lan Adapters found, You can not use Wiretach on this computer"});
+        QCOMPARE(f.boxes.shown.first().icon, MessageBoxes::Icon::None);
+        QCOMPARE(f.host.ended, 1);
+        QCOMPARE(f.stored("Speed"), QStringLiteral("<absent>"));
+    }
+};
+
+QTEST_MAIN(TestFrmOptions)
+#include "tst_frmoptions.moc"
