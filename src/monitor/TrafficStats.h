@@ -12,6 +12,7 @@ struct TrafficStats {
     qint64 CurrentOut = 0;
     qint64 StartIn = 0;
     qint64 StartOut = 0;
+    // The total shown: the session total with Windows totals, else the octets since the start.
     qint64 PrevIn = 0;
     qint64 PrevOut = 0;
     // 0 nothing; 1 reset the totals on the next tick; 2 the totals mode was switched.
@@ -21,4 +22,17 @@ struct TrafficStats {
     // Oldest at index 0, newest at the end.
     std::vector<float> HistoryIn;
     std::vector<float> HistoryOut;
+
+    // Both totals are summed from per-tick deltas in 64 bits, so they survive wraps of the
+    // 32-bit counters. The session total follows the interface since it (re)started.
+    qint64 SessionIn = 0;
+    qint64 SessionOut = 0;
+    qint64 SinceStartIn = 0;
+    qint64 SinceStartOut = 0;
+    // When CurrentIn/CurrentOut were read (monotonic ns), and whether they belong to the chosen
+    // adapter and are recent enough to take a rate against.
+    qint64 ReadAtNs = 0;
+    qint64 ReadSpanNs = 0; // how long that read took: the uncertainty of its moment
+    bool HaveReading = false;
+    bool AdapterMissing = false;
 };

@@ -1,0 +1,84 @@
+#include "monitor/CaptionStrip.h"
+
+#include "platform/Twips.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+CaptionStrip::CaptionStrip(CaptionLines::Direction direction, QWidget* parent)
+    : QWidget(parent), m_direction(direction), m_header(CaptionLines::header(direction)) {
+    setFont(QFont(QStringLiteral("Verdana"), font().pointSize()));
+    setAutoFillBackground(true);
+    updateAccessibleText();
+}
+
+void CaptionStrip::write(const QList<CaptionLines::Line>& lines) {
+    m_lines = lines;
+    composeHeader();
+    updateAccessibleText();
+    update();
+}
+
+void CaptionStrip::write(const TickFigures& figures, const AppSettings& settings,
+                         const CaptionStrip& padStrip) {
+    write(CaptionLines::lines(m_direction, figures, settings, [&padStrip](const QString& t) {
+        return padStrip.textWidthTwips(t);
+    }));
+}
+
+void CaptionStrip::setColors(const QColor& text, const QColor& back) {
+    QPalette pal = palette();
+    pal.setColor(QPalette::WindowText, text);
+    pal.setColor(QPalette::Window, back);
+    setPalette(pal);
+}
+
+double CaptionStrip::textWidthTwips(const QString& text) const {
+    return QFontMetricsF(font()).horizontalAdvance(text) * Twips::perPixelX(this);
+}
+
+void CaptionStrip::composeHeader() {
+    const QFontMetricsF measure(m_measureFont ? *m_measureFont : window()->font());
+    const double inner = contentsRect().width();
+    m_header = CaptionLines::header(m_direction);
+    while (measure.horizontalAdvance(m_header) <= inner)
+        m_header += QLatin1Char('-');
+}
+
+void CaptionStrip::updateAccessibleText() {
+    setAccessibleName(CaptionLines::header(m_direction).trimmed());
+    QStringList text;
+    for (const CaptionLines::Line& line : m_lines)
+        text << line.label.trimmed() + QLatin1Char(' ') + line.value.trimmed();
+    setAccessibleDescription(text.join(QLatin1Char('\n')));
+}
+
+void CaptionStrip::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    composeHeader();
+}
+
+void CaptionStrip::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setPen(palette().color(foregroundRole()));
+    const QRect area = contentsRect();
+    QFont bold = font();
+    bold.setBold(true);
+    p.setFont(bold);
+    const QFontMetricsF boldMetrics(bold);
+    double y = area.top();
+    p.drawText(QPointF(area.left(), y + boldMetrics.ascent()), m_header);
+    y += boldMetrics.height();
+
+    p.setFont(font());
+    const QFontMetricsF metrics(font());
+    // A print column is the font's average character width; column 13 is 12 of them in.
+    const double column13 = area.left() + 12 * metrics.averageCharWidth();
+    for (const CaptionLines::Line& line : m_lines) {
+        p.drawText(QPointF(area.left(), y + metrics.ascent()), line.label);
+        if (area.left() + metrics.horizontalAdvance(line.label) > column13)
+            y += metrics.height();
+        p.drawText(QPointF(column13, y + metrics.ascent()), line.value);
+        y += metrics.height();
+    }
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "monitor/CaptionLines.h"
+
+#include <QFont>
+#include <QWidget>
+#include <optional>
+
+// A caption strip (upload or download): a bold header extended with "-" to the strip's width,
+// then one line per figure with the label at column 1 and the value at print column 13. Its
+// text is also its accessible name and description, for screen readers.
+class CaptionStrip : public QWidget {
+    Q_OBJECT
+public:
+    explicit CaptionStrip(CaptionLines::Direction direction, QWidget* parent = nullptr);
+
+    // Rewrites the strip with these lines.
+    void write(const QList<CaptionLines::Line>& lines);
+    // Writes the strip's own figures; values are padded with padStrip's font (the download
+    // strip's).
+    void write(const TickFigures& figures, const AppSettings& settings,
+               const CaptionStrip& padStrip);
+
+    void setColors(const QColor& text, const QColor& back);
+    // Width of a text in this strip's font, in twips.
+    double textWidthTwips(const QString& text) const;
+    // The header is measured in the main window's font; by default the top-level window's.
+    void setHeaderMeasureFont(const QFont& font) { m_measureFont = font; }
+
+    QString header() const { return m_header; }
+    const QList<CaptionLines::Line>& lines() const { return m_lines; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void composeHeader();
+    void updateAccessibleText();
+
+    CaptionLines::Direction m_direction;
+    QString m_header;
+    QList<CaptionLines::Line> m_lines;
+    std::optional<QFont> m_measureFont;
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+#include <functional>
+
+// Width of a text in twips, measured in the download strip's font.
+using TextWidthTwips = std::function<double(const QString&)>;
+
+// An amount in KB (1 KB = 1024 bytes) as text with a unit in powers of 1024: whole bytes with
+// the locale's thousands separator below 1 KB, else two decimals. The unit is chosen before
+// rounding; halves round away from zero. Unless shortForm, the number is padded on the left to
+// 630 twips so that the numbers of a strip line up.
+QString FormatAmount(double value, bool shortForm, const TextWidthTwips& textWidthTwips,
+                     const QLocale& locale = QLocale());

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QMetaType>
+#include <QtGlobal>
+
+// What one tick hands to the caption strips and the notification icon.
+struct TickFigures {
+    float RateIn = 0;
+    float RateOut = 0;
+    float MaxIn = 0;
+    float MaxOut = 0;
+    float AvgIn = 0;
+    float AvgOut = 0;
+    qint64 PrevIn = 0; // totals in bytes
+    qint64 PrevOut = 0;
+    bool InActive = false;
+    bool OutActive = false;
+    bool UseWindowsTotals = false;
+};
+
+Q_DECLARE_METATYPE(TickFigures)

@@ -1,0 +1,213 @@
+#include "monitor/TrafficMonitor.h"
+
+#include "monitor/CounterStep.h"
+#include "monitor/GraphFeed.h"
+#include "monitor/ModWiretach.h"
+#include "platform/MonotonicClock.h"
+#include "settings/SettingText.h"
+
+#include <algorithm>
+#include <exception>
+
+namespace {
+
+CInterfacePtr findAdapter(const CInterfacesPtr& all, const QString& description) {
+    if (!all)
+        return {};
+    for (const CInterfacePtr& rec : *all)
+        if (rec && !rec->InterfaceDescription().isEmpty() &&
+            rec->InterfaceDescription() == description)
+            return rec;
+    return {};
+}
+
+// The element at i, or 0 past the end.
+float at(const std::vector<float>& h, qint32 i) {
+    return i >= 0 && std::size_t(i) < h.size() ? h[std::size_t(i)] : 0.0f;
+}
+
+} // namespace
+
+TrafficMonitor::TrafficMonitor(ModWiretach& mod, GraphFeed& graph, QObject* parent)
+    : QObject(parent), m_mod(mod), m_graph(graph) {
+    Timer1.setTimerType(Qt::PreciseTimer);
+    connect(&Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+}
+
+void TrafficMonitor::UpdateRates(qint32& seconds) {
+    if (seconds == 0)
+        seconds = 1;
+    TrafficStats& s = m_mod.stats;
+    // One table read serves the whole tick; its moment is the middle of the read.
+    const qint64 before = m_mod.clock().nowNs();
+    const CInterfacesPtr all = m_mod.objIpHelper->Interfaces();
+    const qint64 after = m_mod.clock().nowNs();
+    const qint64 readAt = before + (after - before) / 2;
+
+    const CInterfacePtr adapter = findAdapter(all, m_mod.settings.InterfaceDescription);
+    if (!adapter) {
+        // Everything keeps its value; the reading after the adapter returns takes no rate.
+        s.AdapterMissing = true;
+        return;
+    }
+    const qint64 in = adapter->OctetsReceived();
+    const qint64 out = adapter->OctetsSent();
+    const double elapsed = double(readAt - s.ReadAtNs) / 1e9;
+    const bool fresh = !s.HaveReading;
+    // Only two readings close together on a present adapter give a rate.
+    const bool rated = !fresh && !s.AdapterMissing && elapsed > 0 &&
+                       elapsed <= GapIntervals * std::max(1, qint32(seconds));
+
+    qint64 dIn = 0, dOut = 0;
+    if (fresh) {
+        s.SessionIn = in;
+        s.SessionOut = out;
+        s.StartIn = in;
+        s.StartOut = out;
+        s.SinceStartIn = s.SinceStartOut = 0;
+    } else {
+        // The totals keep every octet the counters account for, across gaps too.
+        const double span = std::max(elapsed, 0.0);
+        dIn = CounterStep::delta(s.CurrentIn, in, span);
+        dOut = CounterStep::delta(s.CurrentOut, out, span);
+        s.SessionIn = CounterStep::restarted(s.CurrentIn, in, span) ? in : s.SessionIn + dIn;
+        s.SessionOut = CounterStep::restarted(s.CurrentOut, out, span) ? out : s.SessionOut + dOut;
+        s.SinceStartIn += dIn;
+        s.SinceStartOut += dOut;
+    }
+    s.CurrentIn = in;
+    s.CurrentOut = out;
+    s.ReadAtNs = readAt;
+    s.ReadSpanNs = after - before;
+    s.HaveReading = true;
+    s.AdapterMissing = false;
+
+    if (s.PendingAction == 1) {
+        s.StartIn = in;
+        s.StartOut = out;
+        s.SinceStartIn = s.SinceStartOut = 0;
+    }
+    // A reset or a switch of the totals mode changes the total shown, never the rate.
+    s.PendingAction = 0;
+    const bool windows = m_mod.settings.UseWindowsTotals;
+    s.PrevIn = windows ? s.SessionIn : s.SinceStartIn;
+    s.PrevOut = windows ? s.SessionOut : s.SinceStartOut;
+
+    s.InActive = rated && dIn > 0;
+    s.OutActive = rated && dOut > 0;
+    s.RateIn = rated ? float(double(dIn) / 1024.0 / elapsed) : 0.0f;
+    s.RateOut = rated ? float(double(dOut) / 1024.0 / elapsed) : 0.0f;
+}
+
+TickFigures TrafficMonitor::Timer1_Timer() {
+    qint32 seconds = qint32(SettingText::roundHalfEven(Timer1.interval() / 1000.0));
+    try {
+        UpdateRates(seconds);
+    } catch (const std::exception&) {
+        // The tick goes on with the statistics as they stand.
+    }
+    const AppSettings& set = m_mod.settings;
+    const double speed = std::max(1, set.Speed);
+    const qint32 n = qint32(
+        std::clamp(SettingText::roundHalfEven(m_graph.graphWidthPixels() / speed), 0.0, 1e6));
+    feedHistories(n);
+    scaleGraph(n);
+    average(n);
+
+    const TrafficStats& s = m_mod.stats;
+    m_figures.RateIn = s.RateIn;
+    m_figures.RateOut = s.RateOut;
+    m_figures.PrevIn = s.PrevIn;
+    m_figures.PrevOut = s.PrevOut;
+    m_figures.InActive = s.InActive;
+    m_figures.OutActive = s.OutActive;
+    m_figures.UseWindowsTotals = set.UseWindowsTotals;
+    Q_EMIT ticked(m_figures);
+    return m_figures;
+}
+
+void TrafficMonitor::feedHistories(qint32 n) {
+    TrafficStats& s = m_mod.stats;
+    for (std::vector<float>* h : {&s.HistoryIn, &s.HistoryOut}) {
+        h->resize(std::size_t(n) + 1, 0.0f);
+        std::rotate(h->begin(), h->begin() + 1, h->end());
+    }
+    s.HistoryIn.back() = s.RateIn;
+    m_graph.setValue2(s.RateIn);
+    s.HistoryOut.back() = s.RateOut;
+    m_graph.setValue1(s.RateOut);
+}
+
+void TrafficMonitor::scaleGraph(qint32 n) {
+    const TrafficStats& s = m_mod.stats;
+    float maxIn = 0, maxOut = 0;
+    // The oldest element is not looked at.
+    for (qint32 i = 1; i <= n; ++i) {
+        maxIn = std::max(maxIn, at(s.HistoryIn, i));
+        maxOut = std::max(maxOut, at(s.HistoryOut, i));
+    }
+    m_figures.MaxIn = maxIn;
+    m_figures.MaxOut = maxOut;
+
+    const AppSettings& set = m_mod.settings;
+    float top = 0;
+    if (set.ShowGraphIn)
+        top += maxIn;
+    if (set.ShowGraphOut)
+        top += maxOut;
+    const float scale = top < 1 ? 1.0f : top / 100 * 10 + top;
+    m_graph.setMax(qint32(std::min(SettingText::roundHalfEven(scale), 2147483647.0)));
+    if (const std::optional<qint16> grid = gridSizeFor(scale))
+        m_graph.setGridSize(*grid);
+}
+
+std::optional<qint16> TrafficMonitor::gridSizeFor(float scale) {
+    struct Row {
+        float above;
+        qint16 grid;
+    };
+    static constexpr Row rows[] = {{4096, 2}, {2048, 3}, {1024, 4}, {512, 5}, {206, 6}, {100, 7},
+                                   {90, 8},   {80, 9},   {70, 10},  {60, 15}, {50, 20}, {40, 25},
+                                   {30, 30},  {20, 35},  {10, 40},  {5, 45}};
+    for (const Row& r : rows)
+        if (scale > r.above)
+            return r.grid;
+    if (scale <= 1)
+        return qint16(50);
+    return std::nullopt;
+}
+
+void TrafficMonitor::average(qint32 n) {
+    const TrafficStats& s = m_mod.stats;
+    const double average = m_mod.settings.Average;
+    const qint32 first =
+        qint32(std::clamp(SettingText::roundHalfEven(n - n / 100.0 * average), -32768.0, 32767.0));
+    double sumIn = 0, sumOut = 0;
+    int countIn = 0, countOut = 0;
+    for (qint32 i = std::max(first, 0); i <= n; ++i) {
+        if (const float v = at(s.HistoryIn, i); v > 0) {
+            sumIn += v;
+            ++countIn;
+        }
+        if (const float v = at(s.HistoryOut, i); v > 0) {
+            sumOut += v;
+            ++countOut;
+        }
+    }
+    // A sum below 1 stays undivided.
+    const auto mean = [](double sum, int count) {
+        return float(std::max(sum >= 1 ? sum / count : sum, 0.0));
+    };
+    m_figures.AvgIn = mean(sumIn, countIn);
+    m_figures.AvgOut = mean(sumOut, countOut);
+}
+
+void TrafficMonitor::adapterChanged() {
+    TrafficStats& s = m_mod.stats;
+    s.HistoryIn.assign(2, 0.0f);
+    s.HistoryOut.assign(2, 0.0f);
+    s.PrevIn = s.PrevOut = 0;
+    s.SinceStartIn = s.SinceStartOut = 0;
+    s.HaveReading = false;
+    s.AdapterMissing = false;
+}

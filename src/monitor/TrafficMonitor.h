@@ -1,0 +1,55 @@
+#pragma once
+
+#include "monitor/TickFigures.h"
+
+#include <QObject>
+#include <QTimer>
+#include <optional>
+
+class GraphFeed;
+class ModWiretach;
+
+// The sampling tick: reads the chosen adapter's counters, turns them into rates, keeps the
+// histories, feeds the graph and hands the figures on through ticked().
+class TrafficMonitor : public QObject {
+    Q_OBJECT
+public:
+    TrafficMonitor(ModWiretach& mod, GraphFeed& graph, QObject* parent = nullptr);
+
+    // The refresh timer, of precise type: a coarse timer fires up to 5 % late.
+    void start(int intervalMs) { Timer1.start(intervalMs); }
+    void stop() { Timer1.stop(); }
+    bool isActive() const { return Timer1.isActive(); }
+    int interval() const { return Timer1.interval(); }
+    void setInterval(int intervalMs) { Timer1.setInterval(intervalMs); }
+    const QTimer& timer() const { return Timer1; }
+
+    // One reading of the table; rates divide the octets by the measured time between readings.
+    // A seconds value of 0 comes back as 1. Errors go to the caller.
+    void UpdateRates(qint32& seconds);
+    // The tick; the figures also go out through ticked().
+    TickFigures Timer1_Timer();
+    const TickFigures& figures() const { return m_figures; }
+
+    // The options dialog chose another adapter: clear the histories and the totals, and take
+    // the new adapter's counters as the start counters on the next tick.
+    void adapterChanged();
+
+    // GridSize for a scale; nothing where the graph keeps its previous grid.
+    static std::optional<qint16> gridSizeFor(float scale);
+    // A reading further apart than this many intervals is a gap, not a rate.
+    static constexpr double GapIntervals = 3.0;
+
+Q_SIGNALS:
+    void ticked(const TickFigures& figures);
+
+private:
+    void feedHistories(qint32 n);
+    void scaleGraph(qint32 n);
+    void average(qint32 n);
+
+    ModWiretach& m_mod;
+    GraphFeed& m_graph;
+    QTimer Timer1;
+    TickFigures m_figures;
+};

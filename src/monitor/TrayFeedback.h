@@ -1,0 +1,33 @@
+#pragma once
+
+#include "monitor/TickFigures.h"
+
+#include <QIcon>
+#include <QString>
+
+struct AppSettings;
+class NotifyIcon;
+
+// The notification icon's share of a tick: the image by the activity and the tooltip with the
+// average rates, sent through Modify.
+class TrayFeedback {
+public:
+    explicit TrayFeedback(NotifyIcon& icon);
+
+    // At start-up: the idle image and "Wire Tach".
+    void add();
+    void show(const TickFigures& figures, const AppSettings& settings);
+    void remove();
+
+    QString tip() const;
+    const QIcon& trayPic(int index) const { return TrayPic[index]; }
+
+    // The download and upload parts of the tooltip; a part whose average line is off keeps
+    // its last text.
+    QString TipIn;
+    QString TipOut;
+
+private:
+    NotifyIcon& m_icon;
+    QIcon TrayPic[4];
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QIcon>
+#include <QImage>
+
+// The four images of the notification icon, two monitors side by side: 0 both dark (idle),
+// 1 the right screen green (download), 2 the left screen yellow (upload), 3 both lit. Drawn on
+// whole pixels at 16 x 16 and at 2x and 3x, so they stay crisp at high DPI.
+class TrayIcons {
+public:
+    static constexpr int Idle = 0, Download = 1, Upload = 2, Both = 3;
+
+    static int indexFor(bool inActive, bool outActive);
+    static QIcon icon(int index);
+    // One image at size x size pixels (a multiple of 16).
+    static QImage image(int index, int size);
+
+    static QColor darkScreen() { return QColor(24, 32, 40); }
+    static QColor downloadScreen() { return QColor(0, 208, 0); }
+    static QColor uploadScreen() { return QColor(255, 216, 0); }
+};

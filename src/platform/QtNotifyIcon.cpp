@@ -1,0 +1,39 @@
+#include "platform/QtNotifyIcon.h"
+
+QtNotifyIcon::QtNotifyIcon(QObject* parent) : NotifyIcon(parent), m_tray(this) {
+    connect(&m_tray, &QSystemTrayIcon::activated, this,
+            [this](QSystemTrayIcon::ActivationReason reason) {
+                switch (reason) {
+                case QSystemTrayIcon::Trigger:
+                    Q_EMIT triggered();
+                    break;
+                case QSystemTrayIcon::DoubleClick:
+                    Q_EMIT doubleClicked();
+                    break;
+                case QSystemTrayIcon::Context:
+                    Q_EMIT contextRequested();
+                    break;
+                default:
+                    break;
+                }
+            });
+}
+
+void QtNotifyIcon::set(const QIcon& icon, const QString& tip) {
+    m_tray.setIcon(icon);
+    m_tray.setToolTip(tip.left(MaxTipLength));
+}
+
+void QtNotifyIcon::Add(const QIcon& icon, const QString& tip) {
+    set(icon, tip);
+    m_tray.show();
+}
+
+// Like the shell, a modify never brings back an icon that is not shown.
+void QtNotifyIcon::Modify(const QIcon& icon, const QString& tip) {
+    set(icon, tip);
+}
+
+void QtNotifyIcon::Delete() {
+    m_tray.hide();
+}

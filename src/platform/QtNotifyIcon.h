@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/NotifyIcon.h"
+
+#include <QSystemTrayIcon>
+
+// The notification icon through QSystemTrayIcon. Without a tray host the icon waits and
+// appears when a host comes; nothing fails.
+class QtNotifyIcon : public NotifyIcon {
+    Q_OBJECT
+public:
+    explicit QtNotifyIcon(QObject* parent = nullptr);
+
+    void Add(const QIcon& icon, const QString& tip) override;
+    void Modify(const QIcon& icon, const QString& tip) override;
+    void Delete() override;
+
+private:
+    void set(const QIcon& icon, const QString& tip);
+
+    QSystemTrayIcon m_tray;
+};

@@ -1,0 +1,204 @@
+#include "monitor/CaptionStrip.h"
+#include "monitor/TrayFeedback.h"
+#include "monitor/TrayIcons.h"
+#include "platform/QtNotifyIcon.h"
+#include "settings/AppSettings.h"
+#include "support/FakeNotifyIcon.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QSignalSpy>
+#include <QTest>
+
+// The caption strips and the notification icon's feedback, checked on rendered pixels.
+class TestCaptionStrip : public QObject {
+    Q_OBJECT
+
+    static AppSettings allLines(bool on) {
+        AppSettings s;
+        s.ShowCurrOut = s.ShowMaxOut = s.ShowAvrOut = s.ShowTotOut = on;
+        s.ShowCurrIn = s.ShowMaxIn = s.ShowAvrIn = s.ShowTotIn = on;
+        return s;
+    }
+    static TickFigures figures() {
+        TickFigures f;
+        f.RateIn = 1.5f;
+        f.AvgIn = 1.5f;
+        f.AvgOut = 20;
+        f.PrevIn = 3 << 20;
+        return f;
+    }
+    // Rows of the image from y on that hold any pixel of the text colour.
+    static int inkRowsFrom(const QImage& img, int y) {
+        int rows = 0;
+        for (; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (img.pixelColor(x, y) != Qt::white) {
+                    ++rows;
+                    break;
+                }
+        return rows;
+    }
+    static bool hasInk(const QImage& img, const QRect& r) {
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                if (img.valid(x, y) && img.pixelColor(x, y) != Qt::white)
+                    return true;
+        return false;
+    }
+    static QImage render(CaptionStrip& strip) {
+        QImage img(strip.size(), QImage::Format_RGB32);
+        strip.render(&img);
+        return img;
+    }
+    static void setUp(CaptionStrip& strip, int width) {
+        strip.setColors(Qt::black, Qt::white);
+        strip.resize(width, 120);
+    }
+
+private Q_SLOTS:
+    void headerAloneWhenAllLinesAreOff_data() {
+        QTest::addColumn<bool>("on");
+        QTest::newRow("all off") << false;
+        QTest::newRow("all on") << true;
+    }
+    void headerAloneWhenAllLinesAreOff() {
+        QFETCH(bool, on);
+        CaptionStrip in(CaptionLines::Direction::In);
+        setUp(in, 300);
+        in.write(figures(), allLines(on), in);
+        QFont bold = in.font();
+        bold.setBold(true);
+        const int headerHeight = QFontMetrics(bold).height();
+        const QImage img = render(in);
+        QVERIFY(inkRowsFrom(img, 0) > 0);
+        QCOMPARE(inkRowsFrom(img, headerHeight) > 0, on);
+        QCOMPARE(in.accessibleName(), QStringLiteral("Download-(in)"));
+        if (on)
+            QCOMPARE(in.accessibleDescription().split(QLatin1Char('\n')),
+                     QStringList({"Current 1.50 KB/s", "Maximum 0 Bytes/s", "Average 1.50 KB/s",
+                                  "Total 3.00 MB"}));
+        else
+            QVERIFY(in.accessibleDescription().isEmpty());
+    }
+
+    void headerFillsTheWidth_data() {
+        QTest::addColumn<int>("width");
+        QTest::newRow("narrow keeps the bare header") << 10;
+        QTest::newRow("wide is extended") << 400;
+    }
+    void headerFillsTheWidth() {
+        QFETCH(int, width);
+        CaptionStrip out(CaptionLines::Direction::Out);
+        setUp(out, width);
+        out.write(figures(), allLines(true), out);
+        const QFontMetrics measure(out.font()); // alone, the strip is its own window
+        const QString bare = QStringLiteral(" Upload-(out)");
+        QVERIFY(out.header().startsWith(bare));
+        if (measure.horizontalAdvance(bare) > width) {
+            QCOMPARE(out.header(), bare);
+        } else {
+            QVERIFY(out.header().endsWith(QLatin1Char('-')) &&
+                    out.header().size() > bare.size() + 1);
+            QVERIFY(measure.horizontalAdvance(out.header()) > width);
+            QVERIFY(measure.horizontalAdvance(out.header().chopped(1)) <= width);
+        }
+        QCOMPARE(out.lines().size(), 4);
+        QCOMPARE(out.lines()[2].value.trimmed(), QStringLiteral("20.00 KB/s"));
+        // The first line: its label at the left edge, its value from print column 13 on.
+        const QImage img = render(out);
+        QVERIFY(inkRowsFrom(img, 0) > 0);
+        QFont bold = out.font();
+        bold.setBold(true);
+        const int top = QFontMetrics(bold).height();
+        const QFontMetrics plain(out.font());
+        const int column13 = 12 * plain.averageCharWidth();
+        const QRect band(0, top, img.width(), plain.height());
+        const int labelEnd = plain.horizontalAdvance(QStringLiteral(" Current"));
+        QVERIFY(hasInk(img, band.adjusted(0, 0, labelEnd - band.width(), 0)));
+        QVERIFY(!hasInk(img, QRect(labelEnd + 1, top, column13 - labelEnd - 2, plain.height())));
+        QVERIFY(hasInk(img, band.adjusted(column13, 0, 0, 0)) == (width > column13));
+    }
+
+    void trayTipKeepsAnOldAverage() {
+        FakeNotifyIcon icon;
+        TrayFeedback tray(icon);
+        tray.add();
+        QCOMPARE(icon.calls.last().tip, QStringLiteral("Wire Tach"));
+        AppSettings s = allLines(true);
+        s.ShowAvrIn = s.ShowAvrOut = false;
+        tray.show(figures(), s);
+        QCOMPARE(icon.calls.last().tip, QStringLiteral("In:   Out: "));
+        s.ShowAvrIn = s.ShowAvrOut = true;
+        tray.show(figures(), s);
+        QCOMPARE(icon.calls.last().tip, QStringLiteral("In: 1.50 KB/s  Out: 20.00 KB/s"));
+        s.ShowAvrIn = false;
+        TickFigures later = figures();
+        later.AvgIn = later.AvgOut = 0;
+        tray.show(later, s);
+        QCOMPARE(icon.calls.last().tip, QStringLiteral("In: 1.50 KB/s  Out: 0 Bytes/s"));
+        QCOMPARE(icon.calls.last().kind, FakeNotifyIcon::Call::Modify);
+        tray.remove();
+        QCOMPARE(icon.calls.last().kind, FakeNotifyIcon::Call::Delete);
+    }
+
+    void qtIconForwardsActionsAndRunsWithoutHost() {
+        QtNotifyIcon icon; // offscreen: no tray host, which must not matter
+        QSignalSpy trigger(&icon, &NotifyIcon::triggered);
+        QSignalSpy doubleClick(&icon, &NotifyIcon::doubleClicked);
+        QSignalSpy context(&icon, &NotifyIcon::contextRequested);
+        auto* tray = icon.findChild<QSystemTrayIcon*>();
+        QVERIFY(tray);
+        icon.Add(TrayIcons::icon(TrayIcons::Idle), QString(80, QLatin1Char('x')));
+        QVERIFY(tray->isVisible());
+        QCOMPARE(tray->toolTip().size(), NotifyIcon::MaxTipLength);
+        icon.Modify(TrayIcons::icon(TrayIcons::Both),
+                    QStringLiteral("In: 1.50 KB/s  Out: 0 Bytes/s"));
+        QCOMPARE(tray->toolTip(), QStringLiteral("In: 1.50 KB/s  Out: 0 Bytes/s"));
+        Q_EMIT tray->activated(QSystemTrayIcon::Trigger);
+        Q_EMIT tray->activated(QSystemTrayIcon::DoubleClick);
+        Q_EMIT tray->activated(QSystemTrayIcon::Context);
+        Q_EMIT tray->activated(QSystemTrayIcon::MiddleClick);
+        QCOMPARE(trigger.size() + doubleClick.size() + context.size(), 3);
+        QVERIFY(trigger.size() == 1 && doubleClick.size() == 1 && context.size() == 1);
+        icon.Delete();
+        QVERIFY(!tray->isVisible());
+    }
+
+    void trayImageByActivity_data() {
+        QTest::addColumn<bool>("in");
+        QTest::addColumn<bool>("out");
+        QTest::newRow("idle") << false << false;
+        QTest::newRow("download") << true << false;
+        QTest::newRow("upload") << false << true;
+        QTest::newRow("both") << true << true;
+    }
+    void trayImageByActivity() {
+        QFETCH(bool, in);
+        QFETCH(bool, out);
+        FakeNotifyIcon icon;
+        TrayFeedback tray(icon);
+        TickFigures f;
+        f.InActive = in;
+        f.OutActive = out;
+        tray.show(f, AppSettings());
+        for (int scale = 1; scale <= 2; ++scale) {
+            const int size = 16 * scale;
+            const QImage img = icon.calls.last()
+                                   .icon.pixmap(size, size)
+                                   .toImage()
+                                   .convertToFormat(QImage::Format_ARGB32);
+            QCOMPARE(img.size(), QSize(size, size));
+            // The middle of each screen, and a sharp edge: the pixel beside the screen is frame.
+            const QColor left = img.pixelColor(4 * scale, 6 * scale);
+            const QColor right = img.pixelColor(12 * scale, 6 * scale);
+            QCOMPARE(left, out ? TrayIcons::uploadScreen() : TrayIcons::darkScreen());
+            QCOMPARE(right, in ? TrayIcons::downloadScreen() : TrayIcons::darkScreen());
+            QCOMPARE(img.pixelColor(scale - 1, 6 * scale), QColor(96, 96, 104));
+            QCOMPARE(img.pixelColor(scale, 6 * scale), left);
+        }
+    }
+};
+
+QTEST_MAIN(TestCaptionStrip)
+#include "tst_captionstrip.moc"

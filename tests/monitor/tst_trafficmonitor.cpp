@@ -1,0 +1,289 @@
+#include "monitor/ModWiretach.h"
+#include "monitor/TrafficMonitor.h"
+#include "support/FakeClock.h"
+#include "support/FakeGraphFeed.h"
+#include "support/FakeIfTable.h"
+#include "support/FakeMessageBoxes.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using History = QList<float>;
+
+// The tick against an in-memory table, a hand-moved clock and a recording graph.
+class TestTrafficMonitor : public QObject {
+    Q_OBJECT
+
+    struct Fixture {
+        QTemporaryDir dir;
+        FakeIfTable table;
+        FakeMessageBoxes boxes;
+        FakeClock clock;
+        ModWiretach mod{table, boxes, clock, dir.path()};
+        FakeGraphFeed graph;
+        TrafficMonitor monitor{mod, graph};
+
+        Fixture() {
+            table.rows = {{"lo", 0, 0}, {"eth0", 0, 0}, {"eth1", 5'000'000, 7'000'000}};
+            mod.settings.InterfaceDescription = QStringLiteral("eth0");
+            mod.settings.Speed = 2;
+            mod.settings.Average = 100;
+            mod.settings.ShowGraphIn = mod.settings.ShowGraphOut = true;
+            monitor.setInterval(1000);
+        }
+        TickFigures tickAfter(double ms, qint64 in, qint64 out = 0) {
+            clock.advanceMs(ms);
+            table.setCounters("eth0", std::uint32_t(in), std::uint32_t(out));
+            return monitor.Timer1_Timer();
+        }
+        // A tick with no adapter in the table, so the rates stay as they were (0 at first).
+        TickFigures tickOnHistory(const History& before) {
+            table.rows.clear();
+            mod.stats.HistoryIn.assign(before.begin(), before.end());
+            return monitor.Timer1_Timer();
+        }
+    };
+
+    // The mends: a first reading, a regular tick of 100 KB/s, then the case's tick, then one
+    // more regular tick, which must show 100 KB/s again.
+    enum Action { None, ResetTotals, ToWindowsTotals, ToSinceStart, NewAdapter, AdapterAway };
+
+private Q_SLOTS:
+    void rateDividesByTheMeasuredInterval_data() {
+        QTest::addColumn<int>("intervalMs");
+        QTest::addColumn<double>("elapsedMs");
+        QTest::addColumn<qint64>("octets");
+        QTest::addColumn<float>("rate");
+        QTest::newRow("2-s refresh") << 2000 << 2000.0 << qint64(409'600) << 200.0f;
+        QTest::newRow("tick 700 ms late") << 1000 << 1700.0 << qint64(174'080) << 100.0f;
+        QTest::newRow("tick early") << 1000 << 500.0 << qint64(51'200) << 100.0f;
+    }
+    void rateDividesByTheMeasuredInterval() {
+        QFETCH(int, intervalMs);
+        QFETCH(double, elapsedMs);
+        QFETCH(qint64, octets);
+        QFETCH(float, rate);
+        Fixture f;
+        f.monitor.setInterval(intervalMs);
+        const TickFigures first = f.tickAfter(0, 1000, 1000);
+        QCOMPARE(first.RateIn, 0.0f);
+        QVERIFY(!first.InActive);
+        const TickFigures t = f.tickAfter(elapsedMs, 1000 + octets, 1000);
+        QCOMPARE(t.RateIn, rate);
+        QCOMPARE(t.RateOut, 0.0f);
+        QVERIFY(t.InActive && !t.OutActive);
+        QCOMPARE(f.graph.value2.last(), double(rate));
+        QCOMPARE(t.PrevIn, octets);
+    }
+
+    void zeroSecondsComeBackAsOne() {
+        Fixture f;
+        qint32 seconds = 0;
+        f.monitor.UpdateRates(seconds);
+        QCOMPARE(seconds, 1);
+        QCOMPARE(f.table.calls, 2); // one read of the table: size, then rows
+    }
+
+    void averages_data() {
+        QTest::addColumn<double>("width");
+        QTest::addColumn<int>("average");
+        QTest::addColumn<History>("before"); // the tick shifts and appends a rate of 0
+        QTest::addColumn<float>("avg");
+        QTest::newRow("1, 0, 3, 0 average 2") << 6.0 << 100 << History{9, 1, 0, 3} << 2.0f;
+        QTest::newRow("small sum undivided") << 6.0 << 100 << History{9, 0.25f, 0.5f, 0} << 0.75f;
+        History wide(101, 0.0f);
+        wide[75] = 100; // index 74 after the shift: outside 75..100
+        wide[76] = 4;
+        QTest::newRow("N 100, last 25 %") << 200.0 << 25 << wide << 4.0f;
+    }
+    void averages() {
+        QFETCH(double, width);
+        QFETCH(int, average);
+        QFETCH(History, before);
+        QFETCH(float, avg);
+        Fixture f;
+        f.graph.width = width;
+        f.mod.settings.Average = average;
+        const TickFigures t = f.tickOnHistory(before);
+        QCOMPARE(qsizetype(f.mod.stats.HistoryIn.size()), qsizetype(width / 2 + 1));
+        QCOMPARE(t.AvgIn, avg);
+        QCOMPARE(t.AvgOut, 0.0f);
+    }
+
+    void scale_data() {
+        QTest::addColumn<float>("maxIn");
+        QTest::addColumn<float>("maxOut");
+        QTest::addColumn<bool>("showIn");
+        QTest::addColumn<bool>("showOut");
+        QTest::addColumn<qint32>("max");
+        QTest::addColumn<qint16>("grid");
+        QTest::newRow("both lines") << 50.0f << 30.0f << true << true << 88 << qint16(9);
+        QTest::newRow("no traffic") << 0.0f << 0.0f << true << true << 1 << qint16(50);
+        QTest::newRow("download only") << 50.0f << 30.0f << true << false << 55 << qint16(20);
+        QTest::newRow("upload only") << 50.0f << 30.0f << false << true << 33 << qint16(30);
+        QTest::newRow("both hidden") << 50.0f << 30.0f << false << false << 1 << qint16(50);
+        QTest::newRow("big") << 4000.0f << 0.0f << true << true << 4400 << qint16(2);
+    }
+    void scale() {
+        QFETCH(float, maxIn);
+        QFETCH(float, maxOut);
+        QFETCH(bool, showIn);
+        QFETCH(bool, showOut);
+        QFETCH(qint32, max);
+        QFETCH(qint16, grid);
+        Fixture f;
+        f.graph.width = 10; // N = 5
+        f.mod.settings.ShowGraphIn = showIn;
+        f.mod.settings.ShowGraphOut = showOut;
+        f.mod.stats.HistoryOut = {0, 0, maxOut, 0, 0, 0};
+        const TickFigures t = f.tickOnHistory({0, 0, maxIn, 0, 0, 0});
+        QCOMPARE(t.MaxIn, maxIn);
+        QCOMPARE(t.MaxOut, maxOut);
+        QCOMPARE(f.graph.max.last(), max);
+        QCOMPARE(f.graph.gridSize.last(), grid);
+    }
+
+    void oldestElementIsNotAMaximum() {
+        Fixture f;
+        f.graph.width = 10;
+        const TickFigures t = f.tickOnHistory({0, 99, 0, 0, 0, 0}); // shifted to index 0
+        QCOMPARE(t.MaxIn, 0.0f);
+        QCOMPARE(f.graph.max.last(), 1);
+    }
+
+    void smallScaleKeepsTheGrid() {
+        Fixture f;
+        f.graph.width = 10;
+        f.tickOnHistory({0, 0, 8.0f / 1.1f, 0, 0, 0});
+        QCOMPARE(f.graph.max.last(), 8);
+        QCOMPARE(f.graph.gridSize, QList<qint16>{45});
+        f.tickOnHistory({0, 0, 3.0f / 1.1f, 0, 0, 0});
+        QCOMPARE(f.graph.max.last(), 3);
+        QCOMPARE(f.graph.gridSize, QList<qint16>{45}); // not set again
+    }
+
+    void missingAdapterRepeatsTheLastRates() {
+        Fixture f;
+        f.tickAfter(0, 1000, 2000);
+        const TickFigures live = f.tickAfter(1000, 1000 + 102'400, 2000 + 51'200);
+        QCOMPARE(live.RateIn, 100.0f);
+        f.table.rows.erase(f.table.rows.begin() + 1);
+        for (int i = 0; i < 2; ++i) {
+            f.clock.advanceMs(1000);
+            const TickFigures t = f.monitor.Timer1_Timer();
+            QCOMPARE(t.RateIn, 100.0f);
+            QCOMPARE(t.RateOut, 50.0f);
+            QVERIFY(t.InActive && t.OutActive);
+        }
+        const std::vector<float>& h = f.mod.stats.HistoryIn;
+        QCOMPARE(std::vector<float>(h.end() - 3, h.end()), std::vector<float>(3, 100.0f));
+    }
+
+    void mends_data() {
+        QTest::addColumn<qint64>("start");
+        QTest::addColumn<int>("action");
+        QTest::addColumn<double>("elapsedMs");
+        QTest::addColumn<qint64>("next"); // the counter on the case's tick
+        QTest::addColumn<float>("rate");
+        QTest::addColumn<qint64>("total");
+        const qint64 wrapAt = qint64(1) << 32;
+        QTest::newRow("wrap") << wrapAt - 150'000 << int(None) << 1000.0 << qint64(55'000)
+                              << float(102'600 / 1024.0) << qint64(205'000);
+        QTest::newRow("counter restarted") << qint64(1'000'000'000) << int(None) << 1000.0
+                                           << qint64(51'200) << 50.0f << qint64(153'600);
+        QTest::newRow("reset totals")
+            << qint64(1000) << int(ResetTotals) << 1000.0 << qint64(205'800) << 100.0f << qint64(0);
+        QTest::newRow("to session totals") << qint64(1000) << int(ToWindowsTotals) << 1000.0
+                                           << qint64(205'800) << 100.0f << qint64(205'800);
+        QTest::newRow("to totals since start") << qint64(1000) << int(ToSinceStart) << 1000.0
+                                               << qint64(205'800) << 100.0f << qint64(204'800);
+        QTest::newRow("other adapter")
+            << qint64(1000) << int(NewAdapter) << 1000.0 << qint64(5'000'000) << 0.0f << qint64(0);
+        QTest::newRow("long gap") << qint64(1000) << int(None) << 3'600'000.0 << qint64(500'103'400)
+                                  << 0.0f << qint64(500'102'400);
+        QTest::newRow("adapter back") << qint64(1000) << int(AdapterAway) << 1000.0
+                                      << qint64(205'800) << 0.0f << qint64(204'800);
+        QTest::newRow("back restarted") << qint64(1000) << int(AdapterAway) << 1000.0
+                                        << qint64(4096) << 0.0f << qint64(106'496);
+    }
+    void mends() {
+        QFETCH(qint64, start);
+        QFETCH(int, action);
+        QFETCH(double, elapsedMs);
+        QFETCH(qint64, next);
+        QFETCH(float, rate);
+        QFETCH(qint64, total);
+        Fixture f;
+        f.mod.settings.UseWindowsTotals = action == ToSinceStart;
+        const qint64 base = f.mod.settings.UseWindowsTotals ? start : 0;
+        f.tickAfter(0, start);
+        QCOMPARE(f.tickAfter(1000, (start + 102'400) % (qint64(1) << 32)).PrevIn, base + 102'400);
+
+        QByteArray adapter = "eth0";
+        switch (Action(action)) {
+        case ResetTotals:
+            f.mod.stats.PendingAction = 1;
+            break;
+        case ToWindowsTotals:
+        case ToSinceStart:
+            f.mod.settings.UseWindowsTotals = !f.mod.settings.UseWindowsTotals;
+            f.mod.stats.PendingAction = 2;
+            break;
+        case NewAdapter:
+            adapter = "eth1";
+            f.mod.settings.InterfaceDescription = QString::fromLatin1(adapter);
+            f.monitor.adapterChanged();
+            break;
+        case AdapterAway: {
+            const FakeIfTable::Row row = f.table.rows[1];
+            f.table.rows.erase(f.table.rows.begin() + 1);
+            f.clock.advanceMs(1000);
+            QCOMPARE(f.monitor.Timer1_Timer().RateIn, 100.0f);
+            f.table.rows.insert(f.table.rows.begin() + 1, row);
+            break;
+        }
+        case None:
+            break;
+        }
+        f.clock.advanceMs(elapsedMs);
+        f.table.setCounters(adapter, std::uint32_t(next), 0);
+        const TickFigures t = f.monitor.Timer1_Timer();
+        QCOMPARE(t.RateIn, rate);
+        QCOMPARE(t.PrevIn, total);
+        QCOMPARE(t.RateOut, 0.0f);
+        QCOMPARE(f.mod.stats.HistoryIn.back(), rate);
+        QCOMPARE(f.mod.stats.PendingAction, qint16(0));
+
+        f.clock.advanceMs(1000);
+        f.table.setCounters(adapter, std::uint32_t((next + 102'400) % (qint64(1) << 32)), 0);
+        const TickFigures after = f.monitor.Timer1_Timer();
+        QCOMPARE(after.RateIn, 100.0f);
+        QCOMPARE(after.PrevIn, total + 102'400);
+    }
+
+    void sessionTotalCountsPastTheWrap() {
+        Fixture f;
+        f.mod.settings.UseWindowsTotals = true;
+        const qint64 start = (qint64(1) << 32) - 1000;
+        f.tickAfter(0, start);
+        const TickFigures t = f.tickAfter(1000, 3096);
+        QCOMPARE(t.RateIn, 4096 / 1024.0f);
+        QCOMPARE(t.PrevIn, start + 4096);
+    }
+
+    void timerIsPrecise() {
+        Fixture f;
+        QSignalSpy spy(&f.monitor, &TrafficMonitor::ticked);
+        f.monitor.start(10);
+        QVERIFY(f.monitor.isActive());
+        QCOMPARE(f.monitor.interval(), 10);
+        QVERIFY(spy.wait(2000));
+        f.monitor.stop();
+        QVERIFY(!f.monitor.isActive());
+        QCOMPARE(f.monitor.timer().timerType(), Qt::PreciseTimer);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTrafficMonitor)
+#include "tst_trafficmonitor.moc"

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/InstanceGuard.h"
+
+// Another copy runs or not, as the test says.
+class FakeInstanceGuard : public InstanceGuard {
+public:
+    bool anotherCopy = false;
+    bool claim() override { return !anotherCopy; }
+};

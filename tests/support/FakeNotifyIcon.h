@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/NotifyIcon.h"
+
+#include <QList>
+
+// Records what the program asks of the notification icon. Header-only: it needs QtGui.
+class FakeNotifyIcon : public NotifyIcon {
+public:
+    struct Call {
+        enum Kind { Add, Modify, Delete } kind;
+        QIcon icon;
+        QString tip;
+    };
+    QList<Call> calls;
+
+    void Add(const QIcon& icon, const QString& tip) override {
+        calls.append({Call::Add, icon, tip.left(MaxTipLength)});
+    }
+    void Modify(const QIcon& icon, const QString& tip) override {
+        calls.append({Call::Modify, icon, tip.left(MaxTipLength)});
+    }
+    void Delete() override { calls.append({Call::Delete, {}, {}}); }
+};
