@@ -1,0 +1,184 @@
+#include "graph/DrawingSurface.h"
+
+#include "platform/OleColor.h"
+
+#include <QPainter>
+#include <cstring>
+
+namespace {
+
+// The draw modes are the sixteen binary raster operations of pen and picture.
+QPainter::CompositionMode compositionFor(qint16 drawMode) {
+    switch (drawMode) {
+    case 1:
+        return QPainter::RasterOp_ClearDestination;
+    case 2:
+        return QPainter::RasterOp_NotSourceAndNotDestination;
+    case 3:
+        return QPainter::RasterOp_NotSourceAndDestination;
+    case 4:
+        return QPainter::RasterOp_NotSource;
+    case 5:
+        return QPainter::RasterOp_SourceAndNotDestination;
+    case 6:
+        return QPainter::RasterOp_NotDestination;
+    case 7:
+        return QPainter::RasterOp_SourceXorDestination;
+    case 8:
+        return QPainter::RasterOp_NotSourceOrNotDestination;
+    case 9:
+        return QPainter::RasterOp_SourceAndDestination;
+    case 10:
+        return QPainter::RasterOp_NotSourceXorDestination;
+    case 12:
+        return QPainter::RasterOp_NotSourceOrDestination;
+    case 14:
+        return QPainter::RasterOp_SourceOrNotDestination;
+    case 15:
+        return QPainter::RasterOp_SourceOrDestination;
+    case 16:
+        return QPainter::RasterOp_SetDestination;
+    default:
+        return QPainter::CompositionMode_SourceOver;
+    }
+}
+
+Qt::PenStyle penStyleFor(qint16 drawStyle) {
+    switch (drawStyle) {
+    case 1:
+        return Qt::DashLine;
+    case 2:
+        return Qt::DotLine;
+    case 3:
+        return Qt::DashDotLine;
+    case 4:
+        return Qt::DashDotDotLine;
+    case SurfaceProperties::DrawStyleTransparent:
+        return Qt::NoPen;
+    default:
+        return Qt::SolidLine;
+    }
+}
+
+Qt::BrushStyle brushStyleFor(qint16 fillStyle) {
+    switch (fillStyle) {
+    case 0:
+        return Qt::SolidPattern;
+    case 2:
+        return Qt::HorPattern;
+    case 3:
+        return Qt::VerPattern;
+    case 4:
+        return Qt::BDiagPattern;
+    case 5:
+        return Qt::FDiagPattern;
+    case 6:
+        return Qt::CrossPattern;
+    case 7:
+        return Qt::DiagCrossPattern;
+    default:
+        return Qt::NoBrush;
+    }
+}
+
+} // namespace
+
+const QImage& DrawingSurface::picture(const QByteArray& data) {
+    if (data != m_pictureData) {
+        m_pictureData = data;
+        m_picture = QImage::fromData(data);
+    }
+    return m_picture;
+}
+
+void DrawingSurface::resize(const QSize& size, const SurfaceProperties& surface,
+                            const QPalette& palette) {
+    if (size == m_image.size())
+        return;
+    QImage next(size, QImage::Format_RGB32);
+    next.fill(OleColor::toQColor(surface.BackColor, palette));
+    QPainter painter(&next);
+    painter.drawImage(0, 0, m_image);
+    painter.end();
+    m_image = next;
+}
+
+void DrawingSurface::clear(QPainter& painter, const SurfaceProperties& surface, const QRect& area,
+                           const QPalette& palette) {
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.fillRect(area, OleColor::toQColor(surface.BackColor, palette));
+    const QImage& background = picture(surface.Picture);
+    if (!background.isNull()) {
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        painter.drawImage(0, 0, background);
+    }
+}
+
+void DrawingSurface::scroll(int shift) {
+    const int n = -shift, w = m_image.width();
+    if (n <= 0 || n >= w)
+        return;
+    const qsizetype stride = m_image.bytesPerLine();
+    uchar* bits = m_image.bits();
+    for (int y = 0; y < m_image.height(); ++y) {
+        uchar* row = bits + y * stride;
+        std::memmove(row, row + n * 4, size_t(w - n) * 4);
+    }
+}
+
+void DrawingSurface::paint(const GraphFrame& frame, const SurfaceProperties& surface,
+                           const GraphDamage& damage, const QPalette& palette) {
+    if (damage.kind == GraphDamage::None || m_image.isNull())
+        return;
+    const int width = m_image.width();
+    const bool partial = damage.kind == GraphDamage::Partial;
+    if (partial)
+        scroll(damage.shift);
+
+    QPainter painter(&m_image);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    if (partial) {
+        const QRect left(0, 0, damage.left, m_image.height());
+        const QRect right(width - damage.right, 0, damage.right, m_image.height());
+        painter.setClipRegion(QRegion(left).united(right));
+        clear(painter, surface, left, palette);
+        clear(painter, surface, right, palette);
+    } else if (damage.kind == GraphDamage::Whole) {
+        clear(painter, surface, m_image.rect(), palette);
+    }
+    if (surface.DrawMode == SurfaceProperties::DrawModeNop)
+        return;
+    painter.setCompositionMode(compositionFor(surface.DrawMode));
+
+    QPen pen(Qt::black, surface.DrawWidth, penStyleFor(surface.DrawStyle),
+             surface.DrawWidth > 1 ? Qt::RoundCap : Qt::SquareCap, Qt::RoundJoin);
+    painter.setBrush(
+        QBrush(OleColor::toQColor(surface.FillColor, palette), brushStyleFor(surface.FillStyle)));
+    // A primitive counts for a strip when its points, widened by the pen, reach into it.
+    const int reach = surface.DrawWidth / 2 + 2;
+    qint32 penColor = 0;
+    bool penSet = false;
+    for (const GraphPrimitive& prim : frame.primitives) {
+        if (partial && prim.minX() - reach >= damage.left &&
+            prim.maxX() + reach < width - damage.right)
+            continue;
+        if (!penSet || prim.color != penColor) {
+            pen.setColor(OleColor::toQColor(prim.color, palette));
+            painter.setPen(pen);
+            penColor = prim.color;
+            penSet = true;
+        }
+        if (prim.kind == GraphPrimitive::Triangle)
+            painter.drawPolygon(prim.p, 3);
+        else
+            painter.drawLine(prim.p[0], prim.p[1]);
+    }
+}
+
+QImage DrawingSurface::render(const GraphFrame& frame, const SurfaceProperties& surface,
+                              const QSize& size, const QPalette& palette) {
+    DrawingSurface scratch;
+    scratch.m_image = QImage(size, QImage::Format_RGB32);
+    scratch.paint(frame, surface, {GraphDamage::Whole, 0, 0, 0}, palette);
+    return scratch.m_image;
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "graph/RedrawPlanner.h"
+
+#include <QImage>
+#include <QPalette>
+
+class QPainter;
+
+// The graph's persistent picture. It replays the frames of the graph's drawing with QPainter,
+// aliased, so that every line lands on the pixels its coordinates name: the pen is made of
+// the line's colour, the draw width, draw style and draw mode, the brush of the fill colour.
+class DrawingSurface {
+public:
+    // Keeps the picture's top-left part; new parts take the background colour.
+    void resize(const QSize& size, const SurfaceProperties& surface, const QPalette& palette);
+    const QImage& image() const { return m_image; }
+
+    void paint(const GraphFrame& frame, const SurfaceProperties& surface, const GraphDamage& damage,
+               const QPalette& palette);
+
+    // A frame drawn whole onto a cleared picture of the given size.
+    static QImage render(const GraphFrame& frame, const SurfaceProperties& surface,
+                         const QSize& size, const QPalette& palette);
+
+private:
+    void clear(QPainter& painter, const SurfaceProperties& surface, const QRect& area,
+               const QPalette& palette);
+    void scroll(int shift);
+    const QImage& picture(const QByteArray& data);
+
+    QImage m_image;
+    QByteArray m_pictureData; // the decoded background picture's bytes
+    QImage m_picture;
+};

@@ -1,0 +1,137 @@
+#include "graph/SuperGraph.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <qdrawutil.h>
+
+namespace {
+
+constexpr int BorderPixels = 2;
+
+Qt::CursorShape cursorFor(qint16 pointer) {
+    switch (pointer) {
+    case 1:
+        return Qt::ArrowCursor;
+    case 2:
+        return Qt::CrossCursor;
+    case 3:
+        return Qt::IBeamCursor;
+    case 5:
+    case 15:
+        return Qt::SizeAllCursor;
+    case 6:
+        return Qt::SizeBDiagCursor;
+    case 7:
+        return Qt::SizeVerCursor;
+    case 8:
+        return Qt::SizeFDiagCursor;
+    case 9:
+        return Qt::SizeHorCursor;
+    case 10:
+        return Qt::UpArrowCursor;
+    case 11:
+        return Qt::WaitCursor;
+    case 12:
+        return Qt::ForbiddenCursor;
+    case 13:
+        return Qt::BusyCursor;
+    case 14:
+        return Qt::WhatsThisCursor;
+    default:
+        return Qt::ArrowCursor;
+    }
+}
+
+} // namespace
+
+SuperGraph::SuperGraph(QWidget* parent) : QWidget(parent), m_control(*this) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+}
+
+void SuperGraph::setScaleWidth(int width) {
+    resize(this->width() - contentsRect().width() + width, height());
+}
+
+void SuperGraph::surfaceChanged() {
+    const int margin = m_control.BorderStyle() == 1 ? BorderPixels : 0;
+    if (contentsMargins().left() != margin) {
+        setContentsMargins(margin, margin, margin, margin);
+        m_surface.resize(contentsRect().size(), m_control.surface(), palette());
+        m_control.invalidatePicture();
+    }
+    const qint16 pointer = m_control.MousePointer();
+    const QPixmap icon = QPixmap::fromImage(QImage::fromData(m_control.MouseIcon()));
+    if (pointer == SurfaceProperties::MousePointerCustom && !icon.isNull())
+        setCursor(QCursor(icon));
+    else if (pointer == 0)
+        unsetCursor();
+    else
+        setCursor(cursorFor(pointer));
+}
+
+void SuperGraph::paintFrame(const GraphFrame& frame, const SurfaceProperties& surface,
+                            const GraphDamage& damage) {
+    m_surface.paint(frame, surface, damage, palette());
+}
+
+void SuperGraph::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    if (m_control.BorderStyle() == 1)
+        qDrawShadePanel(&painter, rect(), palette(), true, BorderPixels);
+    painter.drawImage(contentsRect().topLeft(), m_surface.image());
+}
+
+void SuperGraph::resizeEvent(QResizeEvent*) {
+    m_surface.resize(contentsRect().size(), m_control.surface(), palette());
+    m_control.invalidatePicture();
+    m_control.UserControl_Resize();
+}
+
+void SuperGraph::changeEvent(QEvent* event) {
+    // System colours come from the palette.
+    if (event->type() == QEvent::PaletteChange)
+        m_control.invalidatePicture();
+    QWidget::changeEvent(event);
+}
+
+short SuperGraph::buttonCode(Qt::MouseButtons buttons) {
+    short code = 0;
+    if (buttons & Qt::LeftButton)
+        code |= LeftButton;
+    if (buttons & Qt::RightButton)
+        code |= RightButton;
+    if (buttons & Qt::MiddleButton)
+        code |= MiddleButton;
+    return code;
+}
+
+short SuperGraph::shiftCode(Qt::KeyboardModifiers modifiers) {
+    short code = 0;
+    if (modifiers & Qt::ShiftModifier)
+        code |= ShiftMask;
+    if (modifiers & Qt::ControlModifier)
+        code |= CtrlMask;
+    if (modifiers & Qt::AltModifier)
+        code |= AltMask;
+    return code;
+}
+
+void SuperGraph::emitMouse(QMouseEvent* event,
+                           void (SuperGraph::*signal)(short, short, float, float), short button) {
+    const QPointF at = event->position() - QPointF(contentsRect().topLeft());
+    (this->*signal)(button, shiftCode(event->modifiers()), float(at.x()), float(at.y()));
+}
+
+void SuperGraph::mousePressEvent(QMouseEvent* event) {
+    emitMouse(event, &SuperGraph::MouseDown, buttonCode(event->button()));
+}
+
+void SuperGraph::mouseReleaseEvent(QMouseEvent* event) {
+    emitMouse(event, &SuperGraph::MouseUp, buttonCode(event->button()));
+}
+
+void SuperGraph::mouseMoveEvent(QMouseEvent* event) {
+    emitMouse(event, &SuperGraph::MouseMove, buttonCode(event->buttons()));
+}

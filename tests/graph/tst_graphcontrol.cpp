@@ -1,0 +1,213 @@
+#include "FakeGraphHost.h"
+#include "graph/GraphControl.h"
+#include "graph/PropertySet.h"
+
+#include <QTest>
+
+namespace {
+
+// A control as a form designer makes it, on a host of the given width.
+struct Fixture {
+    explicit Fixture(float width = 300) : host(width, 100), control(host) {
+        host.control = &control;
+        control.UserControl_InitProperties();
+    }
+    FakeGraphHost host;
+    GraphControl control;
+};
+
+} // namespace
+
+class TestGraphControl : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void automoveStepsRepeatTheLastValues() {
+        Fixture f;
+        f.control.setAutomove(true);
+        f.control.setValue2(7);
+        f.control.setValue1(3);
+        const size_t frames = f.host.frames.size();
+        QCOMPARE(frames, size_t(1)); // value sets only replace the newest samples
+        QCOMPARE(f.control.samples().sample1(0), 3.0);
+        for (int i = 0; i < 3; ++i)
+            f.control.MoveGraph();
+        QCOMPARE(f.host.frames.size(), frames + 3);
+        for (int j = 0; j < 4; ++j) {
+            QCOMPARE(f.control.samples().sample1(j), 3.0);
+            QCOMPARE(f.control.samples().sample2(j), 7.0);
+        }
+        QCOMPARE(f.control.samples().sample1(4), 0.0);
+        QCOMPARE(f.control.GridOffset(), 3);
+    }
+
+    // Every value set is one step; the first stores the new value 1 beside the old value 2.
+    void manualModeScrollsOncePerValueSet() {
+        Fixture f;
+        f.control.setValue1(5);
+        f.control.setValue2(9);
+        const GraphSamples& s = f.control.samples();
+        QCOMPARE(f.host.frames.size(), size_t(2));
+        QCOMPARE(s.sample1(0), 5.0);
+        QCOMPARE(s.sample2(0), 9.0);
+        QCOMPARE(s.sample1(1), 5.0);
+        QCOMPARE(s.sample2(1), 0.0);
+        QCOMPARE(s.upper(), qint64(300));
+        QCOMPARE(f.host.changed, (QStringList{"Value1", "Value2"}));
+    }
+
+    void resizingKeepsOrDropsTheOldest_data() {
+        QTest::addColumn<float>("from");
+        QTest::addColumn<float>("to");
+        QTest::newRow("wider") << 300.0f << 400.0f;
+        QTest::newRow("narrower") << 400.0f << 300.0f;
+    }
+    void resizingKeepsOrDropsTheOldest() {
+        QFETCH(float, from);
+        QFETCH(float, to);
+        Fixture f(from);
+        for (int i = 1; i <= int(from) + 1; ++i)
+            f.control.setValue1(i); // manual mode: sample j holds from + 1 - j
+        f.host.width = to;
+        f.control.UserControl_Resize();
+        QCOMPARE(f.control.samples().upper(), qint64(from)); // a resize does not size the series
+        f.control.setValue1(1000);
+        const GraphSamples& s = f.control.samples();
+        QCOMPARE(s.upper(), qint64(to));
+        QCOMPARE(s.sample1(0), 1000.0);
+        QCOMPARE(s.sample1(1), double(from) + 1);
+        const qint64 kept = std::min<qint64>(qint64(from), qint64(to));
+        QCOMPARE(s.sample1(kept), double(from) + 2 - double(kept));
+        if (to > from)
+            QCOMPARE(s.sample1(qint64(to)), 0.0); // new oldest indices hold 0
+    }
+
+    void widthCap_data() {
+        QTest::addColumn<float>("width");
+        QTest::addColumn<int>("sets");
+        QTest::newRow("1601 goes back to 1600") << 1601.0f << 1;
+        QTest::newRow("1600 stays") << 1600.0f << 0;
+    }
+    void widthCap() {
+        QFETCH(float, width);
+        QFETCH(int, sets);
+        Fixture f(200);
+        f.host.frames.clear();
+        f.host.width = width;
+        f.control.UserControl_Resize();
+        QCOMPARE(int(f.host.widthSets.size()), sets);
+        QCOMPARE(f.host.width, 1600.0f);
+        // The nested resize paints; the outer redraw finds the same picture.
+        QCOMPARE(f.host.frames.size(), size_t(1));
+    }
+
+    void designMode() {
+        Fixture f;
+        f.host.user = false;
+        QCOMPARE(errorOf([&] { f.control.setValue1(4); }), GraphControl::SetNotPermitted);
+        QCOMPARE(errorOf([&] { f.control.setValue2(4); }), 0);
+        QCOMPARE(f.control.Value1(), 0.0);
+        QCOMPARE(f.control.Value2(), 0.0);
+        QVERIFY(f.host.changed.isEmpty());
+        QVERIFY(f.host.frames.empty());
+        f.control.setAutomove(true);
+        QVERIFY(!f.control.timerEnabled());
+    }
+
+    // Loaded and not yet stepped: no series, so the automove write of the newest sample fails
+    // after the value was stored; only the Value1 setter tells its caller.
+    void loadedControlBeforeFirstStep() {
+        FakeGraphHost host(200, 100);
+        GraphControl control(host);
+        PropertySet set;
+        set.WriteProperty("Automove", true, false);
+        control.UserControl_ReadProperties(set);
+        QVERIFY(!control.samples().exists());
+        QCOMPARE(errorOf([&] { control.setValue1(6); }), int(WtError::SubscriptOutOfRange));
+        QCOMPARE(errorOf([&] { control.setValue2(8); }), 0);
+        QCOMPARE(control.Value1(), 6.0);
+        QCOMPARE(control.Value2(), 8.0);
+        control.MoveGraph();
+        QCOMPARE(control.samples().upper(), qint64(200));
+        QCOMPARE(control.samples().sample1(0), 6.0);
+        QCOMPARE(control.samples().sample2(0), 8.0);
+    }
+
+    void resetEmptiesWithoutRedraw() {
+        Fixture f;
+        f.control.setValue1(50);
+        const size_t frames = f.host.frames.size();
+        f.host.width = 120;
+        f.control.Reset();
+        QCOMPARE(f.host.frames.size(), frames);
+        QCOMPARE(f.control.samples().upper(), qint64(120));
+        QCOMPARE(f.control.samples().sample1(0), 0.0);
+        QCOMPARE(f.control.Value1(), 50.0);
+    }
+
+    void gridOffsetRunsThroughTheGridSize() {
+        Fixture f;
+        f.control.setGridSize(3);
+        QList<int> phases;
+        for (int i = 0; i < 4; ++i) {
+            f.control.MoveGraph();
+            phases.append(f.control.GridOffset());
+        }
+        QCOMPARE(phases, (QList<int>{1, 2, 0, 1}));
+        f.control.MoveGraph();
+        f.control.setGridSize(2); // below the offset 2
+        f.control.MoveGraph();
+        QCOMPARE(f.control.GridOffset(), 0);
+    }
+
+    void timerFollowsAutomove() {
+        Fixture f;
+        f.control.setAutomove(true);
+        QVERIFY(f.control.timerEnabled());
+        QVERIFY(!f.control.Timer1().isActive()); // interval 0: never fires
+        f.control.setAutoupdateInterval(200);
+        QVERIFY(f.control.Timer1().isActive());
+        QCOMPARE(f.control.Timer1().timerType(), Qt::PreciseTimer);
+        f.control.setAutomove(false);
+        QVERIFY(!f.control.Timer1().isActive());
+    }
+
+    // Loaded with Automove on: the timer starts only with the first resize.
+    void loadedTimerStartsAtFirstResize() {
+        FakeGraphHost host(200, 100);
+        GraphControl control(host);
+        PropertySet set;
+        set.WriteProperty("Automove", true, false);
+        set.WriteProperty("AutoupdateInterval", 100, 0);
+        control.UserControl_ReadProperties(set);
+        QVERIFY(!control.Timer1().isActive());
+        control.UserControl_Resize();
+        QVERIFY(control.Timer1().isActive());
+        QTRY_VERIFY_WITH_TIMEOUT(control.samples().exists(), 2000); // a step ran
+    }
+
+    // A scroll step repaints only the picture's edges when nothing but the data moved.
+    void stepsPaintOnlyTheEdges() {
+        Fixture f(300);
+        f.control.setAutomove(true);
+        f.control.MoveGraph();
+        f.control.MoveGraph();
+        QCOMPARE(f.host.damages.back().kind, GraphDamage::Partial);
+        QCOMPARE(f.host.damages.back().shift, -1);
+        const size_t painted = f.host.damages.size();
+        f.control.setMax(100); // same drawing: nothing to paint
+        QCOMPARE(f.host.damages.size(), painted);
+        f.control.setValue1(20);
+        f.control.setMax(100); // the newest sample changed: the right edge
+        QCOMPARE(f.host.damages.back().kind, GraphDamage::Partial);
+        QCOMPARE(f.host.damages.back().shift, 0);
+        f.control.setMax(120);
+        QCOMPARE(f.host.damages.back().kind, GraphDamage::Whole);
+        f.control.Reset();
+        f.control.MoveGraph();
+        QCOMPARE(f.host.damages.back().kind, GraphDamage::Whole);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestGraphControl)
+#include "tst_graphcontrol.moc"
