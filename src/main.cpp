@@ -1,18 +1,47 @@
-#include "netstat/CIpHelper.h"
+#include "mainwindow/frmGraph.h"
+#include "monitor/ModWiretach.h"
+#include "platform/LockFileInstanceGuard.h"
 #include "platform/QtMessageBoxes.h"
+#include "platform/QtNotifyIcon.h"
+#include "platform/QtUrlOpener.h"
+#include "platform/SteadyClock.h"
 #include "platform/SystemIfTable.h"
 
 #include <QApplication>
-#include <QTextStream>
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+// The help file beside the program, or where an installation keeps its data.
+QString helpFilePath() {
+    const QDir bin(QCoreApplication::applicationDirPath());
+    const QString beside = bin.filePath(QStringLiteral("Wiretach2.chm"));
+    const QString installed = bin.filePath(QStringLiteral("../share/wiretach2/Wiretach2.chm"));
+    if (!QFileInfo::exists(beside) && QFileInfo::exists(installed))
+        return QDir::cleanPath(installed);
+    return beside;
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    auto table = makeSystemIfTable();
+    QApplication::setApplicationName(QStringLiteral("Wiretach2"));
+    QApplication::setDesktopFileName(QStringLiteral("wiretach2"));
+    // Closing the window only hides it; Exit ends the program.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    SteadyClock clock;
+    const auto table = makeSystemIfTable();
     QtMessageBoxes boxes;
-    CIpHelper helper(*table, boxes);
-    QTextStream out(stdout);
-    for (const CInterfacePtr& i : *helper.Interfaces())
-        out << i->InterfaceDescription() << '\t' << i->OctetsReceived() << '\t' << i->OctetsSent()
-            << '\n';
-    return 0;
+    LockFileInstanceGuard instance;
+    QtNotifyIcon tray;
+    QtUrlOpener opener;
+    ModWiretach mod(*table, boxes, clock, SettingsStore::defaultConfigDir());
+
+    frmGraph window({mod, tray, instance, opener, helpFilePath()});
+    if (!window.Form_Load())
+        return 0;
+    return QApplication::exec();
 }

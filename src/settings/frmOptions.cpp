@@ -53,10 +53,7 @@ void frmOptions::buildControls() {
         place(lbl, l, t, w, 255);
         return lbl;
     };
-    auto named = [](QWidget* w, const QString& name) {
-        w->setObjectName(name);
-        w->setAccessibleName(name);
-    };
+    auto named = [](QWidget* w, const QString& name) { w->setObjectName(name); };
 
     QGroupBox* frame2 = frame("Frame2", "Select Lan Adapter:", 60, 60, 5955, 675);
     cbAdapter = new QComboBox(frame2);

@@ -1,0 +1,466 @@
+#include "mainwindow/frmGraph.h"
+
+#include "graph/GraphFormData.h"
+#include "graph/SuperGraph.h"
+#include "mainwindow/AboutText.h"
+#include "mainwindow/DragForm.h"
+#include "mainwindow/EdgeResize.h"
+#include "mainwindow/StepRunner.h"
+#include "mainwindow/WindowLayout.h"
+#include "monitor/CaptionStrip.h"
+#include "monitor/ModWiretach.h"
+#include "monitor/TrafficMonitor.h"
+#include "monitor/TrayFeedback.h"
+#include "platform/InstanceGuard.h"
+#include "platform/MessageBoxes.h"
+#include "platform/NotifyIcon.h"
+#include "platform/OleColor.h"
+#include "platform/Twips.h"
+#include "platform/UrlOpener.h"
+#include "platform/WtError.h"
+#include "settings/LoadSettings.h"
+#include "settings/SettingText.h"
+#include "settings/frmOptions.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QCursor>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QShortcut>
+#include <QSystemTrayIcon>
+
+namespace {
+
+const QString kHideTip = QStringLiteral("Right-click to hide");
+
+int shownFigures(bool a, bool b, bool c, bool d) { return int(a) + int(b) + int(c) + int(d); }
+
+} // namespace
+
+frmGraph::frmGraph(Services services) : QWidget(nullptr), m_s(services) {
+    setObjectName("frmGraph");
+    setWindowTitle(MessageBoxes::programTitle());
+    // No title bar and no taskbar entry: the tray icon stands for the program.
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setAutoFillBackground(true);
+    setMouseTracking(true);
+    m_drag = new DragForm(this);
+    m_resize = new EdgeResize(this);
+    buildContent();
+    buildMenu();
+    m_monitor = new TrafficMonitor(m_s.mod, *this, this);
+    m_trayFeedback = new TrayFeedback(m_s.tray);
+    connect(m_monitor, &TrafficMonitor::ticked, this, &frmGraph::showFigures);
+    connect(&m_s.tray, &NotifyIcon::triggered, this, &frmGraph::mnuRestore_Click);
+    connect(&m_s.tray, &NotifyIcon::doubleClicked, this, &frmGraph::mnuRestore_Click);
+    connect(&m_s.tray, &NotifyIcon::contextRequested, this, [this] {
+        activateWindow();
+        mnuFile->popup(QCursor::pos());
+    });
+    auto* help = new QShortcut(QKeySequence::HelpContents, this);
+    connect(help, &QShortcut::activated, this, &frmGraph::mnuHelp_Click);
+}
+
+frmOptions* frmGraph::options() const { return m_options.data(); }
+
+frmGraph::~frmGraph() {
+    delete mnuFile;
+    delete m_trayFeedback;
+    if (m_options)
+        delete m_options;
+}
+
+void frmGraph::buildContent() {
+    Graph = new SuperGraph(this);
+    Graph->setObjectName("Graph");
+    Graph->UserControl_ReadProperties(GraphFormData::mainWindowGraph());
+    picOut = new CaptionStrip(CaptionLines::Direction::Out, this);
+    picOut->setObjectName("picOut");
+    picIn = new CaptionStrip(CaptionLines::Direction::In, this);
+    picIn->setObjectName("picIn");
+    picStatus = new QWidget(this);
+    picStatus->setObjectName("picStatus");
+    for (QWidget* w : {static_cast<QWidget*>(Graph), static_cast<QWidget*>(picOut),
+                       static_cast<QWidget*>(picIn), picStatus}) {
+        w->setToolTip(kHideTip);
+        w->setMouseTracking(true);
+        w->installEventFilter(this);
+    }
+    QFont strips(QStringLiteral("Verdana"));
+    strips.setFamilies({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});
+    for (QWidget* w : {static_cast<QWidget*>(picOut), static_cast<QWidget*>(picIn), picStatus})
+        w->setFont(strips);
+    connect(Graph, &SuperGraph::MouseDown, this, [this](short button, short, float, float) {
+        contentMouseDown(button, QCursor::pos());
+    });
+}
+
+void frmGraph::buildMenu() {
+    // A popup of its own, so that screen readers list it while it is open.
+    mnuFile = new QMenu(QStringLiteral("File"));
+    mnuFile->setObjectName("mnuFile");
+    auto item = [this](const char* name, const QString& caption, void (frmGraph::*slot)()) {
+        QAction* a = mnuFile->addAction(caption);
+        a->setObjectName(name);
+        connect(a, &QAction::triggered, this, slot);
+        return a;
+    };
+    auto separator = [this](const char* name) { mnuFile->addSeparator()->setObjectName(name); };
+    mnuRestore = item("mnuRestore", "Restore", &frmGraph::mnuRestore_Click);
+    separator("L0");
+    mnuExit = item("mnuExit", "Exit", &frmGraph::mnuExit_Click);
+    separator("l3");
+    mnuHelp = item("mnuHelp", "Help", &frmGraph::mnuHelp_Click);
+    separator("l1");
+    mnuOptions = item("mnuOptions", "Options", &frmGraph::mnuOptions_Click);
+    mnuReset = item("mnuReset", "Reset Totals", &frmGraph::mnuReset_Click);
+    mnuUseWindowsTotals =
+        item("mnuUseWindowsTotals", "Use Windows Session Totals", &frmGraph::mnuUseWindowsTotals_Click);
+    mnuUseWindowsTotals->setCheckable(true);
+    separator("l2");
+    mnuAbout = item("mnuAbout", "About Wiretach", &frmGraph::mnuAbout_Click);
+}
+
+bool frmGraph::runStep(const std::function<void()>& step) {
+    if (m_ending)
+        return false;
+    StepRunner runner(m_s.mod.messages(), [this] { endProgram(); });
+    return runner.run(step) && !m_ending;
+}
+
+bool frmGraph::Form_Load() {
+    AppSettings& s = m_s.mod.settings;
+    if (!m_s.instance.claim()) {
+        m_s.mod.messages().show(QStringLiteral("Wiretach is already running!\n"
+                                               "Click on the icon in the taskbar to activate"),
+                                MessageBoxes::programTitle(), MessageBoxes::Buttons::Ok,
+                                MessageBoxes::Icon::Information);
+        return false;
+    }
+    const QList<std::function<void()>> steps = {
+        [&] {
+            const auto onTop = SettingText::toBool(m_s.mod.store.ReadSetting(
+                SettingsKeys::App, SettingsKeys::Settings, QStringLiteral("OnTop"), true));
+            if (onTop)
+                s.OnTop = *onTop;
+        },
+        [&] {
+            setWindowFlag(Qt::WindowStaysOnTopHint, s.OnTop);
+            show();
+        },
+        [&] { m_trayFeedback->add(); },
+        [&] { ApplySettings(); },
+    };
+    for (const auto& step : steps)
+        if (!runStep(step))
+            return !m_ending;
+    return !m_ending;
+}
+
+void frmGraph::placeTwips(double left, double top, double width, double height) {
+    setGeometry(Twips::toPixelsX(left, this), Twips::toPixelsY(top, this),
+                Twips::toPixelsX(width, this), Twips::toPixelsY(height, this));
+}
+
+void frmGraph::ApplySettings() {
+    ModWiretach& mod = m_s.mod;
+    AppSettings& s = mod.settings;
+    bool found = false;
+    const QList<std::function<void()>> head = {
+        [&] { m_monitor->stop(); },
+        [&] { mod.renewIpHelper(); },
+        [&] { LoadSettings(s, mod.store, float(Twips::primaryScreenWidthTwips())); },
+        [&] {
+            const CInterfacesPtr all = mod.objIpHelper->Interfaces();
+            for (const CInterfacePtr& rec : *all)
+                if (!rec->InterfaceDescription().isEmpty() &&
+                    rec->InterfaceDescription() == s.InterfaceDescription) {
+                    found = true;
+                    break;
+                }
+        },
+    };
+    for (const auto& step : head)
+        if (!runStep(step))
+            return;
+
+    if (!found) {
+        const QList<std::function<void()>> missing = {
+            [&] {
+                mod.messages().show(QStringLiteral("No adapter selected or adapter is no longer available"),
+                                    QStringLiteral("Please select LAN adapter"),
+                                    MessageBoxes::Buttons::Ok, MessageBoxes::Icon::Information);
+            },
+            [&] {
+                placeTwips(s.Left, s.Top, s.Width, s.Height);
+                Form_Resize();
+            },
+            [&] { mnuOptions_Click(); },
+        };
+        for (const auto& step : missing)
+            if (!runStep(step))
+                return;
+        return;
+    }
+
+    const QList<std::function<void()>> configure = {
+        [&] {
+            if (s.Speed == 0)
+                s.Speed = 2;
+        },
+        [&] { placeTwips(s.Left, s.Top, s.Width, s.Height); },
+        [&] {
+            mnuUseWindowsTotals->setChecked(s.UseWindowsTotals);
+            mnuReset->setEnabled(!s.UseWindowsTotals);
+        },
+        [&] {
+            Graph->setSolid(s.UseBars);
+            Graph->setVisible(s.ShowGraph);
+            Graph->setBackColor(s.GraphBackColor);
+        },
+        [&] {
+            QPalette p = palette();
+            p.setColor(QPalette::Window, OleColor::toQColor(s.LabelBackColorOut));
+            setPalette(p);
+            picOut->setColors(OleColor::toQColor(s.OutColor), OleColor::toQColor(s.LabelBackColorOut));
+            picIn->setColors(OleColor::toQColor(s.InColor), OleColor::toQColor(s.LabelBackColorIn));
+        },
+        [&] {
+            // A hidden line is drawn in the background colour.
+            Graph->setLineColor1(s.ShowGraphOut ? s.OutColor : Graph->BackColor());
+            Graph->setLineColor2(s.ShowGraphIn ? s.InColor : Graph->BackColor());
+        },
+        [&] { Graph->setGridColor(s.GridColor); },
+        [&] {
+            placeTwips(s.Left, s.Top, s.Width, s.Height);
+            Form_Resize();
+        },
+        [&] {
+            // Without a tray nothing could bring a hidden window back.
+            if (s.StartMin && trayAvailable())
+                hide();
+        },
+        [&] { m_monitor->setInterval(s.RefTime * 1000); },
+        [&] {
+            Graph->setAutoupdateInterval(
+                qint32(SettingText::roundHalfEven(double(m_monitor->interval()) / s.Speed)));
+            Graph->setAutomove(true);
+        },
+        [&] {
+            // An interval of 0 never fires, as a timer without an interval.
+            if (m_monitor->interval() > 0)
+                m_monitor->start(m_monitor->interval());
+        },
+    };
+    for (const auto& step : configure)
+        if (!runStep(step))
+            return;
+}
+
+bool frmGraph::trayAvailable() const { return QSystemTrayIcon::isSystemTrayAvailable(); }
+
+void frmGraph::Form_Resize() {
+    const AppSettings& s = m_s.mod.settings;
+    const double tx = Twips::perPixelX(this);
+    const double ty = Twips::perPixelY(this);
+    WindowLayout::Input in;
+    in.clientWidth = width() * tx;
+    in.clientHeight = height() * ty;
+    in.inFigures = shownFigures(s.ShowCurrIn, s.ShowMaxIn, s.ShowAvrIn, s.ShowTotIn);
+    in.outFigures = shownFigures(s.ShowCurrOut, s.ShowMaxOut, s.ShowAvrOut, s.ShowTotOut);
+    in.graphVisible = !Graph->isHidden();
+    in.currentGraphHeight = Graph->height() * ty;
+
+    const int size = WindowLayout::fontSizeFor(in.clientHeight);
+    for (QWidget* w : {static_cast<QWidget*>(picIn), static_cast<QWidget*>(picOut), picStatus}) {
+        QFont f = w->font();
+        f.setPointSize(size);
+        w->setFont(f);
+    }
+    const WindowLayout::Result r = WindowLayout::compute(in, picIn->font().pointSize());
+    auto place = [&](QWidget* w, const QRectF& t) {
+        w->setGeometry(Twips::toPixelsX(t.left(), this), Twips::toPixelsY(t.top(), this),
+                       Twips::toPixelsX(t.width(), this), Twips::toPixelsY(t.height(), this));
+    };
+    place(Graph, r.graph);
+    place(picOut, r.picOut);
+    place(picIn, r.picIn);
+    place(picStatus, r.picStatus);
+    // The download strip is drawn over the upload strip where they overlap.
+    picIn->raise();
+    picIn->update();
+    picOut->update();
+    picStatus->update();
+    Q_EMIT laidOut();
+}
+
+void frmGraph::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    Form_Resize();
+}
+
+QRectF frmGraph::mainWindowTwips() const {
+    const QRect g = geometry();
+    return QRectF(g.x() * Twips::perPixelX(this), g.y() * Twips::perPixelY(this),
+                  g.width() * Twips::perPixelX(this), g.height() * Twips::perPixelY(this));
+}
+
+void frmGraph::saveGeometry() {
+    const QRectF g = mainWindowTwips();
+    SettingsStore& store = m_s.mod.store;
+    auto put = [&](const char* key, double v) {
+        store.WriteSetting(SettingsKeys::App, SettingsKeys::Settings, key,
+                           SettingText::fromSingle(float(v)));
+    };
+    put("Left", g.left());
+    put("Top", g.top());
+    put("Width", g.width());
+    put("Height", g.height());
+}
+
+void frmGraph::Form_Unload() {
+    saveGeometry();
+    hide();
+}
+
+void frmGraph::closeEvent(QCloseEvent* event) {
+    if (m_ending) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+    Form_Unload();
+}
+
+void frmGraph::endProgram() {
+    if (m_ending)
+        return;
+    m_ending = true;
+    m_monitor->stop();
+    m_trayFeedback->remove();
+    hide();
+    if (m_options)
+        m_options->close();
+    // Through the event loop, also when the loop has not started yet.
+    QMetaObject::invokeMethod(QCoreApplication::instance(), "quit", Qt::QueuedConnection);
+}
+
+void frmGraph::mnuRestore_Click() {
+    showNormal();
+    raise();
+    activateWindow();
+    Form_Resize();
+}
+
+void frmGraph::mnuExit_Click() {
+    saveGeometry();
+    endProgram();
+}
+
+void frmGraph::mnuHelp_Click() {
+    const QString path = m_s.helpFile;
+    if (!QFileInfo::exists(path)) {
+        m_s.mod.messages().show(QStringLiteral("The help file \"%1\" was not found.").arg(path),
+                                MessageBoxes::programTitle(), MessageBoxes::Buttons::Ok,
+                                MessageBoxes::Icon::Information);
+        return;
+    }
+    if (!m_s.opener.openFile(path))
+        m_s.mod.messages().show(
+            QStringLiteral("No program to show the help file \"%1\" was found.\n"
+                           "Install a viewer for .chm files (for example xchm) and try again.")
+                .arg(path),
+            MessageBoxes::programTitle(), MessageBoxes::Buttons::Ok, MessageBoxes::Icon::Information);
+}
+
+void frmGraph::mnuOptions_Click() {
+    if (m_options) {
+        m_options->show();
+        m_options->raise();
+        m_options->activateWindow();
+        return;
+    }
+    auto* dialog = new frmOptions(m_s.mod, *this);
+    m_options = dialog;
+    if (!dialog->Form_Load()) {
+        delete dialog;
+        return;
+    }
+    dialog->show();
+    dialog->raise();
+}
+
+void frmGraph::mnuReset_Click() {
+    if (mnuReset->isEnabled())
+        m_s.mod.stats.PendingAction = 1;
+}
+
+void frmGraph::mnuUseWindowsTotals_Click() {
+    // The action toggles its own check mark before this runs.
+    const bool on = mnuUseWindowsTotals->isChecked();
+    mnuReset->setEnabled(!on);
+    m_s.mod.settings.UseWindowsTotals = on;
+    m_s.mod.stats.PendingAction = 2;
+    m_s.mod.store.WriteSetting(SettingsKeys::App, SettingsKeys::Settings,
+                               QStringLiteral("UseWindowsTotals"), SettingText::fromBool(on));
+}
+
+void frmGraph::mnuAbout_Click() {
+    m_s.mod.messages().show(AboutText::text(), QStringLiteral("About Wiretach"),
+                            MessageBoxes::Buttons::Ok, MessageBoxes::Icon::Information);
+}
+
+void frmGraph::contentMouseDown(short button, QPoint globalPos) {
+    if (button == 1) {
+        const Qt::Edges edges = EdgeResize::edgesAt(this, mapFromGlobal(globalPos));
+        if (edges)
+            m_resize->begin(this, globalPos, edges);
+        else
+            m_drag->begin(this, globalPos, QGuiApplication::mouseButtons() | Qt::LeftButton);
+    } else if (button == 2) {
+        close();
+    }
+}
+
+bool frmGraph::eventFilter(QObject* watched, QEvent* event) {
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (!w || w->window() != this)
+        return QWidget::eventFilter(watched, event);
+    if (event->type() == QEvent::MouseMove && !m_drag->active() && !m_resize->active()) {
+        auto* me = static_cast<QMouseEvent*>(event);
+        const Qt::Edges edges = EdgeResize::edgesAt(this, mapFromGlobal(me->globalPosition().toPoint()));
+        w->setCursor(EdgeResize::cursorFor(edges));
+    }
+    // The graph reports its own presses through MouseDown.
+    if (event->type() == QEvent::MouseButtonPress && watched != Graph) {
+        auto* me = static_cast<QMouseEvent*>(event);
+        const short button = me->button() == Qt::LeftButton    ? 1
+                             : me->button() == Qt::RightButton ? 2
+                             : me->button() == Qt::MiddleButton ? 4
+                                                                : 0;
+        contentMouseDown(button, me->globalPosition().toPoint());
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmGraph::adapterChanged() {
+    m_monitor->adapterChanged();
+    Graph->Reset();
+}
+
+double frmGraph::graphWidthPixels() const { return Graph->width(); }
+void frmGraph::setValue2(double value) { Graph->setValue2(value); }
+void frmGraph::setValue1(double value) { Graph->setValue1(value); }
+void frmGraph::setMax(qint32 value) { Graph->setMax(value); }
+void frmGraph::setGridSize(qint16 value) { Graph->setGridSize(value); }
+
+void frmGraph::showFigures(const TickFigures& figures) {
+    const AppSettings& s = m_s.mod.settings;
+    picOut->write(figures, s, *picIn);
+    picIn->write(figures, s, *picIn);
+    m_trayFeedback->show(figures, s);
+}

@@ -1,0 +1,113 @@
+#pragma once
+
+#include "monitor/GraphFeed.h"
+#include "monitor/TickFigures.h"
+#include "settings/OptionsHost.h"
+
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+
+class CaptionStrip;
+class DragForm;
+class EdgeResize;
+class InstanceGuard;
+class ModWiretach;
+class NotifyIcon;
+class QAction;
+class QMenu;
+class SuperGraph;
+class TrafficMonitor;
+class TrayFeedback;
+class UrlOpener;
+class frmOptions;
+
+// The main window: a frameless meter with the graph on top and the upload and download strips
+// below, and the notification icon with its menu.
+class frmGraph : public QWidget, public OptionsHost, public GraphFeed {
+    Q_OBJECT
+
+public:
+    struct Services {
+        ModWiretach& mod;
+        NotifyIcon& tray;
+        InstanceGuard& instance;
+        UrlOpener& opener;
+        QString helpFile; // the help file's full path
+    };
+
+    explicit frmGraph(Services services);
+    ~frmGraph() override;
+
+    // Start-up; false when the program must end now (another copy runs).
+    bool Form_Load();
+    void ApplySettings() override;
+    // The layout pass.
+    void Form_Resize();
+    // Saves the geometry and hides the window; the program goes on in the tray.
+    void Form_Unload();
+
+    void mnuRestore_Click();
+    void mnuExit_Click();
+    void mnuHelp_Click();
+    void mnuOptions_Click();
+    void mnuReset_Click();
+    void mnuUseWindowsTotals_Click();
+    void mnuAbout_Click();
+    // A mouse press on the graph or a strip: 1 drags the window, 2 hides it.
+    void contentMouseDown(short button, QPoint globalPos);
+
+    // OptionsHost
+    QRectF mainWindowTwips() const override;
+    void adapterChanged() override;
+    void endProgram() override;
+
+    // GraphFeed
+    double graphWidthPixels() const override;
+    void setValue2(double value) override;
+    void setValue1(double value) override;
+    void setMax(qint32 value) override;
+    void setGridSize(qint16 value) override;
+
+    SuperGraph* Graph = nullptr;
+    CaptionStrip* picOut = nullptr;
+    CaptionStrip* picIn = nullptr;
+    QWidget* picStatus = nullptr;
+    QMenu* mnuFile = nullptr;
+    QAction* mnuRestore = nullptr;
+    QAction* mnuExit = nullptr;
+    QAction* mnuHelp = nullptr;
+    QAction* mnuOptions = nullptr;
+    QAction* mnuReset = nullptr;
+    QAction* mnuUseWindowsTotals = nullptr;
+    QAction* mnuAbout = nullptr;
+    TrafficMonitor* monitor() const { return m_monitor; }
+    frmOptions* options() const;
+
+Q_SIGNALS:
+    // The layout ran (tests and the strips' owners follow it).
+    void laidOut();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Runs one step of start-up or configuration; false when the program is ending.
+    bool runStep(const std::function<void()>& step);
+    void buildMenu();
+    void buildContent();
+    void placeTwips(double left, double top, double width, double height);
+    void saveGeometry();
+    void showFigures(const TickFigures& figures);
+    bool trayAvailable() const;
+
+    Services m_s;
+    TrafficMonitor* m_monitor = nullptr;
+    TrayFeedback* m_trayFeedback = nullptr;
+    DragForm* m_drag = nullptr;
+    EdgeResize* m_resize = nullptr;
+    QPointer<frmOptions> m_options;
+    bool m_ending = false;
+};

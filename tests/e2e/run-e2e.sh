@@ -1,0 +1,213 @@
+#!/usr/bin/env bash
+# End-to-end test of the real program: a desktop (Xvfb, openbox, the tray host trayer, a D-Bus
+# session with accessibility) inside a network namespace of its own, whose adapter wt0 is one
+# end of a veth pair; the other end lives in a second namespace. Traffic of known size crosses
+# the pair; the figures are read through the accessibility tree and compared with it.
+#   run-e2e.sh PROGRAM ARTIFACT_DIR
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+
+if [ "${1:-}" != "--inside" ]; then
+  program=$(readlink -f "$1"); artifacts=$2
+  if [ "$(id -u)" -ne 0 ]; then echo "SKIP: needs root for network namespaces"; exit 77; fi
+  for tool in Xvfb openbox trayer xdotool xwininfo dbus-run-session import ip; do
+    command -v "$tool" >/dev/null || { echo "missing tool: $tool" >&2; exit 1; }
+  done
+  /usr/bin/python3 -c 'import pyatspi' || { echo "missing python3-pyatspi" >&2; exit 1; }
+  mkdir -p "$artifacts"
+  ns=wt-e2e-$$; peer=wt-e2ep-$$
+  cleanup() { ip netns pids "$ns" 2>/dev/null | xargs -r kill -9 2>/dev/null || true
+              ip netns pids "$peer" 2>/dev/null | xargs -r kill -9 2>/dev/null || true
+              ip netns del "$ns" 2>/dev/null || true; ip netns del "$peer" 2>/dev/null || true; }
+  trap cleanup EXIT
+  ip netns add "$ns"; ip netns add "$peer"
+  ip -n "$ns" link set lo up
+  ip -n "$ns" link add wt0 address 02:00:00:00:01:01 type veth peer name wt1 address 02:00:00:00:01:02
+  ip netns exec "$ns" sysctl -qw net.ipv6.conf.wt0.disable_ipv6=1
+  ip -n "$ns" link set wt1 netns "$peer"
+  ip netns exec "$peer" sysctl -qw net.ipv6.conf.wt1.disable_ipv6=1
+  ip -n "$ns" addr add 10.98.0.1/24 dev wt0
+  ip -n "$peer" addr add 10.98.0.2/24 dev wt1
+  ip -n "$ns" link set wt0 up; ip -n "$peer" link set wt1 up
+  ip -n "$ns" neigh replace 10.98.0.2 lladdr 02:00:00:00:01:02 dev wt0 nud permanent
+  ip -n "$peer" neigh replace 10.98.0.1 lladdr 02:00:00:00:01:01 dev wt1 nud permanent
+  # Sinks on both sides, so that no datagram is answered.
+  ip netns exec "$ns" /usr/bin/python3 "$here/sink.py" 9000 & ip netns exec "$peer" /usr/bin/python3 "$here/sink.py" 9000 &
+  WT_PEER_NS=$peer ip netns exec "$ns" dbus-run-session -- "$0" --inside "$program" "$(readlink -f "$artifacts")" 2>&1 |
+    grep --line-buffered -vE 'dbus-daemon|SpiRegistry' || exit "${PIPESTATUS[0]}"
+  exit "${PIPESTATUS[0]}"
+fi
+
+# ---- inside the namespace and the session ----
+set +e +o pipefail
+program=$2; artifacts=$3
+work=$(mktemp -d); trap 'kill $(jobs -p) 2>/dev/null; rm -rf "$work"' EXIT
+export XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/config HOME=$work/home
+mkdir -p "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME" "$HOME"; chmod 700 "$XDG_RUNTIME_DIR"
+export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LANG=C.UTF-8 LC_ALL=C.UTF-8
+ini=$XDG_CONFIG_HOME/Wiretach2/Wiretach2.ini
+failures=0
+step() { echo "== $*"; }
+dump() { a11y dump >"$artifacts/a11y-$1.txt" 2>&1; }
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+ok() { echo "ok: $*"; }
+a11y() { /usr/bin/python3 "$here/a11y.py" "$@"; }
+# Polls a command until it succeeds, for up to $1 seconds.
+wait_for() { local t=$1; shift; local end=$((SECONDS + t)); until "$@" >/dev/null 2>&1; do
+  [ $SECONDS -ge $end ] && return 1; sleep 0.2; done; }
+
+exec 3<> "$work/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+wait_for 10 test -s "$work/display" || { echo "Xvfb did not start"; exit 1; }
+export DISPLAY=:$(head -1 "$work/display")
+openbox >"$work/openbox.log" 2>&1 &
+trayer --edge top --align right --widthtype request --height 24 --SetDockType true --expand false \
+  >"$work/trayer.log" 2>&1 &
+wait_for 10 xdotool search --class trayer || { echo "the tray host did not start"; exit 1; }
+
+start_program() { "$program" >"$work/program.log" 2>&1 & program_pid=$!; }
+main_window() { xdotool search --name '^Wiretach2$' | while read -r w; do
+  xwininfo -id "$w" | grep -q 'Map State: IsViewable' && [ "$(xwininfo -id "$w" | awk '/Width:/{print $2}')" -gt 50 ] && echo "$w"; done | head -1; }
+window_visible() { [ -n "$(main_window)" ]; }
+window_pos() { xwininfo -id "$(main_window)" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} END{print x","y}'; }
+# The tray icon: the program's small window inside the tray host.
+tray_icon() { xwininfo -root -tree | awk '/"wiretach2" "Wiretach2"/ && $0 ~ / 2[0-9]x2[0-9]\+/' |
+  sed -E 's/.* ([0-9]+)x([0-9]+)\+-?[0-9]+\+-?[0-9]+ +\+(-?[0-9]+)\+(-?[0-9]+).*/\3 \4 \1 \2/' | head -1; }
+click_tray() { local x y w h; read -r x y w h <<<"$(tray_icon)"; xdotool mousemove $((x + w / 2)) $((y + h / 2)) click "$1"; }
+# The tray menu's popup window.
+menu_shown() { xwininfo -root -tree | grep '"wiretach2" "Wiretach2"' | grep -qE ' 2[0-9][0-9]x1[0-9][0-9]\+'; }
+# Opens the tray menu with a right click and chooses an item.
+menu_choose() {
+  click_tray 3
+  wait_for 5 menu_shown || { fail "the tray menu did not open"; return 1; }
+  dump menu
+  a11y press "$1" || xdotool key Escape
+}
+# Ends the program through Exit and checks how it ended.
+exit_program() {
+  menu_choose Exit
+  if wait_for 10 sh -c "! kill -0 $program_pid 2>/dev/null || grep -q zombie /proc/$program_pid/status"; then
+    ok "Exit ends the program"
+    wait "$program_pid"; local rc=$?
+    [ $rc -eq 0 ] && ok "exit code 0" || fail "exit code $rc"
+  else
+    fail "still running after Exit"; kill -9 "$program_pid"; wait "$program_pid"
+  fi
+}
+# A figure in bytes (per second for rates) from a strip: figure STRIP LABEL.
+figure() { a11y describe "$1" | /usr/bin/python3 -c '
+import re, sys
+label = sys.argv[1]
+units = {"Bytes": 1, "KB": 1024, "MB": 1024**2, "GB": 1024**3, "TB": 1024**4}
+for line in sys.stdin.read().split("\n"):
+    m = re.match(r"\s*" + re.escape(label) + r"\s+([-\d,.]+) (Bytes|KB|MB|GB|TB)", line)
+    if m:
+        print(float(m.group(1).replace(",", "")) * units[m.group(2)]); break' "$2"; }
+within() { /usr/bin/python3 -c 'import sys; v, t, p = map(float, sys.argv[1:]); sys.exit(0 if abs(v - t) <= t * p / 100 else 1)' "$@"; }
+# send_in/send_out PAYLOAD_BYTES PER_SECOND SECONDS (payloads up to 1458 bytes: one frame each)
+send_in() { ip netns exec "$WT_PEER_NS" /usr/bin/python3 "$here/send.py" 10.98.0.1 9000 "$@" >/dev/null; }
+send_out() { /usr/bin/python3 "$here/send.py" 10.98.0.2 9000 "$@" >/dev/null; }
+# Checks that the rates shown reach the true rates within 1 % while traffic flows.
+check_rates() { # label, in bytes/s, out bytes/s
+  local label=$1 tin=$2 tout=$3 got_in= got_out= i cin cout seen_in= seen_out=
+  for i in $(seq 1 12); do
+    sleep 0.5
+    cin=$(figure Download-\(in\) Current); cout=$(figure Upload-\(out\) Current)
+    seen_in="$seen_in ${cin:-?}"; seen_out="$seen_out ${cout:-?}"
+    [ -z "$got_in" ] && within "${cin:-0}" "$tin" 1 && got_in=$cin
+    [ -z "$got_out" ] && within "${cout:-0}" "$tout" 1 && got_out=$cout
+    [ -n "$got_in" ] && [ -n "$got_out" ] && break
+  done
+  [ -n "$got_in" ] && ok "$label: download $got_in B/s for $tin" || fail "$label: download showed$seen_in B/s, true $tin"
+  [ -n "$got_out" ] && ok "$label: upload $got_out B/s for $tout" || fail "$label: upload showed$seen_out B/s, true $tout"
+}
+
+# ---------------------------------------------------------------------------------------------
+step "first run with an empty configuration"
+start_program
+wait_for 10 xdotool search --name '^Please select LAN adapter$' && ok "the missing-adapter message shows" ||
+  fail "no missing-adapter message"
+tree=$(a11y dump); grep -q "No adapter selected or adapter is no longer available" <<<"$tree" && ok "its text" || fail "its text"
+xdotool search --name '^Please select LAN adapter$' windowactivate --sync key Return 2>/dev/null ||
+  xdotool key Return
+wait_for 10 xdotool search --name '^Wiretach Options$' && ok "the options dialog opens" || fail "no options dialog"
+dump options
+sel=$(a11y inside "Select Lan Adapter:" "combo box")
+[ "$sel" = wt0 ] && ok "first real adapter preselected" || fail "preselected '$sel', not wt0"
+a11y press Close
+wait_for 5 sh -c '! xdotool search --name "^Wiretach Options$"' && ok "Close saves and closes" || fail "dialog still open"
+grep -q '^InterfaceDescription=wt0' "$ini" && ok "the adapter is stored" || fail "adapter not stored"
+send_in 1000 1000 4 & s1=$!; send_out 500 250 4 & s2=$!; sleep 0.5
+check_rates "first run" $(((1000 + 42) * 1000)) $(((500 + 42) * 250))
+wait $s1 $s2
+exit_program
+
+# ---------------------------------------------------------------------------------------------
+step "start with a stored configuration"
+cat >"$ini" <<INI
+[Adapter]
+InterfaceDescription=wt0
+[Settings]
+Left=3000
+Top=1500
+Width=2715
+Height=4560
+RefTime=1
+INI
+start_program
+wait_for 10 window_visible && ok "the window appears" || fail "no window"
+[ "$(window_pos)" = "200,100" ] && ok "at the stored place" || fail "placed at $(window_pos), not 200,100"
+tree=$(a11y dump)
+grep -q '| Upload-(out) | Current' <<<"$tree" && grep -q '| Download-(in) | Current' <<<"$tree" &&
+  ok "both strips with their figures" || fail "strips missing"
+wait_for 10 test -n "$(tray_icon)" && ok "the tray icon appears" || fail "no tray icon"
+
+send_in 1400 1500 4 & s1=$!; send_out 250 1400 4 & s2=$!; sleep 0.5
+check_rates "traffic" $(((1400 + 42) * 1500)) $(((250 + 42) * 1400))
+wait $s1 $s2
+import -window root "$artifacts/e2e-meter.png"
+
+step "totals"
+tot=$(figure Download-\(in\) Total)
+[ "${tot%.*}" -gt 0 ] && ok "download total $tot" || fail "download total ${tot:-?}"
+menu_choose "Reset Totals"
+items=$(grep '^menu item' "$artifacts/a11y-menu.txt" | cut -d'|' -f2 | xargs | tr -s ' ')
+[ "$items" = "Restore Exit Help Options Reset Totals Use Windows Session Totals About Wiretach" ] &&
+  ok "the tray menu opens with its items" || fail "menu items: $items"
+sleep 1.5
+tot=$(figure Download-\(in\) Total)
+[ "$tot" = "0.0" ] && ok "Reset Totals zeroes the total" || fail "total after reset: ${tot:-?}"
+
+step "mouse on the window"
+read -r wx wy <<<"$(window_pos | tr , ' ')"
+xdotool mousemove $((wx + 90)) $((wy + 60)) click 3
+wait_for 5 sh -c "! [ -n \"\$(xwininfo -root -tree | grep '\"Wiretach2\": (\"wiretach2\"' | grep 181x304)\" ] || true" ; sleep 0.5
+window_visible && fail "right click did not hide the window" || ok "right click on the graph hides the window"
+click_tray 1
+wait_for 5 window_visible && ok "a left click on the tray icon restores it" || fail "not restored"
+read -r wx wy <<<"$(window_pos | tr , ' ')"
+xdotool mousemove $((wx + 90)) $((wy + 250)) mousedown 1
+for i in 1 2 3 4 5; do xdotool mousemove_relative 10 8; sleep 0.05; done
+xdotool mouseup 1; sleep 0.3
+[ "$(window_pos)" = "$((wx + 50)),$((wy + 40))" ] && ok "a left drag moves the window by the drag" ||
+  fail "after the drag at $(window_pos), expected $((wx + 50)),$((wy + 40))"
+
+step "a second copy"
+"$program" >"$work/second.log" 2>&1 & second=$!
+boxes() { xwininfo -root -tree | grep -c '"Wiretach2": ("wiretach2" "Wiretach2")'; }
+before=$(boxes)
+wait_for 10 sh -c "[ \$(xwininfo -root -tree | grep -c '\"Wiretach2\": (\"wiretach2\" \"Wiretach2\")') -gt $before ]" &&
+  ok "the second copy shows its message" || fail "no message from the second copy"
+[ "$(xwininfo -root -tree | grep -cE '"wiretach2" "Wiretach2"\)  2[0-9]x2[0-9]\+')" -eq 1 ] &&
+  ok "still one tray icon" || fail "a second tray icon"
+xdotool key Return
+wait_for 10 sh -c "! kill -0 $second 2>/dev/null || grep -q zombie /proc/$second/status" &&
+  ok "the second copy ends when the message is answered" || { fail "second copy still running"; kill "$second"; }
+kill -0 "$program_pid" && ok "the first copy runs on" || fail "the first copy ended"
+
+step "exit"
+exit_program
+[ -z "$(tray_icon)" ] && ok "the tray icon is gone" || fail "tray icon left behind"
+
+echo "== $failures failure(s)"
+[ "$failures" -eq 0 ]

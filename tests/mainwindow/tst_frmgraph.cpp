@@ -1,0 +1,279 @@
+#include "graph/SuperGraph.h"
+#include "mainwindow/frmGraph.h"
+#include "monitor/CaptionStrip.h"
+#include "monitor/ModWiretach.h"
+#include "monitor/TrafficMonitor.h"
+#include "platform/Twips.h"
+#include "settings/frmOptions.h"
+#include "support/FakeClock.h"
+#include "support/FakeIfTable.h"
+#include "support/FakeInstanceGuard.h"
+#include "support/FakeMessageBoxes.h"
+#include "support/FakeNotifyIcon.h"
+#include "support/FakeUrlOpener.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <QTemporaryFile>
+#include <QTest>
+
+namespace {
+
+struct Fixture {
+    QTemporaryDir dir;
+    FakeIfTable table;
+    FakeMessageBoxes boxes;
+    FakeClock clock;
+    FakeNotifyIcon tray;
+    FakeInstanceGuard instance;
+    FakeUrlOpener opener;
+    ModWiretach mod{table, boxes, clock, dir.path()};
+    QString helpFile = dir.filePath("Wiretach2.chm");
+    frmGraph window{{mod, tray, instance, opener, helpFile}};
+
+    Fixture() { table.rows = {{"eth0", 1000, 2000}, {"lo", 5, 5}}; }
+    ~Fixture() {
+        if (window.options())
+            delete window.options();
+    }
+    void store(const QString& key, const QString& text) {
+        mod.store.WriteSetting(SettingsKeys::App, SettingsKeys::Settings, key, text);
+    }
+    void chooseAdapter(const QString& name = "eth0") {
+        mod.store.WriteSetting(SettingsKeys::App, SettingsKeys::Adapter, "InterfaceDescription", name);
+    }
+    QString stored(const QString& key) const {
+        return mod.store.ReadSetting(SettingsKeys::App, SettingsKeys::Settings, key, "<absent>");
+    }
+    static int px(double twips) { return Twips::toPixelsY(twips); }
+};
+
+// A mouse event at a screen position, as the window system would deliver it to w.
+void sendMouse(QWidget* w, QEvent::Type type, QPoint global, Qt::MouseButton button,
+               Qt::MouseButtons held) {
+    QMouseEvent e(type, QPointF(w->mapFromGlobal(global)), QPointF(global), button, held,
+                  Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+} // namespace
+
+class TestFrmGraph : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void layoutFollowsTheClientHeight_data() {
+        QTest::addColumn<int>("heightTwips");
+        QTest::addColumn<int>("fontSize");
+        QTest::newRow("4560") << 4560 << 9;
+        QTest::newRow("4250") << 4250 << 8;
+        QTest::newRow("4750") << 4750 << 10;
+        QTest::newRow("3000") << 3000 << 7;
+    }
+    void layoutFollowsTheClientHeight() {
+        QFETCH(int, heightTwips);
+        QFETCH(int, fontSize);
+        Fixture f;
+        f.chooseAdapter();
+        f.store("Height", QString::number(heightTwips));
+        QVERIFY(f.window.Form_Load());
+        QCOMPARE(f.window.height(), Fixture::px(heightTwips));
+        QCOMPARE(f.window.picIn->font().pointSize(), fontSize);
+        QCOMPARE(f.window.picOut->font().pointSize(), fontSize);
+        const double strip = fontSize * 25 * 5 + 50;
+        QCOMPARE(f.window.picIn->height(), Fixture::px(strip));
+        // The download strip ends at the bottom; the strips overlap by 20 twips.
+        QCOMPARE(f.window.picIn->geometry().bottom() + 1, f.window.height());
+        QVERIFY(f.window.Graph->isVisible());
+        QCOMPARE(f.window.Graph->y(), Fixture::px(10));
+    }
+
+    void hiddenGraphAndFigures() {
+        Fixture f;
+        f.chooseAdapter();
+        f.store("ShowGraph", "False");
+        for (const char* k : {"ShowCurrIn", "ShowMaxIn", "ShowAvrIn", "ShowTotIn"})
+            f.store(k, "False");
+        QVERIFY(f.window.Form_Load());
+        QVERIFY(f.window.Graph->isHidden());
+        QCOMPARE(f.window.picIn->height(), 0);
+        QCOMPARE(f.window.picOut->y(), Fixture::px(20));
+        QCOMPARE(f.window.picIn->y(), f.window.picOut->height());
+    }
+
+    void applySettingsWithTheAdapter_data() {
+        QTest::addColumn<QString>("refTime");
+        QTest::addColumn<QString>("speed");
+        QTest::addColumn<int>("timer");
+        QTest::addColumn<int>("graphStep");
+        QTest::newRow("1 s, speed 2") << "1" << "2" << 1000 << 500;
+        QTest::newRow("3 s, speed 4") << "3" << "4" << 3000 << 750;
+        QTest::newRow("speed 0 counts as 2") << "1" << "0" << 1000 << 500;
+    }
+    void applySettingsWithTheAdapter() {
+        QFETCH(QString, refTime);
+        QFETCH(QString, speed);
+        QFETCH(int, timer);
+        QFETCH(int, graphStep);
+        Fixture f;
+        f.chooseAdapter();
+        f.store("RefTime", refTime);
+        f.store("Speed", speed);
+        f.store("Left", "1500");
+        f.store("Top", "750");
+        QVERIFY(f.window.Form_Load());
+        QVERIFY(f.window.monitor()->isActive());
+        QCOMPARE(f.window.monitor()->interval(), timer);
+        QCOMPARE(f.window.Graph->AutoupdateInterval(), graphStep);
+        QVERIFY(f.window.Graph->Automove());
+        QCOMPARE(f.window.pos(), QPoint(100, 50));
+        QVERIFY(f.window.isVisible());
+        QVERIFY(f.boxes.shown.isEmpty());
+        QCOMPARE(f.tray.calls.first().kind, FakeNotifyIcon::Call::Add);
+        QCOMPARE(f.tray.calls.first().tip, QStringLiteral("Wire Tach"));
+        // The window's background is the upload strip's, the hidden upload line the graph's.
+        QCOMPARE(f.window.palette().color(QPalette::Window), QColor(0x80, 0x80, 0x00));
+    }
+
+    void missingAdapterOpensTheOptions() {
+        Fixture f;
+        QVERIFY(f.window.Form_Load());
+        QCOMPARE(f.boxes.texts(), QStringList{"No adapter selected or adapter is no longer available"});
+        QCOMPARE(f.boxes.shown.first().title, QStringLiteral("Please select LAN adapter"));
+        QVERIFY(!f.window.monitor()->isActive());
+        QVERIFY(f.window.options());
+        QVERIFY(f.window.options()->isVisible());
+        QCOMPARE(f.window.options()->selectedAdapter().value_or(""), QStringLiteral("eth0"));
+        // Options again brings the same dialog to the front.
+        frmOptions* first = f.window.options();
+        f.window.mnuOptions_Click();
+        QCOMPARE(f.window.options(), first);
+        // Apply starts the meter.
+        first->cmdOK_Click();
+        QVERIFY(f.window.monitor()->isActive());
+    }
+
+    void menuItemsAndTotalsModes() {
+        Fixture f;
+        f.chooseAdapter();
+        f.store("UseWindowsTotals", "True");
+        QVERIFY(f.window.Form_Load());
+        QStringList items;
+        for (QAction* a : f.window.mnuFile->actions())
+            items << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        QCOMPARE(items, (QStringList{"Restore", "-", "Exit", "-", "Help", "-", "Options",
+                                     "Reset Totals", "Use Windows Session Totals", "-",
+                                     "About Wiretach"}));
+        QVERIFY(f.window.mnuUseWindowsTotals->isChecked());
+        QVERIFY(!f.window.mnuReset->isEnabled());
+
+        f.window.mnuUseWindowsTotals->trigger();
+        QVERIFY(!f.window.mnuUseWindowsTotals->isChecked());
+        QVERIFY(f.window.mnuReset->isEnabled());
+        QCOMPARE(f.mod.stats.PendingAction, qint16(2));
+        QCOMPARE(f.stored("UseWindowsTotals"), QStringLiteral("False"));
+        f.window.mnuUseWindowsTotals->trigger();
+        QCOMPARE(f.mod.stats.PendingAction, qint16(2));
+        QCOMPARE(f.mod.settings.UseWindowsTotals, true);
+        QCOMPARE(f.stored("UseWindowsTotals"), QStringLiteral("True"));
+        f.window.mnuReset->trigger(); // greyed out: no request
+        QCOMPARE(f.mod.stats.PendingAction, qint16(2));
+
+        f.store("UseWindowsTotals", "False");
+        f.window.ApplySettings();
+        QVERIFY(!f.window.mnuUseWindowsTotals->isChecked());
+        f.window.mnuReset->trigger();
+        QCOMPARE(f.mod.stats.PendingAction, qint16(1));
+    }
+
+    void closingSavesTheGeometryAndHides() {
+        Fixture f;
+        f.chooseAdapter();
+        QVERIFY(f.window.Form_Load());
+        f.window.setGeometry(200, 100, 181, 304);
+        f.window.close();
+        QVERIFY(f.window.isHidden());
+        QCOMPARE(f.stored("Left"), QString::number(200 * Twips::perPixelX()));
+        QCOMPARE(f.stored("Top"), QString::number(100 * Twips::perPixelY()));
+        QCOMPARE(f.stored("Width"), QString::number(181 * Twips::perPixelX()));
+        QCOMPARE(f.stored("Height"), QString::number(304 * Twips::perPixelY()));
+        QVERIFY(f.window.monitor()->isActive()); // sampling goes on
+        f.window.mnuRestore_Click();
+        QVERIFY(f.window.isVisible());
+    }
+
+    void mouseOnTheContent() {
+        Fixture f;
+        f.chooseAdapter();
+        QVERIFY(f.window.Form_Load());
+        f.window.setGeometry(300, 200, 181, 304);
+        QWidget* strip = f.window.picIn;
+        const QPoint inside = strip->mapToGlobal(QPoint(strip->width() / 2, strip->height() / 2));
+        // Left: the window follows the cursor while the button is held.
+        sendMouse(strip, QEvent::MouseButtonPress, inside, Qt::LeftButton, Qt::LeftButton);
+        sendMouse(strip, QEvent::MouseMove, inside + QPoint(7, 3), Qt::NoButton, Qt::LeftButton);
+        sendMouse(strip, QEvent::MouseMove, inside + QPoint(40, 30), Qt::NoButton, Qt::LeftButton);
+        sendMouse(strip, QEvent::MouseButtonRelease, inside + QPoint(40, 30), Qt::LeftButton, Qt::NoButton);
+        QCOMPARE(f.window.pos(), QPoint(340, 230));
+        QCOMPARE(f.window.size(), QSize(181, 304));
+        sendMouse(strip, QEvent::MouseMove, inside + QPoint(90, 90), Qt::NoButton, Qt::NoButton);
+        QCOMPARE(f.window.pos(), QPoint(340, 230)); // released: no more moving
+        // Middle: nothing. Right: hidden, geometry saved.
+        sendMouse(strip, QEvent::MouseButtonPress, inside, Qt::MiddleButton, Qt::MiddleButton);
+        QVERIFY(f.window.isVisible());
+        Q_EMIT f.window.Graph->MouseDown(2, 0, 5, 5);
+        QVERIFY(f.window.isHidden());
+        QCOMPARE(f.stored("Left"), QString::number(340 * Twips::perPixelX()));
+        // A tray click restores it.
+        Q_EMIT f.tray.triggered();
+        QVERIFY(f.window.isVisible());
+    }
+
+    void helpOpensTheFileOrSaysWhy() {
+        Fixture f;
+        f.chooseAdapter();
+        QVERIFY(f.window.Form_Load());
+        f.window.mnuHelp_Click();
+        QCOMPARE(f.boxes.shown.size(), 1);
+        QVERIFY(f.boxes.shown.last().text.contains("was not found"));
+        QFile file(f.helpFile);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        f.window.mnuHelp_Click();
+        QCOMPARE(f.opener.opened, QStringList{f.helpFile});
+        f.opener.viewerInstalled = false;
+        f.window.mnuHelp_Click();
+        QCOMPARE(f.boxes.shown.size(), 2);
+        QVERIFY(f.boxes.shown.last().text.contains("xchm"));
+    }
+
+    void aboutAndExit() {
+        Fixture f;
+        f.chooseAdapter();
+        QVERIFY(f.window.Form_Load());
+        f.window.mnuAbout->trigger();
+        QCOMPARE(f.boxes.shown.last().title, QStringLiteral("About Wiretach"));
+        QVERIFY(f.boxes.shown.last().text.startsWith("Wiretach Version 2.0.5\r\n"));
+        f.window.move(150, 120);
+        f.window.mnuExit->trigger();
+        QCOMPARE(f.tray.calls.last().kind, FakeNotifyIcon::Call::Delete);
+        QVERIFY(!f.window.monitor()->isActive());
+        QCOMPARE(f.stored("Left"), QString::number(150 * Twips::perPixelX()));
+    }
+
+    void secondCopyIsRefused() {
+        Fixture f;
+        f.instance.anotherCopy = true;
+        QVERIFY(!f.window.Form_Load());
+        QCOMPARE(f.boxes.texts(), QStringList{"Wiretach is already running!\n"
+                                              "Click on the icon in the taskbar to activate"});
+        QVERIFY(f.tray.calls.isEmpty());
+        QVERIFY(f.window.isHidden());
+    }
+};
+
+QTEST_MAIN(TestFrmGraph)
+#include "tst_frmgraph.moc"
