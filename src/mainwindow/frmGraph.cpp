@@ -67,7 +67,6 @@ frmGraph::frmGraph(Services services) : QWidget(nullptr), m_s(services) {
 frmOptions* frmGraph::options() const { return m_options.data(); }
 
 frmGraph::~frmGraph() {
-    delete mnuFile;
     delete m_trayFeedback;
     if (m_options)
         delete m_options;
@@ -99,8 +98,7 @@ void frmGraph::buildContent() {
 }
 
 void frmGraph::buildMenu() {
-    // A popup of its own, so that screen readers list it while it is open.
-    mnuFile = new QMenu(QStringLiteral("File"));
+    mnuFile = new QMenu(QStringLiteral("File"), this);
     mnuFile->setObjectName("mnuFile");
     auto item = [this](const char* name, const QString& caption, void (frmGraph::*slot)()) {
         QAction* a = mnuFile->addAction(caption);
