@@ -30,4 +30,4 @@ ensure_packages() {
 BUILD_PACKAGES=(build-essential cmake qt6-base-dev qt6-base-dev-tools libgl-dev libgtest-dev
   libbenchmark-dev fp-utils)
 E2E_PACKAGES=(xvfb xauth xdotool x11-utils imagemagick trayer openbox dbus-x11 at-spi2-core
-  python3-pyatspi gir1.2-atspi-2.0 iproute2 iputils-ping)
+  python3-pyatspi gir1.2-atspi-2.0 iproute2 file)
