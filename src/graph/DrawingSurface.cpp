@@ -1,8 +1,10 @@
 #include "graph/DrawingSurface.h"
 
+#include "graph/ThinPenRaster.h"
 #include "platform/OleColor.h"
 
 #include <QPainter>
+#include <array>
 #include <cstring>
 
 namespace {
@@ -126,6 +128,81 @@ void DrawingSurface::scroll(int shift) {
     }
 }
 
+// A one-pixel solid pen in copy mode, no brush and no background picture: the pixels are
+// written straight into the picture, the same pixels QPainter would set.
+bool DrawingSurface::paintDirect(const GraphFrame& frame, const SurfaceProperties& surface,
+                                 const QRect* areas, int areaCount, bool clear,
+                                 const QPalette& palette) {
+    constexpr qint16 CopyPen = 13, InsideSolid = 6, TransparentFill = 1;
+    if (!m_directPixels || surface.DrawWidth != 1 || surface.DrawMode != CopyPen ||
+        (surface.DrawStyle != 0 && surface.DrawStyle != InsideSolid) ||
+        surface.FillStyle != TransparentFill || !surface.Picture.isEmpty() ||
+        m_image.format() != QImage::Format_RGB32)
+        return false;
+    // The frame uses a handful of colours: each is looked up once.
+    std::array<std::pair<qint32, QRgb>, 4> known;
+    size_t knownCount = 0;
+    const auto rgbOf = [&](qint32 color) {
+        for (size_t i = 0; i < knownCount; ++i) {
+            if (known[i].first == color)
+                return known[i].second;
+        }
+        const QRgb rgb = OleColor::toQColor(color, palette).rgba();
+        known[knownCount % known.size()] = {color, rgb};
+        knownCount = std::min(knownCount + 1, known.size());
+        return rgb;
+    };
+    const QRgb back = rgbOf(surface.BackColor);
+    if (qAlpha(back) != 255)
+        return false;
+    // Translucent colours blend; only opaque ones simply replace pixels. Lines beyond the
+    // unclipped area are left to QPainter.
+    const QRect unclipped = ThinPenRaster::unclippedArea(m_image.size());
+    const int left = unclipped.left(), top = unclipped.top(), right = unclipped.right(),
+              bottom = unclipped.bottom();
+    for (const GraphPrimitive& prim : frame.primitives) {
+        if (qAlpha(rgbOf(prim.color)) != 255)
+            return false;
+        const int points = prim.kind == GraphPrimitive::Triangle ? 3 : 2;
+        for (int i = 0; i < points; ++i) {
+            const QPoint& p = prim.p[i];
+            if (p.x() < left || p.x() > right || p.y() < top || p.y() > bottom)
+                return false;
+        }
+    }
+    if (clear) {
+        for (int i = 0; i < areaCount; ++i) {
+            const QRect area = areas[i] & m_image.rect();
+            for (int y = area.top(); y <= area.bottom(); ++y) {
+                QRgb* row = reinterpret_cast<QRgb*>(m_image.scanLine(y));
+                std::fill(row + area.left(), row + area.right() + 1, back);
+            }
+        }
+    }
+    ThinPenRaster raster(m_image, areas, areaCount);
+    // A primitive counts for an area when its points, widened by the pen, reach into it.
+    const int reach = RedrawPlanner::reach(surface.DrawWidth);
+    qint32 penColor = 0;
+    bool penSet = false;
+    for (const GraphPrimitive& prim : frame.primitives) {
+        const int lo = prim.minX() - reach, hi = prim.maxX() + reach;
+        if (std::none_of(areas, areas + areaCount,
+                         [lo, hi](const QRect& a) { return hi >= a.left() && lo <= a.right(); }))
+            continue;
+        if (!penSet || prim.color != penColor) {
+            raster.setColor(rgbOf(prim.color));
+            penColor = prim.color;
+            penSet = true;
+        }
+        if (prim.kind == GraphPrimitive::Triangle)
+            raster.triangle(prim.p);
+        else
+            raster.line(prim.p[0], prim.p[1]);
+    }
+    ++m_directPaints;
+    return true;
+}
+
 void DrawingSurface::paint(const GraphFrame& frame, const SurfaceProperties& surface,
                            const GraphDamage& damage, const QPalette& palette) {
     if (damage.kind == GraphDamage::None || m_image.isNull())
@@ -134,6 +211,13 @@ void DrawingSurface::paint(const GraphFrame& frame, const SurfaceProperties& sur
     const bool partial = damage.kind == GraphDamage::Partial;
     if (partial)
         scroll(damage.shift);
+    const QRect strips[2] = {QRect(0, 0, damage.left, m_image.height()),
+                             QRect(width - damage.right, 0, damage.right, m_image.height())};
+    const QRect whole = m_image.rect();
+    if (surface.DrawMode != SurfaceProperties::DrawModeNop &&
+        paintDirect(frame, surface, partial ? strips : &whole, partial ? 2 : 1,
+                    damage.kind != GraphDamage::Overlay, palette))
+        return;
 
     QPainter painter(&m_image);
     painter.setRenderHint(QPainter::Antialiasing, false);
@@ -155,7 +239,7 @@ void DrawingSurface::paint(const GraphFrame& frame, const SurfaceProperties& sur
     painter.setBrush(
         QBrush(OleColor::toQColor(surface.FillColor, palette), brushStyleFor(surface.FillStyle)));
     // A primitive counts for a strip when its points, widened by the pen, reach into it.
-    const int reach = surface.DrawWidth / 2 + 2;
+    const int reach = RedrawPlanner::reach(surface.DrawWidth);
     qint32 penColor = 0;
     bool penSet = false;
     for (const GraphPrimitive& prim : frame.primitives) {

@@ -19,6 +19,11 @@ public:
     void paint(const GraphFrame& frame, const SurfaceProperties& surface, const GraphDamage& damage,
                const QPalette& palette);
 
+    // Off: every frame goes through QPainter, as the reference for the direct pixel writes.
+    void setDirectPixels(bool enabled) { m_directPixels = enabled; }
+    // How many paints wrote their pixels directly.
+    int directPaints() const { return m_directPaints; }
+
     // A frame drawn whole onto a cleared picture of the given size.
     static QImage render(const GraphFrame& frame, const SurfaceProperties& surface,
                          const QSize& size, const QPalette& palette);
@@ -27,9 +32,13 @@ private:
     void clear(QPainter& painter, const SurfaceProperties& surface, const QRect& area,
                const QPalette& palette);
     void scroll(int shift);
+    bool paintDirect(const GraphFrame& frame, const SurfaceProperties& surface, const QRect* areas,
+                     int areaCount, bool clear, const QPalette& palette);
     const QImage& picture(const QByteArray& data);
 
     QImage m_image;
     QByteArray m_pictureData; // the decoded background picture's bytes
     QImage m_picture;
+    bool m_directPixels = true;
+    int m_directPaints = 0;
 };

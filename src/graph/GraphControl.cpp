@@ -57,14 +57,28 @@ void GraphControl::DrawGraph(RedrawPlanner::Cause cause) {
     if (m_grid && m_gridSize < 1)
         setGridSize(1);
     const GraphScene s = scene();
-    const GraphFrame frame = GraphGeometry::drawGraph(s, m_surface.penPosition);
-    m_surface.penPosition = frame.penEnd;
     // The line colours went through the foreground colour, line 2 last.
     m_surface.ForeColor = m_lineColor2;
-    const GraphDamage damage = m_planner.plan(GraphSceneKey::of(s, m_surface, frame), cause);
+    GraphDamage damage = m_planner.plan(GraphSceneKey::of(s, m_surface), cause);
+    // Nothing changed since a clean frame: the picture and the pen are the same.
     if (damage.kind == GraphDamage::None)
         return;
-    m_host.paintFrame(frame, m_surface, damage);
+    const auto clean = [this] {
+        return m_frame.allConverted && m_frame.gridComplete && m_frame.nearArea;
+    };
+    if (damage.kind == GraphDamage::Partial) {
+        // The planner let only a clean frame through, shifted by a step at most: the columns
+        // the strips need decide whether the new one is clean too.
+        const auto parts = RedrawPlanner::columnsFor(damage, s.drawWidth, widthInPixels());
+        GraphGeometry::drawGraph(s, m_surface.penPosition, m_frame, parts);
+        if (!clean())
+            damage = {GraphDamage::Whole, 0, 0, 0};
+    }
+    if (damage.kind == GraphDamage::Whole)
+        GraphGeometry::drawGraph(s, m_surface.penPosition, m_frame);
+    m_planner.setClean(clean());
+    m_surface.penPosition = m_frame.penEnd;
+    m_host.paintFrame(m_frame, m_surface, damage);
     m_host.refresh();
 }
 

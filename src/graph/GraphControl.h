@@ -114,6 +114,7 @@ private:
     GraphSamples m_samples;
     SurfaceProperties m_surface;
     RedrawPlanner m_planner;
+    GraphFrame m_frame; // the last redraw's primitives; its storage serves the next
     QTimer m_timer;
     bool m_timerEnabled = false;
     qint32 m_interval = 0;

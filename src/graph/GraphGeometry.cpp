@@ -13,7 +13,9 @@ constexpr qint32 Int16Min = -32768;
 // The pen and the one triangle that every polygon call of a redraw fills in.
 class FrameBuilder {
 public:
-    explicit FrameBuilder(GraphFrame& frame) : m_frame(frame) {}
+    FrameBuilder(GraphFrame& frame, const GraphScene& scene)
+        : m_frame(frame), m_right(GraphGeometry::toPixel(scene.width).value_or(0) + 1),
+          m_bottom(GraphGeometry::toPixel(scene.height).value_or(0) + 1) {}
 
     // MoveToEx then LineTo: each call is skipped when its point cannot be converted, and the
     // line then starts wherever the pen was left.
@@ -29,7 +31,7 @@ public:
             return;
         }
         const QPoint to(*lx, *ly);
-        m_frame.primitives.push_back({GraphPrimitive::Segment, color, {m_frame.penEnd, to, {}}});
+        add({GraphPrimitive::Segment, color, {m_frame.penEnd, to, {}}}, 2);
         m_frame.penEnd = to;
     }
 
@@ -45,8 +47,7 @@ public:
             else
                 m_frame.allConverted = false;
         }
-        m_frame.primitives.push_back(
-            {GraphPrimitive::Triangle, color, {m_triangle[0], m_triangle[1], m_triangle[2]}});
+        add({GraphPrimitive::Triangle, color, {m_triangle[0], m_triangle[1], m_triangle[2]}}, 3);
     }
 
     // The surface's Line method; a coordinate that cannot be converted fails the call.
@@ -56,13 +57,23 @@ public:
         if (!ax || !ay || !bx || !by)
             return false;
         const QPoint to(*bx, *by);
-        m_frame.primitives.push_back({GraphPrimitive::GridLine, color, {{*ax, *ay}, to, {}}});
+        add({GraphPrimitive::GridLine, color, {{*ax, *ay}, to, {}}}, 2);
         m_frame.penEnd = to;
         return true;
     }
 
 private:
+    void add(const GraphPrimitive& prim, int points) {
+        for (int i = 0; i < points; ++i) {
+            const QPoint& p = prim.p[i];
+            if (p.x() < -1 || p.x() > m_right || p.y() < -1 || p.y() > m_bottom)
+                m_frame.nearArea = false;
+        }
+        m_frame.primitives.push_back(prim);
+    }
+
     GraphFrame& m_frame;
+    const qint64 m_right, m_bottom; // one pixel beyond the area
     QPoint m_triangle[3];
 };
 
@@ -81,19 +92,8 @@ bool fits16(qint64 value) {
 
 } // namespace
 
-std::optional<qint32> GraphGeometry::toPixel(double value) {
-    // NaN fails the range test too. The program never leaves the default rounding mode, so
-    // nearbyint rounds to nearest with halves to even, without branches on the fraction.
-    if (!(value > -2147483649.0 && value < 2147483648.0))
-        return std::nullopt;
-    const double r = std::nearbyint(value);
-    if (r < -2147483648.0 || r > 2147483647.0)
-        return std::nullopt;
-    return qint32(r);
-}
-
 bool GraphGeometry::makeGrid(const GraphScene& scene, GraphFrame& frame) {
-    FrameBuilder out(frame);
+    FrameBuilder out(frame, scene);
     const double W = scene.width, H = scene.height;
     const qint32 size = std::max<qint32>(scene.gridSize, 1);
     const auto widthPx = toPixel(W);
@@ -126,7 +126,17 @@ bool GraphGeometry::makeGrid(const GraphScene& scene, GraphFrame& frame) {
 
 GraphFrame GraphGeometry::drawGraph(const GraphScene& scene, QPoint penStart) {
     GraphFrame frame;
+    drawGraph(scene, penStart, frame);
+    return frame;
+}
+
+void GraphGeometry::drawGraph(const GraphScene& scene, QPoint penStart, GraphFrame& frame,
+                              std::span<const ColumnRange> only) {
+    frame.primitives.clear();
     frame.penEnd = penStart;
+    frame.gridComplete = true;
+    frame.allConverted = true;
+    frame.nearArea = true;
     const double W = scene.width, H = scene.height, D = scene.drawWidth;
 
     // A difference that does not fit 32 bits leaves the range at 0; the division then gives an
@@ -140,9 +150,14 @@ GraphFrame GraphGeometry::drawGraph(const GraphScene& scene, QPoint penStart) {
         frame.gridComplete = makeGrid(scene, frame);
 
     const qint64 columns = toPixel(W).value_or(0);
-    frame.primitives.reserve(frame.primitives.size() +
-                             size_t(std::max<qint64>(columns, 0)) * (scene.solid ? 4 : 2));
-    FrameBuilder out(frame);
+    const ColumnRange all{1, columns};
+    if (only.empty())
+        only = std::span<const ColumnRange>(&all, 1);
+    qint64 count = 0;
+    for (const ColumnRange& r : only)
+        count += std::max<qint64>(std::min(r.last, columns) - std::max<qint64>(r.first, 1) + 1, 0);
+    frame.primitives.reserve(frame.primitives.size() + size_t(count) * (scene.solid ? 4 : 2));
+    FrameBuilder out(frame, scene);
     const GraphSamples* samples = scene.samples;
     const auto has = [samples](qint64 index) { return samples && samples->has(index); };
     const double placeholder = (double(scene.max) / 2.0 - scene.min) * k;
@@ -150,26 +165,27 @@ GraphFrame GraphGeometry::drawGraph(const GraphScene& scene, QPoint penStart) {
 
     // A height term whose sample does not exist keeps the previous column's value.
     double y1 = 0, y2 = 0, y3 = 0, y4 = 0;
-    for (qint64 i = 1; i <= columns; ++i) {
-        if (scene.designMode) {
-            y1 = y2 = y3 = y4 = placeholder;
-        } else {
-            if (has(i - 1)) {
-                y1 = (max - samples->sample1(i - 1)) * k;
-                y3 = (samples->sample2(i - 1) - min) * k;
+    for (const ColumnRange& r : only) {
+        for (qint64 i = std::max<qint64>(r.first, 1); i <= std::min(r.last, columns); ++i) {
+            if (scene.designMode) {
+                y1 = y2 = y3 = y4 = placeholder;
+            } else {
+                if (has(i - 1)) {
+                    y1 = (max - samples->sample1(i - 1)) * k;
+                    y3 = (samples->sample2(i - 1) - min) * k;
+                }
+                if (has(i)) {
+                    y2 = (max - samples->sample1(i)) * k;
+                    y4 = (samples->sample2(i) - min) * k;
+                }
             }
-            if (has(i)) {
-                y2 = (max - samples->sample1(i)) * k;
-                y4 = (samples->sample2(i) - min) * k;
-            }
+            const double x0 = W - double(i), x1 = W - double(i) - 1.0;
+            out.segment(scene.lineColor1, x0, H - (y1 + D), x1, H - (y2 + D));
+            if (scene.solid)
+                out.triangle(scene.lineColor1, {x0, H - (y1 + D), x1, H - (y2 + D), x1, min});
+            out.segment(scene.lineColor2, x0, H - (y3 + D), x1, H - (y4 + D));
+            if (scene.solid)
+                out.triangle(scene.lineColor2, {x0, H - y3, x1, H - y4, x1, H});
         }
-        const double x0 = W - double(i), x1 = W - double(i) - 1.0;
-        out.segment(scene.lineColor1, x0, H - (y1 + D), x1, H - (y2 + D));
-        if (scene.solid)
-            out.triangle(scene.lineColor1, {x0, H - (y1 + D), x1, H - (y2 + D), x1, min});
-        out.segment(scene.lineColor2, x0, H - (y3 + D), x1, H - (y4 + D));
-        if (scene.solid)
-            out.triangle(scene.lineColor2, {x0, H - y3, x1, H - y4, x1, H});
     }
-    return frame;
 }

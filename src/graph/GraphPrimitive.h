@@ -28,4 +28,7 @@ struct GraphFrame {
     QPoint penEnd;            // the pen position the redraw leaves behind
     bool gridComplete = true; // false when the grid drawing stopped on a failure
     bool allConverted = true; // every coordinate converted: nothing depends on carried values
+    // No point lies more than a pixel beyond the drawing area. Beyond that the graphics layer
+    // clips lines in floating point, and a line moved by a pixel may then change its pixels.
+    bool nearArea = true;
 };

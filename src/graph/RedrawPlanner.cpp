@@ -4,8 +4,7 @@
 
 #include <cmath>
 
-GraphSceneKey GraphSceneKey::of(const GraphScene& scene, const SurfaceProperties& surface,
-                                const GraphFrame& frame) {
+GraphSceneKey GraphSceneKey::of(const GraphScene& scene, const SurfaceProperties& surface) {
     GraphSceneKey key;
     key.width = scene.width;
     key.height = scene.height;
@@ -28,7 +27,6 @@ GraphSceneKey GraphSceneKey::of(const GraphScene& scene, const SurfaceProperties
     key.fillColor = surface.FillColor;
     key.picture = surface.Picture;
     key.upper = scene.samples ? scene.samples->upper() : -1;
-    key.clean = frame.allConverted && frame.gridComplete;
     return key;
 }
 
@@ -56,8 +54,11 @@ bool RedrawPlanner::scrolledByOne(const GraphSceneKey& next) const {
         // A standing grid does not move with the data.
         if (!next.gridMotion)
             return false;
-        const qint32 phase = last.gridOffset + 1 >= next.gridSize ? 0 : last.gridOffset + 1;
-        if (next.gridOffset != phase)
+        // Its lines move a pixel when the offset grows by one or wraps from its last value. An
+        // offset left beyond a lowered grid size falls back to 0, which moves the lines anywhere.
+        const bool moved = next.gridOffset == last.gridOffset + 1 ||
+                           (next.gridOffset == 0 && last.gridOffset + 1 == next.gridSize);
+        if (!moved)
             return false;
     }
     return true;
@@ -77,4 +78,14 @@ GraphDamage RedrawPlanner::plan(const GraphSceneKey& next, Cause cause) {
     m_valid = true;
     m_newestDirty = false;
     return damage;
+}
+
+std::array<ColumnRange, 2> RedrawPlanner::columnsFor(const GraphDamage& damage, qint16 drawWidth,
+                                                     qint64 width) {
+    // Column i covers x = width - i - 1 .. width - i.
+    const int r = reach(drawWidth);
+    const qint64 right = damage.right + r, left = width - damage.left - r;
+    if (right + 1 >= left)
+        return {ColumnRange{1, width}, ColumnRange{}};
+    return {ColumnRange{1, right}, ColumnRange{left, width}};
 }

@@ -4,6 +4,7 @@
 #include "graph/SurfaceProperties.h"
 
 #include <QByteArray>
+#include <array>
 
 // Which part of the persistent picture a redraw has to paint. Whole: clear and draw
 // everything. Partial: move the picture by shift pixels, then clear and draw the strips of
@@ -25,11 +26,10 @@ struct GraphSceneKey {
     bool solid = false, grid = false, gridMotion = false, designMode = false;
     qint32 gridColor = 0, lineColor1 = 0, lineColor2 = 0, backColor = 0, fillColor = 0;
     QByteArray picture;
-    qint64 upper = -1;  // the series' upper index, -1 without series
-    bool clean = false; // every coordinate converted and the grid complete
+    qint64 upper = -1; // the series' upper index, -1 without series
+    bool clean = true; // every coordinate converted, the grid complete, all near the area
 
-    static GraphSceneKey of(const GraphScene& scene, const SurfaceProperties& surface,
-                            const GraphFrame& frame);
+    static GraphSceneKey of(const GraphScene& scene, const SurfaceProperties& surface);
     bool sameDrawing(const GraphSceneKey& other) const; // all but the grid phase
 };
 
@@ -40,8 +40,15 @@ class RedrawPlanner {
 public:
     enum class Cause { Step, Redraw };
 
-    // Plans the redraw of the next frame and remembers it as painted.
+    // Plans the redraw of the next frame, taking it to be clean, and remembers it as painted.
     GraphDamage plan(const GraphSceneKey& next, Cause cause);
+    // Whether the frame painted last converted every coordinate, completed its grid and kept
+    // near the area (GraphFrame); a frame that did not is always followed by a whole redraw.
+    void setClean(bool clean) { m_last.clean = clean; }
+    // The columns a partial redraw of a picture of the given width needs: those whose
+    // primitives reach into the strips, and always the left-most one, where the pen ends.
+    static std::array<ColumnRange, 2> columnsFor(const GraphDamage& damage, qint16 drawWidth,
+                                                 qint64 width);
     // The picture no longer shows the last planned frame.
     void invalidate() { m_valid = false; }
     // The newest samples were replaced without a redraw.
@@ -52,6 +59,8 @@ public:
     // Width of the edge strips for a pen of the given width: the newest two columns (the newest
     // sample is replaced between steps) and what a wide pen reaches beyond them.
     static int stripWidth(qint16 drawWidth) { return drawWidth + 5; }
+    // How far beyond its points a primitive's pixels may reach.
+    static int reach(qint16 drawWidth) { return drawWidth / 2 + 2; }
 
 private:
     bool scrolledByOne(const GraphSceneKey& next) const;

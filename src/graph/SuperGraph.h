@@ -171,8 +171,14 @@ public:
     float ScaleHeight() const { return scaleHeight(); }
     const GraphControl& control() const { return m_control; }
     void setPartialRedraws(bool enabled) { m_control.setPartialRedraws(enabled); }
+    // Off: every frame is drawn through QPainter, the reference for the direct pixel writes.
+    void setDirectPixels(bool enabled) {
+        m_surface.setDirectPixels(enabled);
+        m_control.invalidatePicture();
+    }
     // The persistent picture, the size of the drawing area.
     const QImage& picture() const { return m_surface.image(); }
+    const DrawingSurface& drawingSurface() const { return m_surface; }
 
     // Mouse codes passed with the mouse events.
     static constexpr short LeftButton = 1, RightButton = 2, MiddleButton = 4;

@@ -207,6 +207,35 @@ private Q_SLOTS:
         f.control.MoveGraph();
         QCOMPARE(f.host.damages.back().kind, GraphDamage::Whole);
     }
+
+    // A step moves the picture only when every column moves by exactly one pixel: not while a
+    // line runs beyond the area (where clipping need not move with it), nor when the grid's
+    // offset falls back from beyond a lowered grid size.
+    void stepsMoveThePictureOnlyByAPixel_data() {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("gridSize");
+        QTest::addColumn<int>("kind");
+        QTest::newRow("in range") << 50.0 << 10 << int(GraphDamage::Partial);
+        QTest::newRow("line beyond the area") << 250.0 << 10 << int(GraphDamage::Whole);
+        QTest::newRow("grid size below the offset") << 50.0 << 5 << int(GraphDamage::Whole);
+    }
+    void stepsMoveThePictureOnlyByAPixel() {
+        QFETCH(double, value);
+        QFETCH(int, gridSize);
+        QFETCH(int, kind);
+        Fixture f(300);
+        f.control.setAutomove(true);
+        for (int i = 0; i < 8; ++i)
+            f.control.MoveGraph();
+        QCOMPARE(f.control.GridOffset(), 8);
+        f.control.setValue1(value);
+        f.control.setGridSize(qint16(gridSize));
+        f.control.MoveGraph();
+        QCOMPARE(int(f.host.damages.back().kind), kind);
+        // A partial step computes only the columns its edge strips need.
+        if (kind == GraphDamage::Partial)
+            QVERIFY(f.host.frames.back().primitives.size() < 100);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestGraphControl)

@@ -241,6 +241,36 @@ private Q_SLOTS:
         sc.max = INT32_MAX;
         QVERIFY(GraphGeometry::drawGraph(sc, {}).primitives.empty());
     }
+
+    // A redraw limited to some columns holds exactly the full redraw's grid and the
+    // primitives of those columns, four per column in Solid mode, and ends the pen alike.
+    void columnRangesArePartsOfTheFullRedraw() {
+        const GraphSamples s = series(200, {10, 90, 40, 70, 0, 100, 55});
+        GraphScene sc = scene(&s);
+        sc.solid = true;
+        sc.grid = true;
+        const GraphFrame full = GraphGeometry::drawGraph(sc, {});
+        const auto grid = size_t(std::count_if(
+            full.primitives.begin(), full.primitives.end(),
+            [](const GraphPrimitive& p) { return p.kind == GraphPrimitive::GridLine; }));
+        const ColumnRange ranges[] = {{1, 9}, {190, 200}};
+        std::vector<GraphPrimitive> expected(full.primitives.begin(),
+                                             full.primitives.begin() + qsizetype(grid));
+        for (const ColumnRange& r : ranges) {
+            expected.insert(expected.end(),
+                            full.primitives.begin() + qsizetype(grid + (r.first - 1) * 4),
+                            full.primitives.begin() + qsizetype(grid + r.last * 4));
+        }
+        GraphFrame part;
+        GraphGeometry::drawGraph(sc, {3, 4}, part, ranges);
+        QVERIFY(part.primitives == expected);
+        QCOMPARE(part.penEnd, full.penEnd);
+        QVERIFY(part.allConverted && part.gridComplete && part.nearArea);
+
+        // A value above Max puts line 2 beyond the top edge.
+        sc.max = 50;
+        QVERIFY(!GraphGeometry::drawGraph(sc, {}).nearArea);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestGraphGeometry)

@@ -2,10 +2,14 @@
 #include "graph/PropertySet.h"
 #include "graph/SuperGraph.h"
 
+#include "platform/WtError.h"
+
 #include <QMetaClassInfo>
 #include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTest>
+#include <array>
+#include <functional>
 
 namespace {
 
@@ -45,6 +49,40 @@ void feed(SuperGraph& g, double value1, double value2, int steps) {
 
 QRgb at(const SuperGraph& g, int x, int y) {
     return g.picture().pixel(x, y);
+}
+
+// A coordinate near the picture, at times just beyond its edges; with far, now and then far
+// away (those frames take the QPainter path).
+int coordinate(QRandomGenerator& random, int size, bool far) {
+    switch (random.bounded(10)) {
+    case 0:
+        return random.bounded(-1, 2) + (random.bounded(2) ? size : 0);
+    case 1:
+        return far ? int(random.bounded(qint64(-2000000000), qint64(2000000000))) : -1;
+    case 2:
+        return far ? random.bounded(-5 * size, 5 * size) : size + 1;
+    default:
+        return random.bounded(-1, size + 2);
+    }
+}
+
+// Primitives shaped like the graph's (one or two columns wide) and random ones.
+GraphFrame randomFrame(QRandomGenerator& random, QSize size, bool far) {
+    GraphFrame frame;
+    const qint32 colors[] = {0x00FF00, 0x00FFFF, 0x808000, 0x0000FF};
+    for (int i = 0; i < 400; ++i) {
+        GraphPrimitive prim{GraphPrimitive::Kind(random.bounded(3)), colors[random.bounded(4)], {}};
+        const bool column = random.bounded(3) > 0;
+        const int x = coordinate(random, size.width(), far);
+        for (QPoint& p : prim.p) {
+            p.setX(column ? std::max(x - random.bounded(2), -1)
+                          : coordinate(random, size.width(), far));
+            p.setY(random.bounded(8) == 0 ? prim.p[0].y() + random.bounded(-1, 2)
+                                          : coordinate(random, size.height(), far));
+        }
+        frame.primitives.push_back(prim);
+    }
+    return frame;
 }
 
 } // namespace
@@ -125,6 +163,7 @@ private Q_SLOTS:
         WatchedGraph partial;
         SuperGraph whole;
         whole.setPartialRedraws(false);
+        whole.setDirectPixels(false);
         QRandomGenerator random(7 + drawWidth);
         for (SuperGraph* g : {static_cast<SuperGraph*>(&partial), &whole}) {
             PropertySet set;
@@ -136,7 +175,7 @@ private Q_SLOTS:
         }
         partial.kinds.clear();
         for (int step = 0; step < 120; ++step) {
-            const double v1 = random.bounded(100), v2 = random.bounded(100);
+            const double v1 = random.bounded(60), v2 = random.bounded(60); // within both scales
             const bool rescale = step % 37 == 36;
             for (SuperGraph* g : {static_cast<SuperGraph*>(&partial), &whole}) {
                 if (step % 3 == 0)
@@ -152,6 +191,128 @@ private Q_SLOTS:
         };
         QVERIFY(count(GraphDamage::Partial) >= 100);
         QVERIFY(count(GraphDamage::Whole) >= 2);
+    }
+
+    // The direct pixel writes of a one-pixel pen set exactly the pixels QPainter sets, for
+    // lines and outlines of every slope, inside the picture, at its edges and far beyond.
+    void directPixelsMatchPainter_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("damage");
+        QTest::newRow("whole") << QSize(160, 60) << int(GraphDamage::Whole);
+        QTest::newRow("strips") << QSize(160, 60) << int(GraphDamage::Partial);
+        QTest::newRow("overlay") << QSize(40, 90) << int(GraphDamage::Overlay);
+    }
+    void directPixelsMatchPainter() {
+        QFETCH(QSize, size);
+        QFETCH(int, damage);
+        SurfaceProperties props;
+        props.BackColor = 0;
+        const QPalette palette;
+        QRandomGenerator random(11);
+        for (int round = 0; round < 60; ++round) {
+            DrawingSurface direct, reference;
+            reference.setDirectPixels(false);
+            for (const GraphDamage& d : {GraphDamage{GraphDamage::Whole, 0, 0, 0},
+                                         GraphDamage{GraphDamage::Kind(damage), -1, 7, 9}}) {
+                const GraphFrame frame = randomFrame(random, size, round % 6 == 5);
+                for (DrawingSurface* s : {&direct, &reference}) {
+                    s->resize(size, props, palette);
+                    s->paint(frame, props, d, palette);
+                }
+                QCOMPARE(direct.image(), reference.image());
+            }
+        }
+    }
+
+    // Every faster path (edge strips, direct pixel writes, geometry of the strips' columns
+    // only) leaves exactly the pixels of a whole QPainter redraw, through random states: pen
+    // widths 1 and 3, Solid and grid on and off, edge cases of Min and Max, values outside the
+    // range or not finite, resets, and a loaded control before its first step.
+    void fastPathsMatchReference_data() {
+        QTest::addColumn<quint32>("seed");
+        QTest::addColumn<bool>("series");
+        for (quint32 seed : {1u, 2u, 3u, 4u})
+            QTest::addRow("seed %u", seed) << seed << true;
+        QTest::newRow("loaded, no series yet") << 5u << false;
+    }
+    void fastPathsMatchReference() {
+        QFETCH(quint32, seed);
+        QFETCH(bool, series);
+        WatchedGraph fast;
+        SuperGraph reference;
+        reference.setPartialRedraws(false);
+        reference.setDirectPixels(false);
+        const std::array<SuperGraph*, 2> both{&fast, &reference};
+        const auto onBoth = [&](const std::function<void(SuperGraph&)>& change) {
+            for (SuperGraph* g : both) {
+                try {
+                    change(*g);
+                } catch (const WtError&) {
+                    // A Value1 set without series fails to its caller, on both alike.
+                }
+            }
+            QCOMPARE(fast.picture(), reference.picture());
+        };
+        for (SuperGraph* g : both) {
+            PropertySet set;
+            set.insert("drawwidth", "1");
+            set.insert("solid", "True");
+            set.insert("gridsize", "7");
+            g->UserControl_ReadProperties(set);
+            g->resize(120, 50);
+            g->show();
+            QVERIFY(QTest::qWaitForWindowExposed(g));
+            if (series)
+                g->Reset();
+            g->setAutomove(true); // its timer stays idle: the test steps it
+        }
+        QCOMPARE(fast.picture(), reference.picture());
+
+        QRandomGenerator random(seed);
+        const qint32 bounds[][2] = {{0, 100}, {0, 100}, {0, 80},   {10, 100},
+                                    {50, 50}, {100, 0}, {-20, 20}, {INT_MIN, INT_MAX},
+                                    {0, 1},   {0, 1000}};
+        const double odd[] = {-30, 150, 1e12, -1e12, qInf(), qQNaN(), 100.5, -0.5};
+        const auto value = [&] {
+            return random.bounded(40) == 0 ? odd[random.bounded(8)] : random.bounded(100.0);
+        };
+        fast.kinds.clear();
+        const int firstStep = series ? 0 : 12; // without series: redraws only, at first
+        for (int op = 0; op < 600; ++op) {
+            const int pick = op < firstStep ? 80 + random.bounded(18) : random.bounded(100);
+            const double v1 = value(), v2 = value();
+            const auto* b = bounds[random.bounded(10)];
+            const bool on = random.bounded(2);
+            const qint16 n = qint16(random.bounded(1, 13));
+            if (pick < 70) {
+                onBoth([](SuperGraph& g) { g.MoveGraph(); });
+            } else if (pick < 80) {
+                onBoth([=](SuperGraph& g) { feed(g, v1, v2, 0); });
+            } else if (pick < 86) {
+                onBoth([=](SuperGraph& g) {
+                    g.setMin(b[0]);
+                    g.setMax(b[1]);
+                });
+            } else if (pick < 88) {
+                onBoth([=](SuperGraph& g) { g.setSolid(on); });
+            } else if (pick < 90) {
+                onBoth([=](SuperGraph& g) { g.setGrid(on); });
+            } else if (pick < 92) {
+                onBoth([=](SuperGraph& g) { g.setDrawWidth(on ? 3 : 1); });
+            } else if (pick < 94) {
+                onBoth([=](SuperGraph& g) { g.setGridMotion(on); });
+            } else if (pick < 98) {
+                onBoth([=](SuperGraph& g) { g.setGridSize(n); });
+            } else {
+                onBoth([](SuperGraph& g) { g.Reset(); });
+            }
+            if (QTest::currentTestFailed())
+                return;
+        }
+        // The faster paths did run.
+        QVERIFY(std::count(fast.kinds.begin(), fast.kinds.end(), GraphDamage::Partial) >= 40);
+        QVERIFY(fast.drawingSurface().directPaints() >= 60);
+        QCOMPARE(reference.drawingSurface().directPaints(), 0);
     }
 
     void widthCap() {

@@ -18,6 +18,7 @@
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
+#include <QSystemTrayIcon>
 #include <QTest>
 
 namespace {
@@ -136,6 +137,17 @@ private Q_SLOTS:
         QCOMPARE(f.tray.calls.first().tip, QStringLiteral("Wire Tach"));
         // The window's background is the upload strip's, the hidden upload line the graph's.
         QCOMPARE(f.window.palette().color(QPalette::Window), QColor(0x80, 0x80, 0x00));
+    }
+
+    void startMinimizedWithoutATrayStaysShown() {
+        // Offscreen has no tray: nothing could bring a hidden window back.
+        QVERIFY(!QSystemTrayIcon::isSystemTrayAvailable());
+        Fixture f;
+        f.chooseAdapter();
+        f.store("StartMin", "True");
+        QVERIFY(f.window.Form_Load());
+        QVERIFY(f.window.isVisible());
+        QVERIFY(f.window.monitor()->isActive());
     }
 
     void missingAdapterOpensTheOptions() {
