@@ -10,7 +10,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 if [ "${1:-}" != "--inside" ]; then
   program=$(readlink -f "$1"); artifacts=$2
   if [ "$(id -u)" -ne 0 ]; then echo "SKIP: needs root for network namespaces"; exit 77; fi
-  for tool in Xvfb openbox trayer xdotool xwininfo dbus-run-session import ip; do
+  for tool in Xvfb openbox trayer xdotool xwininfo dbus-run-session import ip xchm xdg-open; do
     command -v "$tool" >/dev/null || { echo "missing tool: $tool" >&2; exit 1; }
   done
   /usr/bin/python3 -c 'import pyatspi' || { echo "missing python3-pyatspi" >&2; exit 1; }
@@ -184,6 +184,13 @@ menu_choose 5 e2e-menu && ok "the tray menu opens"
 sleep 1.5
 tot=$(figure Download-\(in\) Total)
 [ "$tot" = "0.0" ] && ok "Reset Totals zeroes the total" || fail "total after reset: ${tot:-?}"
+
+step "help"
+menu_choose 3
+wait_for 15 pgrep -x xchm && ok "Help opens the help file in the desktop's viewer" || fail "no help viewer"
+grep -q Wiretach2.chm "/proc/$(pgrep -x xchm | head -1)/cmdline" 2>/dev/null && ok "with Wiretach2.chm" ||
+  fail "the viewer shows something else"
+pkill -x xchm
 
 step "mouse on the window"
 read -r wx wy <<<"$(window_pos | tr , ' ')"
