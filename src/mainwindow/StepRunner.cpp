@@ -20,7 +20,7 @@ bool StepRunner::run(const std::function<void()>& step) {
         const auto answer =
             m_boxes.show(QStringLiteral("Error: %1\r\n%2").arg(number).arg(description),
                          MessageBoxes::programTitle(), MessageBoxes::Buttons::AbortRetryIgnore,
-                         MessageBoxes::Icon::Critical);
+                         MessageBoxes::Icon::None);
         if (answer == MessageBoxes::Answer::Abort) {
             m_aborted = true;
             if (m_onAbort)

@@ -23,6 +23,7 @@
 #include "settings/frmOptions.h"
 
 #include <QCloseEvent>
+#include <limits>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QFileInfo>
@@ -61,6 +62,7 @@ frmGraph::frmGraph(Services services) : QWidget(nullptr), m_s(services) {
         mnuFile->popup(QCursor::pos());
     });
     auto* help = new QShortcut(QKeySequence::HelpContents, this);
+    help->setContext(Qt::ApplicationShortcut);
     connect(help, &QShortcut::activated, this, &frmGraph::mnuHelp_Click);
 }
 
@@ -92,8 +94,8 @@ void frmGraph::buildContent() {
     strips.setFamilies({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});
     for (QWidget* w : {static_cast<QWidget*>(picOut), static_cast<QWidget*>(picIn), picStatus})
         w->setFont(strips);
-    connect(Graph, &SuperGraph::MouseDown, this, [this](short button, short, float, float) {
-        contentMouseDown(button, QCursor::pos());
+    connect(Graph, &SuperGraph::MouseDown, this, [this](short button, short, float x, float y) {
+        contentMouseDown(button, Graph->mapToGlobal(QPointF(x, y)).toPoint());
     });
 }
 
@@ -241,7 +243,12 @@ void frmGraph::ApplySettings() {
             if (s.StartMin && trayAvailable())
                 hide();
         },
-        [&] { m_monitor->setInterval(s.RefTime * 1000); },
+        [&] {
+            const qint64 ms = qint64(s.RefTime) * 1000;
+            if (ms > std::numeric_limits<int>::max() || ms < std::numeric_limits<int>::min())
+                throw WtError(WtError::Overflow, QStringLiteral("Overflow"));
+            m_monitor->setInterval(int(ms));
+        },
         [&] {
             Graph->setAutoupdateInterval(
                 qint32(SettingText::roundHalfEven(double(m_monitor->interval()) / s.Speed)));

@@ -41,8 +41,14 @@ void CaptionStrip::composeHeader() {
     const QFontMetricsF measure(m_measureFont ? *m_measureFont : window()->font());
     const double inner = contentsRect().width();
     m_header = CaptionLines::header(m_direction);
-    while (measure.horizontalAdvance(m_header) <= inner)
+    double width = measure.horizontalAdvance(m_header);
+    while (width <= inner) {
         m_header += QLatin1Char('-');
+        const double grown = measure.horizontalAdvance(m_header);
+        if (grown <= width)
+            break; // a font whose "-" has no width would never get there
+        width = grown;
+    }
 }
 
 void CaptionStrip::updateAccessibleText() {

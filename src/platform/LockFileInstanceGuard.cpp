@@ -16,5 +16,9 @@ bool LockFileInstanceGuard::claim() {
     m_lock = std::make_unique<QLockFile>(m_path);
     // A stale lock (its process is gone) is removed by tryLock itself.
     m_lock->setStaleLockTime(0);
-    return m_lock->tryLock(0);
+    if (m_lock->tryLock(0))
+        return true;
+    // Only a lock held by a running copy refuses the start; a runtime folder that cannot be
+    // written must not keep the program from starting.
+    return m_lock->error() != QLockFile::LockFailedError;
 }

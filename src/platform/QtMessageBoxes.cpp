@@ -19,6 +19,8 @@ MessageBoxes::Answer QtMessageBoxes::show(const QString& text, const QString& ti
         box.setStandardButtons(QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore);
         break;
     }
+    // Texts may carry outside content (paths, error descriptions): never read them as markup.
+    box.setTextFormat(Qt::PlainText);
     // Texts join their lines with CR LF; a label breaks lines at LF alone.
     box.setText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     switch (box.exec()) {

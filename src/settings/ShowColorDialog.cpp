@@ -13,6 +13,7 @@ ColorSelection ShowColorDialog(QWidget* owner, const ColorSelection& seed, qint3
         QColorDialog::setCustomColor(
             i, QColor(quint8(buffer[i * 4]), quint8(buffer[i * 4 + 1]), quint8(buffer[i * 4 + 2])));
     QColorDialog dialog(owner);
+    dialog.setCurrentColor(Qt::black); // no preset colour
     dialog.setOption(QColorDialog::DontUseNativeDialog, false);
     if (dialog.exec() != QDialog::Accepted)
         return result;

@@ -31,6 +31,8 @@ frmOptions::frmOptions(ModWiretach& mod, OptionsHost& host, QWidget* parent)
     setObjectName("frmOptions");
     setWindowTitle(QStringLiteral("Wiretach Options"));
     setModal(false);
+    // Closing unloads the dialog, so that the next opening shows what is stored.
+    setAttribute(Qt::WA_DeleteOnClose);
     buildControls();
 }
 
@@ -290,10 +292,11 @@ void frmOptions::cmdClose_Click() {
 
 void frmOptions::cmdCancel_Click() { close(); }
 
-void frmOptions::closeEvent(QCloseEvent* event) {
-    // Closing drops every edit that was not saved; the instance goes with it.
-    setAttribute(Qt::WA_DeleteOnClose);
-    event->accept();
+void frmOptions::closeEvent(QCloseEvent* event) { event->accept(); }
+
+void frmOptions::reject() {
+    // Escape closes like Cancel: the edits are dropped and the dialog unloads.
+    close();
 }
 
 void frmOptions::cmdRestore_Click() {

@@ -34,6 +34,8 @@ public:
     // The selected adapter entry's text; nothing when no entry is selected (or text was typed).
     std::optional<QString> selectedAdapter() const;
 
+    void reject() override;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 

@@ -150,6 +150,16 @@ private Q_SLOTS:
         QVERIFY(f.window.monitor()->isActive());
     }
 
+    void refreshTimeTooLargeForTheTimerIsAnError() {
+        Fixture f;
+        f.chooseAdapter();
+        f.store("RefTime", "3000000");
+        f.boxes.answers = {MessageBoxes::Answer::Ignore};
+        QVERIFY(f.window.Form_Load());
+        QCOMPARE(f.boxes.texts(), QStringList{"Error: 6\r\nOverflow"});
+        QCOMPARE(f.boxes.shown.first().buttons, MessageBoxes::Buttons::AbortRetryIgnore);
+    }
+
     void missingAdapterOpensTheOptions() {
         Fixture f;
         QVERIFY(f.window.Form_Load());

@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -41,7 +42,10 @@ struct Fixture {
     ModWiretach mod{table, boxes, clock, dir.path()};
     frmOptions dialog{mod, host};
 
-    Fixture() { table.rows = {{"eth0", 1, 2}, {"wlan0", 3, 4}, {"eth0", 5, 6}, {"lo", 7, 8}}; }
+    Fixture() {
+        table.rows = {{"eth0", 1, 2}, {"wlan0", 3, 4}, {"eth0", 5, 6}, {"lo", 7, 8}};
+        dialog.setAttribute(Qt::WA_DeleteOnClose, false); // it lives on the stack here
+    }
 
     void store(const QString& key, const QString& text) {
         mod.store.WriteSetting(SettingsKeys::App, SettingsKeys::Settings, key, text);
@@ -243,9 +247,22 @@ private Q_SLOTS:
         f.child<QCheckBox>("chkOnTop")->setChecked(false);
         f.dialog.cmdCancel_Click();
         frmOptions again(f.mod, f.host);
+        again.setAttribute(Qt::WA_DeleteOnClose, false);
         QVERIFY(again.Form_Load());
         QCOMPARE(again.findChild<QComboBox*>("cbSpeed")->currentText(), QStringLiteral("Slow"));
         QVERIFY(again.findChild<QCheckBox*>("chkOnTop")->isChecked());
+        QCOMPARE(f.stored("Speed"), QStringLiteral("<absent>"));
+    }
+
+    void escapeUnloadsTheDialog() {
+        Fixture f;
+        auto* dialog = new frmOptions(f.mod, f.host);
+        QPointer<frmOptions> alive(dialog);
+        dialog->show();
+        QVERIFY(dialog->Form_Load());
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(alive.isNull());
         QCOMPARE(f.stored("Speed"), QStringLiteral("<absent>"));
     }
 
