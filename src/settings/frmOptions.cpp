@@ -24,6 +24,14 @@ namespace {
 const QStringList kShowEntries = {"Current Out", "Maximum Out", "Average Out", "Total Out",
                                   "Current In",  "Maximum In",  "Average In",  "Total In"};
 
+// A control of the dialog with its name; the caption, if any, goes first.
+template <typename T, typename... Caption>
+T* control(QWidget* parent, const QString& name, Caption&&... caption) {
+    T* w = new T(std::forward<Caption>(caption)..., parent);
+    w->setObjectName(name);
+    return w;
+}
+
 } // namespace
 
 frmOptions::frmOptions(ModWiretach& mod, OptionsHost& host, QWidget* parent)
@@ -55,85 +63,75 @@ void frmOptions::buildControls() {
         place(lbl, l, t, w, 255);
         return lbl;
     };
-    auto named = [](QWidget* w, const QString& name) { w->setObjectName(name); };
 
     QGroupBox* frame2 = frame("Frame2", "Select Lan Adapter:", 60, 60, 5955, 675);
-    cbAdapter = new QComboBox(frame2);
+    cbAdapter = control<QComboBox>(frame2, "cbAdapter");
     cbAdapter->setEditable(true);
     cbAdapter->setInsertPolicy(QComboBox::NoInsert);
-    named(cbAdapter, "cbAdapter");
     place(cbAdapter, 120, 270, 5715, 315);
 
     QGroupBox* frame3 = frame("Frame3", "General", 60, 780, 2415, 4815);
     label(frame3, "Refresh Time:", 120, 240, 2175);
-    cbRefresh = new QComboBox(frame3);
-    named(cbRefresh, "cbRefresh");
+    cbRefresh = control<QComboBox>(frame3, "cbRefresh");
     place(cbRefresh, 120, 480, 2175, 315);
     label(frame3, "Calculate average over last:", 120, 840, 2175);
     // The list only: typed text could not be stored as one of the five values.
-    cbAverage = new QComboBox(frame3);
-    named(cbAverage, "cbAverage");
+    cbAverage = control<QComboBox>(frame3, "cbAverage");
     place(cbAverage, 120, 1080, 2175, 315);
     label(frame3, "Show Labels for:", 120, 1440, 2175);
-    lstShow = new QListWidget(frame3);
-    named(lstShow, "lstShow");
+    lstShow = control<QListWidget>(frame3, "lstShow");
     place(lstShow, 120, 1680, 2175, 2235);
     for (const QString& entry : kShowEntries) {
         auto* item = new QListWidgetItem(entry, lstShow);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
         item->setCheckState(Qt::Unchecked);
     }
-    chkStartMin = new QCheckBox("Start Minimized", frame3);
-    named(chkStartMin, "chkStartMin");
+    chkStartMin = control<QCheckBox>(frame3, "chkStartMin", "Start Minimized");
     place(chkStartMin, 120, 3990, 2175, 315);
-    chkOnTop = new QCheckBox("Always on top", frame3);
-    named(chkOnTop, "chkOnTop");
+    chkOnTop = control<QCheckBox>(frame3, "chkOnTop", "Always on top");
     place(chkOnTop, 120, 4350, 2175, 315);
 
     QGroupBox* frame1 = frame("Frame1", "Graph options", 2520, 780, 3495, 2715);
-    chkShowGraph = new QCheckBox("Show Graph", frame1);
-    named(chkShowGraph, "chkShowGraph");
+    chkShowGraph = control<QCheckBox>(frame1, "chkShowGraph", "Show Graph");
     place(chkShowGraph, 120, 240, 1395, 315);
-    chkShowGraphOut = new QCheckBox("Show Upload", frame1);
-    named(chkShowGraphOut, "chkShowGraphOut");
+    chkShowGraphOut = control<QCheckBox>(frame1, "chkShowGraphOut", "Show Upload");
     place(chkShowGraphOut, 1560, 240, 1815, 315);
-    chkShowGraphIn = new QCheckBox("Show Download", frame1);
-    named(chkShowGraphIn, "chkShowGraphIn");
+    chkShowGraphIn = control<QCheckBox>(frame1, "chkShowGraphIn", "Show Download");
     place(chkShowGraphIn, 1560, 540, 1815, 315);
     label(frame1, "Draw Type:", 120, 930, 1395);
-    OptGraphType[0] = new QRadioButton("Lines", frame1);
-    named(OptGraphType[0], "OptGraphType0");
+    OptGraphType[0] = control<QRadioButton>(frame1, "OptGraphType0", "Lines");
     place(OptGraphType[0], 1560, 900, 855, 315);
-    OptGraphType[1] = new QRadioButton("Solid", frame1);
-    named(OptGraphType[1], "OptGraphType1");
+    OptGraphType[1] = control<QRadioButton>(frame1, "OptGraphType1", "Solid");
     place(OptGraphType[1], 2475, 900, 900, 315);
     label(frame1, "Update Speed:", 120, 1350, 1395);
-    cbSpeed = new QComboBox(frame1);
-    named(cbSpeed, "cbSpeed");
+    cbSpeed = control<QComboBox>(frame1, "cbSpeed");
     place(cbSpeed, 1560, 1305, 1815, 315);
 
     auto swatchRow = [&](QWidget* parent, const QString& text, ColorSwatch*& swatch,
                          const QString& name, int index, int top, int swatchLeft) {
         label(parent, text, 120, top + 45, swatchLeft - 180);
-        swatch = new ColorSwatch(parent);
-        named(swatch, name);
+        swatch = control<ColorSwatch>(parent, name);
         place(swatch, swatchLeft, top, 315, 315);
-        auto* button = new QPushButton("< Pick color", parent);
-        named(button, QStringLiteral("cmdColor%1").arg(index));
+        auto* button =
+            control<QPushButton>(parent, QStringLiteral("cmdColor%1").arg(index), "< Pick color");
         place(button, swatchLeft + 420, top, 3375 - swatchLeft - 420, 315);
         cmdColor[std::size_t(index)] = button;
-        connect(button, &QPushButton::clicked, this, [this, index] { cmdColor_Click(short(index)); });
+        connect(button, &QPushButton::clicked, this,
+                [this, index] { cmdColor_Click(short(index)); });
     };
     swatchRow(frame1, "Graph backcolor:", clrGraphBackColor, "clrGraphBackColor", 3, 1770, 1560);
     swatchRow(frame1, "Grid color:", clrGrid, "clrGrid", 2, 2205, 1560);
 
     QGroupBox* frame4 = frame("Frame4", "Label Colors", 2520, 3540, 3495, 2055);
     swatchRow(frame4, "Upload :", clrOut, "clrOut", 1, 255, 1875);
-    swatchRow(frame4, "Upload backcolor:", clrLabelBackColorOut, "clrLabelBackColorOut", 5, 690, 1875);
+    swatchRow(frame4, "Upload backcolor:", clrLabelBackColorOut, "clrLabelBackColorOut", 5, 690,
+              1875);
     swatchRow(frame4, "Download:", clrIn, "clrIn", 0, 1125, 1875);
-    swatchRow(frame4, "Download backcolor:", clrLabelBackColorIn, "clrLabelBackColorIn", 4, 1560, 1875);
+    swatchRow(frame4, "Download backcolor:", clrLabelBackColorIn, "clrLabelBackColorIn", 4, 1560,
+              1875);
 
-    auto* note = new QLabel(" Note: You can resize the Wiretach window by dragging its edges !", this);
+    auto* note =
+        new QLabel(" Note: You can resize the Wiretach window by dragging its edges !", this);
     note->setObjectName("Label10");
     QFont bold = note->font();
     bold.setBold(true);
@@ -141,8 +139,7 @@ void frmOptions::buildControls() {
     place(note, 60, 5640, 5955, 300);
 
     auto button = [&](const char* name, const QString& caption, int left, int width) {
-        auto* b = new QPushButton(caption, this);
-        named(b, name);
+        auto* b = control<QPushButton>(this, name, caption);
         b->setAutoDefault(false);
         place(b, left, 6060, width, 375);
         return b;
@@ -186,7 +183,8 @@ bool frmOptions::Form_Load() {
             cbAdapter->addItem(rec->InterfaceDescription());
     if (cbAdapter->count() == 0) {
         m_mod.messages().show(
-            QStringLiteral("No enabled Lan Adapters found, You can not use Wiretach on this computer"),
+            QStringLiteral(
+                "No enabled Lan Adapters found, You can not use Wiretach on this computer"),
             MessageBoxes::programTitle(), MessageBoxes::Buttons::Ok, MessageBoxes::Icon::None);
         m_host.endProgram();
         return false;
@@ -237,7 +235,9 @@ void frmOptions::SaveSettings() {
     SettingsStore& store = m_mod.store;
     using namespace SettingsKeys;
     store.WriteSetting(App, Adapter, "InterfaceDescription", *adapter);
-    auto put = [&](const char* key, const QString& text) { store.WriteSetting(App, Settings, key, text); };
+    auto put = [&](const char* key, const QString& text) {
+        store.WriteSetting(App, Settings, key, text);
+    };
     auto putInt = [&](const char* key, qint64 v) { put(key, SettingText::fromInt(v)); };
     auto putBool = [&](const char* key, bool v) { put(key, SettingText::fromBool(v)); };
     auto checked = [this](int i) { return lstShow->item(i)->checkState() == Qt::Checked; };
@@ -290,9 +290,13 @@ void frmOptions::cmdClose_Click() {
     close();
 }
 
-void frmOptions::cmdCancel_Click() { close(); }
+void frmOptions::cmdCancel_Click() {
+    close();
+}
 
-void frmOptions::closeEvent(QCloseEvent* event) { event->accept(); }
+void frmOptions::closeEvent(QCloseEvent* event) {
+    event->accept();
+}
 
 void frmOptions::reject() {
     // Escape closes like Cancel: the edits are dropped and the dialog unloads.
@@ -320,7 +324,7 @@ void frmOptions::cmdColor_Click(short index) {
     const ColorSelection picked = ShowColorDialog(clrIn, ColorSelection{}, 0);
     if (picked.Color < 0)
         return;
-    ColorSwatch* swatches[] = {clrIn, clrOut, clrGrid, clrGraphBackColor, clrLabelBackColorIn,
-                               clrLabelBackColorOut};
+    ColorSwatch* swatches[] = {
+        clrIn, clrOut, clrGrid, clrGraphBackColor, clrLabelBackColorIn, clrLabelBackColorOut};
     swatches[index]->setColor(picked.Color);
 }
