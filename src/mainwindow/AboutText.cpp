@@ -1,7 +1,10 @@
 #include "mainwindow/AboutText.h"
 
 QString AboutText::version() {
-    return QStringLiteral("%1.%2.%3").arg(WT_VERSION_MAJOR).arg(WT_VERSION_MINOR).arg(WT_VERSION_PATCH);
+    return QStringLiteral("%1.%2.%3")
+        .arg(WT_VERSION_MAJOR)
+        .arg(WT_VERSION_MINOR)
+        .arg(WT_VERSION_PATCH);
 }
 
 QString AboutText::text() {

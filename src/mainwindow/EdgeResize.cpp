@@ -62,7 +62,8 @@ bool EdgeResize::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::MouseMove && event->type() != QEvent::MouseButtonRelease)
         return false;
     auto* me = static_cast<QMouseEvent*>(event);
-    m_window->setGeometry(resized(m_startGeometry, m_edges, me->globalPosition().toPoint() - m_start));
+    m_window->setGeometry(
+        resized(m_startGeometry, m_edges, me->globalPosition().toPoint() - m_start));
     if (!(me->buttons() & Qt::LeftButton))
         end();
     return event->type() == QEvent::MouseMove;

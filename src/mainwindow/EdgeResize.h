@@ -14,7 +14,7 @@ class EdgeResize : public QObject {
 public:
     explicit EdgeResize(QObject* parent = nullptr) : QObject(parent) {}
 
-    static constexpr int Margin = 5;                // pixels from an edge that grip it
+    static constexpr int Margin = 5; // pixels from an edge that grip it
     static constexpr QSize MinimumSize{60, 30};
 
     // The edges of window under a point in the window's coordinates.

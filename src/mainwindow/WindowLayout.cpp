@@ -20,7 +20,8 @@ WindowLayout::Result WindowLayout::compute(const Input& in, int reportedFontSize
     const double outHeight = stripHeight(reportedFontSize, in.outFigures);
     const double statusHeight = 0;
 
-    double graphHeight = in.graphVisible ? in.clientHeight - (inHeight + outHeight + statusHeight) : 0;
+    double graphHeight =
+        in.graphVisible ? in.clientHeight - (inHeight + outHeight + statusHeight) : 0;
     // A window too small for the strips: the graph refuses a negative height and keeps its own.
     if (graphHeight < 0)
         graphHeight = in.currentGraphHeight;

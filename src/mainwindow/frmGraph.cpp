@@ -23,7 +23,6 @@
 #include "settings/frmOptions.h"
 
 #include <QCloseEvent>
-#include <limits>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QFileInfo>
@@ -31,12 +30,15 @@
 #include <QMenu>
 #include <QShortcut>
 #include <QSystemTrayIcon>
+#include <limits>
 
 namespace {
 
 const QString kHideTip = QStringLiteral("Right-click to hide");
 
-int shownFigures(bool a, bool b, bool c, bool d) { return int(a) + int(b) + int(c) + int(d); }
+int shownFigures(bool a, bool b, bool c, bool d) {
+    return int(a) + int(b) + int(c) + int(d);
+}
 
 } // namespace
 
@@ -66,7 +68,9 @@ frmGraph::frmGraph(Services services) : QWidget(nullptr), m_s(services) {
     connect(help, &QShortcut::activated, this, &frmGraph::mnuHelp_Click);
 }
 
-frmOptions* frmGraph::options() const { return m_options.data(); }
+frmOptions* frmGraph::options() const {
+    return m_options.data();
+}
 
 frmGraph::~frmGraph() {
     delete m_trayFeedback;
@@ -117,8 +121,8 @@ void frmGraph::buildMenu() {
     separator("l1");
     mnuOptions = item("mnuOptions", "Options", &frmGraph::mnuOptions_Click);
     mnuReset = item("mnuReset", "Reset Totals", &frmGraph::mnuReset_Click);
-    mnuUseWindowsTotals =
-        item("mnuUseWindowsTotals", "Use Windows Session Totals", &frmGraph::mnuUseWindowsTotals_Click);
+    mnuUseWindowsTotals = item("mnuUseWindowsTotals", "Use Windows Session Totals",
+                               &frmGraph::mnuUseWindowsTotals_Click);
     mnuUseWindowsTotals->setCheckable(true);
     separator("l2");
     mnuAbout = item("mnuAbout", "About Wiretach", &frmGraph::mnuAbout_Click);
@@ -190,9 +194,10 @@ void frmGraph::ApplySettings() {
     if (!found) {
         const QList<std::function<void()>> missing = {
             [&] {
-                mod.messages().show(QStringLiteral("No adapter selected or adapter is no longer available"),
-                                    QStringLiteral("Please select LAN adapter"),
-                                    MessageBoxes::Buttons::Ok, MessageBoxes::Icon::Information);
+                mod.messages().show(
+                    QStringLiteral("No adapter selected or adapter is no longer available"),
+                    QStringLiteral("Please select LAN adapter"), MessageBoxes::Buttons::Ok,
+                    MessageBoxes::Icon::Information);
             },
             [&] {
                 placeTwips(s.Left, s.Top, s.Width, s.Height);
@@ -225,7 +230,8 @@ void frmGraph::ApplySettings() {
             QPalette p = palette();
             p.setColor(QPalette::Window, OleColor::toQColor(s.LabelBackColorOut));
             setPalette(p);
-            picOut->setColors(OleColor::toQColor(s.OutColor), OleColor::toQColor(s.LabelBackColorOut));
+            picOut->setColors(OleColor::toQColor(s.OutColor),
+                              OleColor::toQColor(s.LabelBackColorOut));
             picIn->setColors(OleColor::toQColor(s.InColor), OleColor::toQColor(s.LabelBackColorIn));
         },
         [&] {
@@ -265,7 +271,9 @@ void frmGraph::ApplySettings() {
             return;
 }
 
-bool frmGraph::trayAvailable() const { return QSystemTrayIcon::isSystemTrayAvailable(); }
+bool frmGraph::trayAvailable() const {
+    return QSystemTrayIcon::isSystemTrayAvailable();
+}
 
 void frmGraph::Form_Resize() {
     const AppSettings& s = m_s.mod.settings;
@@ -378,7 +386,8 @@ void frmGraph::mnuHelp_Click() {
             QStringLiteral("No program to show the help file \"%1\" was found.\n"
                            "Install a viewer for .chm files (for example xchm) and try again.")
                 .arg(path),
-            MessageBoxes::programTitle(), MessageBoxes::Buttons::Ok, MessageBoxes::Icon::Information);
+            MessageBoxes::programTitle(), MessageBoxes::Buttons::Ok,
+            MessageBoxes::Icon::Information);
 }
 
 void frmGraph::mnuOptions_Click() {
@@ -436,14 +445,15 @@ bool frmGraph::eventFilter(QObject* watched, QEvent* event) {
         return QWidget::eventFilter(watched, event);
     if (event->type() == QEvent::MouseMove && !m_drag->active() && !m_resize->active()) {
         auto* me = static_cast<QMouseEvent*>(event);
-        const Qt::Edges edges = EdgeResize::edgesAt(this, mapFromGlobal(me->globalPosition().toPoint()));
+        const Qt::Edges edges =
+            EdgeResize::edgesAt(this, mapFromGlobal(me->globalPosition().toPoint()));
         w->setCursor(EdgeResize::cursorFor(edges));
     }
     // The graph reports its own presses through MouseDown.
     if (event->type() == QEvent::MouseButtonPress && watched != Graph) {
         auto* me = static_cast<QMouseEvent*>(event);
-        const short button = me->button() == Qt::LeftButton    ? 1
-                             : me->button() == Qt::RightButton ? 2
+        const short button = me->button() == Qt::LeftButton     ? 1
+                             : me->button() == Qt::RightButton  ? 2
                              : me->button() == Qt::MiddleButton ? 4
                                                                 : 0;
         contentMouseDown(button, me->globalPosition().toPoint());
@@ -457,11 +467,21 @@ void frmGraph::adapterChanged() {
     Graph->Reset();
 }
 
-double frmGraph::graphWidthPixels() const { return Graph->width(); }
-void frmGraph::setValue2(double value) { Graph->setValue2(value); }
-void frmGraph::setValue1(double value) { Graph->setValue1(value); }
-void frmGraph::setMax(qint32 value) { Graph->setMax(value); }
-void frmGraph::setGridSize(qint16 value) { Graph->setGridSize(value); }
+double frmGraph::graphWidthPixels() const {
+    return Graph->width();
+}
+void frmGraph::setValue2(double value) {
+    Graph->setValue2(value);
+}
+void frmGraph::setValue1(double value) {
+    Graph->setValue1(value);
+}
+void frmGraph::setMax(qint32 value) {
+    Graph->setMax(value);
+}
+void frmGraph::setGridSize(qint16 value) {
+    Graph->setGridSize(value);
+}
 
 void frmGraph::showFigures(const TickFigures& figures) {
     const AppSettings& s = m_s.mod.settings;

@@ -4,6 +4,7 @@
 
 void CInterface::setInterfaceDescription(const QString& vData) {
     if (vData.isEmpty())
-        throw WtError(WtError::InvalidArgument, QStringLiteral("Invalid procedure call or argument"));
+        throw WtError(WtError::InvalidArgument,
+                      QStringLiteral("Invalid procedure call or argument"));
     m_InterfaceDescription = vData.left(vData.size() - 1);
 }

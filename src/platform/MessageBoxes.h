@@ -11,8 +11,7 @@ public:
     enum class Answer { Ok, Yes, No, Abort, Retry, Ignore };
 
     virtual ~MessageBoxes() = default;
-    virtual Answer show(const QString& text, const QString& title, Buttons buttons,
-                        Icon icon) = 0;
+    virtual Answer show(const QString& text, const QString& title, Buttons buttons, Icon icon) = 0;
 
     // Boxes that set no title of their own carry the program's.
     static QString programTitle() { return QStringLiteral("Wiretach2"); }

@@ -2,8 +2,12 @@
 
 #ifdef _WIN32
 #include "platform/WinIfTable.h"
-std::unique_ptr<IfTableSource> makeSystemIfTable() { return std::make_unique<WinIfTable>(); }
+std::unique_ptr<IfTableSource> makeSystemIfTable() {
+    return std::make_unique<WinIfTable>();
+}
 #else
 #include "platform/LinuxIfTable.h"
-std::unique_ptr<IfTableSource> makeSystemIfTable() { return std::make_unique<LinuxIfTable>(); }
+std::unique_ptr<IfTableSource> makeSystemIfTable() {
+    return std::make_unique<LinuxIfTable>();
+}
 #endif

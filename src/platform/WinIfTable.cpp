@@ -1,6 +1,7 @@
 #include "platform/WinIfTable.h"
 
 #include <windows.h>
+// iphlpapi.h needs windows.h first.
 #include <iphlpapi.h>
 
 std::uint32_t WinIfTable::GetIfTable(std::uint8_t* table, std::uint32_t* size, bool sort) {

@@ -51,7 +51,9 @@ QString SettingText::fromBool(bool value) {
     return value ? QStringLiteral("True") : QStringLiteral("False");
 }
 
-QString SettingText::fromInt(qint64 value) { return QString::number(value); }
+QString SettingText::fromInt(qint64 value) {
+    return QString::number(value);
+}
 
 QString SettingText::fromSingle(float value) {
     // Shortest text that reads back as the same single-precision value.

@@ -16,7 +16,8 @@ QString SettingsStore::defaultConfigDir() {
 }
 
 QString SettingsStore::filePath(const QString& appName) const {
-    return QDir(m_configDir).filePath(appName + QLatin1Char('/') + appName + QStringLiteral(".ini"));
+    return QDir(m_configDir)
+        .filePath(appName + QLatin1Char('/') + appName + QStringLiteral(".ini"));
 }
 
 QSettings& SettingsStore::settingsFor(const QString& appName) const {
@@ -53,8 +54,8 @@ QString SettingsStore::ReadSetting(const QString& appName, const QString& sectio
     return stored.toString();
 }
 
-void SettingsStore::WriteSetting(const QString& appName, const QString& section,
-                                 const QString& key, const QString& setting) {
+void SettingsStore::WriteSetting(const QString& appName, const QString& section, const QString& key,
+                                 const QString& setting) {
     QSettings& s = settingsFor(appName);
     s.beginGroup(section);
     s.setValue(key, setting);

@@ -16,9 +16,9 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QSystemTrayIcon>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
-#include <QSystemTrayIcon>
 #include <QTest>
 
 namespace {
@@ -44,7 +44,8 @@ struct Fixture {
         mod.store.WriteSetting(SettingsKeys::App, SettingsKeys::Settings, key, text);
     }
     void chooseAdapter(const QString& name = "eth0") {
-        mod.store.WriteSetting(SettingsKeys::App, SettingsKeys::Adapter, "InterfaceDescription", name);
+        mod.store.WriteSetting(SettingsKeys::App, SettingsKeys::Adapter, "InterfaceDescription",
+                               name);
     }
     QString stored(const QString& key) const {
         return mod.store.ReadSetting(SettingsKeys::App, SettingsKeys::Settings, key, "<absent>");
@@ -110,9 +111,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("speed");
         QTest::addColumn<int>("timer");
         QTest::addColumn<int>("graphStep");
-        QTest::newRow("1 s, speed 2") << "1" << "2" << 1000 << 500;
-        QTest::newRow("3 s, speed 4") << "3" << "4" << 3000 << 750;
-        QTest::newRow("speed 0 counts as 2") << "1" << "0" << 1000 << 500;
+        QTest::newRow("1 s, speed 2") << "1"
+                                      << "2" << 1000 << 500;
+        QTest::newRow("3 s, speed 4") << "3"
+                                      << "4" << 3000 << 750;
+        QTest::newRow("speed 0 counts as 2") << "1"
+                                             << "0" << 1000 << 500;
     }
     void applySettingsWithTheAdapter() {
         QFETCH(QString, refTime);
@@ -163,7 +167,8 @@ private Q_SLOTS:
     void missingAdapterOpensTheOptions() {
         Fixture f;
         QVERIFY(f.window.Form_Load());
-        QCOMPARE(f.boxes.texts(), QStringList{"No adapter selected or adapter is no longer available"});
+        QCOMPARE(f.boxes.texts(),
+                 QStringList{"No adapter selected or adapter is no longer available"});
         QCOMPARE(f.boxes.shown.first().title, QStringLiteral("Please select LAN adapter"));
         QVERIFY(!f.window.monitor()->isActive());
         QVERIFY(f.window.options());
@@ -186,9 +191,9 @@ private Q_SLOTS:
         QStringList items;
         for (QAction* a : f.window.mnuFile->actions())
             items << (a->isSeparator() ? QStringLiteral("-") : a->text());
-        QCOMPARE(items, (QStringList{"Restore", "-", "Exit", "-", "Help", "-", "Options",
-                                     "Reset Totals", "Use Windows Session Totals", "-",
-                                     "About Wiretach"}));
+        QCOMPARE(items,
+                 (QStringList{"Restore", "-", "Exit", "-", "Help", "-", "Options", "Reset Totals",
+                              "Use Windows Session Totals", "-", "About Wiretach"}));
         QVERIFY(f.window.mnuUseWindowsTotals->isChecked());
         QVERIFY(!f.window.mnuReset->isEnabled());
 
@@ -238,7 +243,8 @@ private Q_SLOTS:
         sendMouse(strip, QEvent::MouseButtonPress, inside, Qt::LeftButton, Qt::LeftButton);
         sendMouse(strip, QEvent::MouseMove, inside + QPoint(7, 3), Qt::NoButton, Qt::LeftButton);
         sendMouse(strip, QEvent::MouseMove, inside + QPoint(40, 30), Qt::NoButton, Qt::LeftButton);
-        sendMouse(strip, QEvent::MouseButtonRelease, inside + QPoint(40, 30), Qt::LeftButton, Qt::NoButton);
+        sendMouse(strip, QEvent::MouseButtonRelease, inside + QPoint(40, 30), Qt::LeftButton,
+                  Qt::NoButton);
         QCOMPARE(f.window.pos(), QPoint(340, 230));
         QCOMPARE(f.window.size(), QSize(181, 304));
         sendMouse(strip, QEvent::MouseMove, inside + QPoint(90, 90), Qt::NoButton, Qt::NoButton);

@@ -19,8 +19,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("aborts");
         QTest::newRow("no failure") << 0 << QList<Answer>{} << 1 << true << 0;
         QTest::newRow("ignore goes on") << 5 << QList<Answer>{Answer::Ignore} << 1 << true << 0;
-        QTest::newRow("retry runs it again")
-            << 1 << QList<Answer>{Answer::Retry} << 2 << true << 0;
+        QTest::newRow("retry runs it again") << 1 << QList<Answer>{Answer::Retry} << 2 << true << 0;
         QTest::newRow("retry, retry, ignore")
             << 5 << QList<Answer>{Answer::Retry, Answer::Retry, Answer::Ignore} << 3 << true << 0;
         QTest::newRow("abort ends") << 5 << QList<Answer>{Answer::Abort} << 1 << false << 1;
@@ -45,7 +44,8 @@ private Q_SLOTS:
         QCOMPARE(aborted, aborts);
         QCOMPARE(boxes.shown.size(), std::min(failures, int(answers.size())));
         if (!boxes.shown.isEmpty()) {
-            QCOMPARE(boxes.shown.first().text, QStringLiteral("Error: 387\r\nNot available in design mode"));
+            QCOMPARE(boxes.shown.first().text,
+                     QStringLiteral("Error: 387\r\nNot available in design mode"));
             QCOMPARE(boxes.shown.first().buttons, MessageBoxes::Buttons::AbortRetryIgnore);
         }
         // After Abort no further step runs.

@@ -26,8 +26,9 @@ private Q_SLOTS:
         if (!m_net.setUp())
             QSKIP(qPrintable(m_net.error()));
         // An interface that stays DOWN.
-        QVERIFY2(m_net.run("ip", {"link", "add", "wtdown", "type", "veth", "peer", "name", "wtdown1"}),
-                 qPrintable(m_net.error()));
+        QVERIFY2(
+            m_net.run("ip", {"link", "add", "wtdown", "type", "veth", "peer", "name", "wtdown1"}),
+            qPrintable(m_net.error()));
     }
 
     void listsEveryInterfaceWithLoopbackLast() {
@@ -52,7 +53,8 @@ private Q_SLOTS:
         const CInterfacePtr after = find(helper.Interfaces(), "wt0");
         QVERIFY(after);
         const qint64 expected = qint64(count) * (size + TestNetns::HeaderBytes);
-        QCOMPARE((after->OctetsSent() - before->OctetsSent() + (qint64(1) << 32)) % (qint64(1) << 32),
+        QCOMPARE((after->OctetsSent() - before->OctetsSent() + (qint64(1) << 32)) %
+                     (qint64(1) << 32),
                  expected);
         QCOMPARE(after->OctetsReceived(), before->OctetsReceived());
         QVERIFY(m_boxes.shown.isEmpty());

@@ -9,11 +9,16 @@ private Q_SLOTS:
     void reverseHexPairs_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("red to blue") << "0000FF" << "FF0000";
-        QTest::newRow("six digits") << "123456" << "563412";
-        QTest::newRow("three characters") << "ABC" << "0";
-        QTest::newRow("seven characters") << "1000000" << "0";
-        QTest::newRow("empty") << "" << "0";
+        QTest::newRow("red to blue") << "0000FF"
+                                     << "FF0000";
+        QTest::newRow("six digits") << "123456"
+                                    << "563412";
+        QTest::newRow("three characters") << "ABC"
+                                          << "0";
+        QTest::newRow("seven characters") << "1000000"
+                                          << "0";
+        QTest::newRow("empty") << ""
+                               << "0";
     }
     void reverseHexPairs() {
         QFETCH(QString, text);
@@ -25,7 +30,8 @@ private Q_SLOTS:
     void seedBuffer_data() {
         QTest::addColumn<qint32>("seed");
         QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("blue FF green 80 red 00") << qint32(0xFF8000) << QByteArray("\x00\x80\xFF\x00", 4);
+        QTest::newRow("blue FF green 80 red 00")
+            << qint32(0xFF8000) << QByteArray("\x00\x80\xFF\x00", 4);
         QTest::newRow("small value padded") << qint32(0x12) << QByteArray("\x12\x00\x00\x00", 4);
         QTest::newRow("white") << qint32(0xFFFFFF) << QByteArray("\xFF\xFF\xFF\x00", 4);
         QTest::newRow("negative is black") << qint32(-5) << QByteArray(4, '\0');

@@ -51,7 +51,8 @@ struct Fixture {
         mod.store.WriteSetting(SettingsKeys::App, SettingsKeys::Settings, key, text);
     }
     void storeAdapter(const QString& text) {
-        mod.store.WriteSetting(SettingsKeys::App, SettingsKeys::Adapter, "InterfaceDescription", text);
+        mod.store.WriteSetting(SettingsKeys::App, SettingsKeys::Adapter, "InterfaceDescription",
+                               text);
     }
     QString stored(const QString& key) const {
         return mod.store.ReadSetting(SettingsKeys::App, SettingsKeys::Settings, key, "<absent>");
@@ -194,7 +195,8 @@ private Q_SLOTS:
         f.boxes.answers = {MessageBoxes::Answer::No};
         f.dialog.cmdRestore_Click();
         QCOMPARE(f.stored("Speed"), QStringLiteral("5"));
-        QCOMPARE(f.boxes.shown.last().text, QStringLiteral("Do you want to restore the default settings?"));
+        QCOMPARE(f.boxes.shown.last().text,
+                 QStringLiteral("Do you want to restore the default settings?"));
         QCOMPARE(f.boxes.shown.last().buttons, MessageBoxes::Buttons::YesNo);
 
         f.boxes.answers = {MessageBoxes::Answer::Yes};
@@ -205,7 +207,8 @@ private Q_SLOTS:
         QCOMPARE(f.comboText("cbSpeed"), QStringLiteral("Slow"));
         QCOMPARE(f.comboText("cbAdapter"), QStringLiteral("wlan0"));
         QCOMPARE(f.boxes.shown.last().text,
-                 QStringLiteral("Default Settings have been restored\nClick 'Apply' to commit the changes"));
+                 QStringLiteral(
+                     "Default Settings have been restored\nClick 'Apply' to commit the changes"));
         f.dialog.cmdCancel_Click();
         QCOMPARE(f.stored("Speed"), QStringLiteral("<absent>"));
         QCOMPARE(f.storedAdapter(), QStringLiteral("wlan0"));
@@ -271,7 +274,8 @@ private Q_SLOTS:
         f.table.rows = {{"", 1, 2, 0}};
         QVERIFY(!f.dialog.Form_Load());
         QCOMPARE(f.boxes.texts(),
-                 QStringList{"No enabled Lan Adapters found, You can not use Wiretach on this computer"});
+                 QStringList{
+                     "No enabled Lan Adapters found, You can not use Wiretach on this computer"});
         QCOMPARE(f.boxes.shown.first().icon, MessageBoxes::Icon::None);
         QCOMPARE(f.host.ended, 1);
         QCOMPARE(f.stored("Speed"), QStringLiteral("<absent>"));

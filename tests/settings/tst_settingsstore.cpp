@@ -38,9 +38,9 @@ private Q_SLOTS:
         QCOMPARE(s.LabelBackColorIn, 16384);
         QCOMPARE(s.LabelBackColorOut, 32896);
         QCOMPARE(s.GraphBackColor, 0);
-        for (bool flag : {s.ShowGraph, s.ShowGraphIn, s.ShowGraphOut, s.ShowCurrOut, s.ShowMaxOut,
-                          s.ShowAvrOut, s.ShowTotOut, s.ShowCurrIn, s.ShowMaxIn, s.ShowAvrIn,
-                          s.ShowTotIn})
+        for (bool flag :
+             {s.ShowGraph, s.ShowGraphIn, s.ShowGraphOut, s.ShowCurrOut, s.ShowMaxOut, s.ShowAvrOut,
+              s.ShowTotOut, s.ShowCurrIn, s.ShowMaxIn, s.ShowAvrIn, s.ShowTotIn})
             QVERIFY(flag);
         QCOMPARE(s.UseWindowsTotals, false);
         QCOMPARE(store.ReadSetting(App, Settings, "Width", 2715), QStringLiteral("2715"));
@@ -52,22 +52,36 @@ private Q_SLOTS:
     void conversions_data() {
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("first");  // -999: unchanged (0 / false)
-        QTest::addColumn<int>("later");  // with the field at 77 / true before
-        QTest::newRow("half to even down") << "Left" << "1234.5" << 1234 << 1234;
-        QTest::newRow("half to even up") << "Left" << "1235.5" << 1236 << 1236;
-        QTest::newRow("negative") << "Top" << "-1" << -1 << -1;
-        QTest::newRow("spaces") << "Top" << " 42 " << 42 << 42;
-        QTest::newRow("letters") << "Speed" << "abc" << 0 << 77;
-        QTest::newRow("empty") << "Speed" << "" << 0 << 77;
-        QTest::newRow("out of range") << "Average" << "3000000000" << 0 << 77;
-        QTest::newRow("just in range") << "Average" << "2147483647" << 2147483647 << 2147483647;
-        QTest::newRow("bool False any case") << "OnTop" << "fALSE" << 0 << 0;
-        QTest::newRow("bool True any case") << "OnTop" << "tRuE" << 1 << 1;
-        QTest::newRow("bool -1") << "OnTop" << "-1" << 1 << 1;
-        QTest::newRow("bool 0") << "OnTop" << "0" << 0 << 0;
-        QTest::newRow("bool other word") << "OnTop" << "yes" << 0 << 1;
-        QTest::newRow("bool empty") << "StartMin" << "" << 0 << 1;
+        QTest::addColumn<int>("first"); // -999: unchanged (0 / false)
+        QTest::addColumn<int>("later"); // with the field at 77 / true before
+        QTest::newRow("half to even down") << "Left"
+                                           << "1234.5" << 1234 << 1234;
+        QTest::newRow("half to even up") << "Left"
+                                         << "1235.5" << 1236 << 1236;
+        QTest::newRow("negative") << "Top"
+                                  << "-1" << -1 << -1;
+        QTest::newRow("spaces") << "Top"
+                                << " 42 " << 42 << 42;
+        QTest::newRow("letters") << "Speed"
+                                 << "abc" << 0 << 77;
+        QTest::newRow("empty") << "Speed"
+                               << "" << 0 << 77;
+        QTest::newRow("out of range") << "Average"
+                                      << "3000000000" << 0 << 77;
+        QTest::newRow("just in range") << "Average"
+                                       << "2147483647" << 2147483647 << 2147483647;
+        QTest::newRow("bool False any case") << "OnTop"
+                                             << "fALSE" << 0 << 0;
+        QTest::newRow("bool True any case") << "OnTop"
+                                            << "tRuE" << 1 << 1;
+        QTest::newRow("bool -1") << "OnTop"
+                                 << "-1" << 1 << 1;
+        QTest::newRow("bool 0") << "OnTop"
+                                << "0" << 0 << 0;
+        QTest::newRow("bool other word") << "OnTop"
+                                         << "yes" << 0 << 1;
+        QTest::newRow("bool empty") << "StartMin"
+                                    << "" << 0 << 1;
     }
     void conversions() {
         QFETCH(QString, key);
@@ -77,11 +91,16 @@ private Q_SLOTS:
         SettingsStore store(m_dir.filePath(QTest::currentDataTag()), m_boxes);
         store.WriteSetting(App, Settings, key, text);
         auto field = [&](AppSettings& s) -> int {
-            if (key == "Left") return s.Left;
-            if (key == "Top") return s.Top;
-            if (key == "Speed") return s.Speed;
-            if (key == "Average") return s.Average;
-            if (key == "OnTop") return s.OnTop;
+            if (key == "Left")
+                return s.Left;
+            if (key == "Top")
+                return s.Top;
+            if (key == "Speed")
+                return s.Speed;
+            if (key == "Average")
+                return s.Average;
+            if (key == "OnTop")
+                return s.OnTop;
             return s.StartMin;
         };
         AppSettings fresh;

@@ -9,15 +9,15 @@
 class FakeIfTable : public IfTableSource {
 public:
     struct Row {
-        QByteArray descr;           // bytes of bDescr, without the NUL
+        QByteArray descr; // bytes of bDescr, without the NUL
         std::uint32_t in = 0;
         std::uint32_t out = 0;
-        qint64 descrLen = -1;       // -1: the length of descr plus the NUL
+        qint64 descrLen = -1; // -1: the length of descr plus the NUL
     };
 
     std::vector<Row> rows;
-    bool notSupported = false;      // answer 50 to the size query
-    bool failSecondCall = false;    // the table grew between the two calls
+    bool notSupported = false;   // answer 50 to the size query
+    bool failSecondCall = false; // the table grew between the two calls
     int calls = 0;
 
     std::uint32_t GetIfTable(std::uint8_t* table, std::uint32_t* size, bool sort) override;

@@ -22,9 +22,12 @@ public:
         if (!answers.isEmpty())
             return answers.takeFirst();
         switch (buttons) {
-        case Buttons::YesNo: return Answer::Yes;
-        case Buttons::AbortRetryIgnore: return Answer::Ignore;
-        default: return Answer::Ok;
+        case Buttons::YesNo:
+            return Answer::Yes;
+        case Buttons::AbortRetryIgnore:
+            return Answer::Ignore;
+        default:
+            return Answer::Ok;
         }
     }
     QStringList texts() const {

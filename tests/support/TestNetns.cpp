@@ -31,13 +31,13 @@ bool TestNetns::setUp() {
     m_peerNs = QStringLiteral("wt-peer-%1").arg(getpid());
     const QString ip = QStringLiteral("ip");
     const QString sysctl = QStringLiteral("sysctl");
-    return run(ip, {"netns", "add", m_peerNs}) &&
-           run(ip, {"link", "set", "lo", "up"}) &&
+    return run(ip, {"netns", "add", m_peerNs}) && run(ip, {"link", "set", "lo", "up"}) &&
            run(ip, {"link", "add", "wt0", "address", "02:00:00:00:00:01", "type", "veth", "peer",
                     "name", "wt1", "address", "02:00:00:00:00:02"}) &&
            run(sysctl, {"-qw", "net.ipv6.conf.wt0.disable_ipv6=1"}) &&
            run(ip, {"link", "set", "wt1", "netns", m_peerNs}) &&
-           run(ip, {"netns", "exec", m_peerNs, "sysctl", "-qw", "net.ipv6.conf.wt1.disable_ipv6=1"}) &&
+           run(ip,
+               {"netns", "exec", m_peerNs, "sysctl", "-qw", "net.ipv6.conf.wt1.disable_ipv6=1"}) &&
            run(ip, {"netns", "exec", m_peerNs, "ip", "link", "set", "wt1", "up"}) &&
            run(ip, {"addr", "add", "10.99.0.1/24", "dev", "wt0"}) &&
            run(ip, {"link", "set", "wt0", "up"}) &&
