@@ -20,7 +20,8 @@ if [ "${1:-}" != "--inside" ]; then
               ip netns pids "$peer" 2>/dev/null | xargs -r kill -9 2>/dev/null || true
               ip netns del "$ns" 2>/dev/null || true; ip netns del "$peer" 2>/dev/null || true; }
   trap cleanup EXIT
-  ip netns add "$ns"; ip netns add "$peer"
+  if ! ip netns add "$ns" 2>/dev/null; then echo "SKIP: network namespaces cannot be made here"; exit 77; fi
+  ip netns add "$peer"
   ip -n "$ns" link set lo up
   ip -n "$ns" link add wt0 address 02:00:00:00:01:01 type veth peer name wt1 address 02:00:00:00:01:02
   ip netns exec "$ns" sysctl -qw net.ipv6.conf.wt0.disable_ipv6=1
