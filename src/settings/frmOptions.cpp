@@ -41,6 +41,10 @@ frmOptions::frmOptions(ModWiretach& mod, OptionsHost& host, QWidget* parent)
     setModal(false);
     // Closing unloads the dialog, so that the next opening shows what is stored.
     setAttribute(Qt::WA_DeleteOnClose);
+    // The rectangles are laid out for a small dialog font.
+    QFont small = font();
+    small.setPointSizeF(8);
+    setFont(small);
     buildControls();
 }
 
@@ -152,6 +156,18 @@ void frmOptions::buildControls() {
             &frmOptions::cmdOK_Click);
     connect(button("cmdClose", "Close", 4980, 1035), &QPushButton::clicked, this,
             &frmOptions::cmdClose_Click);
+    // Fonts wider than the one the rectangles were made for would cut captions off.
+    for (QLabel* caption : findChildren<QLabel*>())
+        shrinkToFit(caption);
+}
+
+void frmOptions::shrinkToFit(QLabel* label) {
+    QFont f = label->font();
+    while (f.pointSizeF() > 6 &&
+           QFontMetricsF(f).horizontalAdvance(label->text()) > label->contentsRect().width()) {
+        f.setPointSizeF(f.pointSizeF() - 0.5);
+        label->setFont(f);
+    }
 }
 
 void frmOptions::fillValueCombo(QComboBox* box, const QStringList& texts, const QList<int>& values,

@@ -9,6 +9,7 @@ class ModWiretach;
 class OptionsHost;
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
@@ -42,6 +43,7 @@ protected:
 private:
     void buildControls();
     void place(QWidget* w, int left, int top, int width, int height);
+    static void shrinkToFit(QLabel* label);
     static void fillValueCombo(QComboBox* box, const QStringList& texts, const QList<int>& values,
                                int setting, int fallbackIndex);
     bool adapterSelectedOrSay();

@@ -140,7 +140,7 @@ tree=$(a11y dump); grep -q "No adapter selected or adapter is no longer availabl
 xdotool search --name '^Please select LAN adapter$' windowactivate --sync key Return 2>/dev/null ||
   xdotool key Return
 wait_for 10 xdotool search --name '^Wiretach Options$' && ok "the options dialog opens" || fail "no options dialog"
-dump options
+dump options; import -window root "$artifacts/e2e-options.png"
 sel=$(a11y inside "Select Lan Adapter:" "combo box")
 [ "$sel" = wt0 ] && ok "first real adapter preselected" || fail "preselected '$sel', not wt0"
 a11y press Close
