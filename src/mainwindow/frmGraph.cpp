@@ -19,6 +19,7 @@
 #include "platform/UrlOpener.h"
 #include "platform/WtError.h"
 #include "settings/LoadSettings.h"
+#include "settings/SaveWindowGeometry.h"
 #include "settings/SettingText.h"
 #include "settings/frmOptions.h"
 
@@ -94,10 +95,7 @@ void frmGraph::buildContent() {
         w->setMouseTracking(true);
         w->installEventFilter(this);
     }
-    QFont strips(QStringLiteral("Verdana"));
-    strips.setFamilies({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});
-    for (QWidget* w : {static_cast<QWidget*>(picOut), static_cast<QWidget*>(picIn), picStatus})
-        w->setFont(strips);
+    picStatus->setFont(picIn->font());
     connect(Graph, &SuperGraph::MouseDown, this, [this](short button, short, float x, float y) {
         contentMouseDown(button, Graph->mapToGlobal(QPointF(x, y)).toPoint());
     });
@@ -128,11 +126,12 @@ void frmGraph::buildMenu() {
     mnuAbout = item("mnuAbout", "About Wiretach", &frmGraph::mnuAbout_Click);
 }
 
-bool frmGraph::runStep(const std::function<void()>& step) {
-    if (m_ending)
-        return false;
+bool frmGraph::runSteps(const QList<std::function<void()>>& steps) {
     StepRunner runner(m_s.mod.messages(), [this] { endProgram(); });
-    return runner.run(step) && !m_ending;
+    for (const auto& step : steps)
+        if (m_ending || !runner.run(step))
+            return false;
+    return !m_ending;
 }
 
 bool frmGraph::Form_Load() {
@@ -158,15 +157,12 @@ bool frmGraph::Form_Load() {
         [&] { m_trayFeedback->add(); },
         [&] { ApplySettings(); },
     };
-    for (const auto& step : steps)
-        if (!runStep(step))
-            return !m_ending;
+    runSteps(steps);
     return !m_ending;
 }
 
 void frmGraph::placeTwips(double left, double top, double width, double height) {
-    setGeometry(Twips::toPixelsX(left, this), Twips::toPixelsY(top, this),
-                Twips::toPixelsX(width, this), Twips::toPixelsY(height, this));
+    setGeometry(Twips::toPixels(QRectF(left, top, width, height), this));
 }
 
 void frmGraph::ApplySettings() {
@@ -187,9 +183,8 @@ void frmGraph::ApplySettings() {
                 }
         },
     };
-    for (const auto& step : head)
-        if (!runStep(step))
-            return;
+    if (!runSteps(head))
+        return;
 
     if (!found) {
         const QList<std::function<void()>> missing = {
@@ -205,9 +200,7 @@ void frmGraph::ApplySettings() {
             },
             [&] { mnuOptions_Click(); },
         };
-        for (const auto& step : missing)
-            if (!runStep(step))
-                return;
+        runSteps(missing);
         return;
     }
 
@@ -266,9 +259,7 @@ void frmGraph::ApplySettings() {
                 m_monitor->start(m_monitor->interval());
         },
     };
-    for (const auto& step : configure)
-        if (!runStep(step))
-            return;
+    runSteps(configure);
 }
 
 bool frmGraph::trayAvailable() const {
@@ -294,20 +285,15 @@ void frmGraph::Form_Resize() {
         w->setFont(f);
     }
     const WindowLayout::Result r = WindowLayout::compute(in, picIn->font().pointSize());
-    auto place = [&](QWidget* w, const QRectF& t) {
-        w->setGeometry(Twips::toPixelsX(t.left(), this), Twips::toPixelsY(t.top(), this),
-                       Twips::toPixelsX(t.width(), this), Twips::toPixelsY(t.height(), this));
-    };
-    place(Graph, r.graph);
-    place(picOut, r.picOut);
-    place(picIn, r.picIn);
-    place(picStatus, r.picStatus);
+    Graph->setGeometry(Twips::toPixels(r.graph, this));
+    picOut->setGeometry(Twips::toPixels(r.picOut, this));
+    picIn->setGeometry(Twips::toPixels(r.picIn, this));
+    picStatus->setGeometry(Twips::toPixels(r.picStatus, this));
     // The download strip is drawn over the upload strip where they overlap.
     picIn->raise();
     picIn->update();
     picOut->update();
     picStatus->update();
-    Q_EMIT laidOut();
 }
 
 void frmGraph::resizeEvent(QResizeEvent* event) {
@@ -316,22 +302,11 @@ void frmGraph::resizeEvent(QResizeEvent* event) {
 }
 
 QRectF frmGraph::mainWindowTwips() const {
-    const QRect g = geometry();
-    return QRectF(g.x() * Twips::perPixelX(this), g.y() * Twips::perPixelY(this),
-                  g.width() * Twips::perPixelX(this), g.height() * Twips::perPixelY(this));
+    return Twips::fromPixels(geometry(), this);
 }
 
 void frmGraph::saveGeometry() {
-    const QRectF g = mainWindowTwips();
-    SettingsStore& store = m_s.mod.store;
-    auto put = [&](const char* key, double v) {
-        store.WriteSetting(SettingsKeys::App, SettingsKeys::Settings, key,
-                           SettingText::fromSingle(float(v)));
-    };
-    put("Left", g.left());
-    put("Top", g.top());
-    put("Width", g.width());
-    put("Height", g.height());
+    SaveWindowGeometry(m_s.mod.store, mainWindowTwips());
 }
 
 void frmGraph::Form_Unload() {

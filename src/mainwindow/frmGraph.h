@@ -84,18 +84,14 @@ public:
     TrafficMonitor* monitor() const { return m_monitor; }
     frmOptions* options() const;
 
-Q_SIGNALS:
-    // The layout ran (tests and the strips' owners follow it).
-    void laidOut();
-
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Runs one step of start-up or configuration; false when the program is ending.
-    bool runStep(const std::function<void()>& step);
+    // Runs the steps of start-up or configuration in order; false when the program is ending.
+    bool runSteps(const QList<std::function<void()>>& steps);
     void buildMenu();
     void buildContent();
     void placeTwips(double left, double top, double width, double height);

@@ -7,14 +7,17 @@
 
 CaptionStrip::CaptionStrip(CaptionLines::Direction direction, QWidget* parent)
     : QWidget(parent), m_direction(direction), m_header(CaptionLines::header(direction)) {
-    setFont(QFont(QStringLiteral("Verdana"), font().pointSize()));
+    QFont verdana = font();
+    verdana.setFamilies({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});
+    setFont(verdana);
     setAutoFillBackground(true);
     updateAccessibleText();
 }
 
 void CaptionStrip::write(const QList<CaptionLines::Line>& lines) {
     m_lines = lines;
-    composeHeader();
+    if (contentsRect().width() != m_headerWidth)
+        composeHeader();
     updateAccessibleText();
     update();
 }
@@ -38,8 +41,10 @@ double CaptionStrip::textWidthTwips(const QString& text) const {
 }
 
 void CaptionStrip::composeHeader() {
-    const QFontMetricsF measure(m_measureFont ? *m_measureFont : window()->font());
-    const double inner = contentsRect().width();
+    // Measured in the main window's font.
+    const QFontMetricsF measure(window()->font());
+    m_headerWidth = contentsRect().width();
+    const double inner = m_headerWidth;
     m_header = CaptionLines::header(m_direction);
     double width = measure.horizontalAdvance(m_header);
     while (width <= inner) {

@@ -4,7 +4,6 @@
 
 #include <QFont>
 #include <QWidget>
-#include <optional>
 
 // A caption strip (upload or download): a bold header extended with "-" to the strip's width,
 // then one line per figure with the label at column 1 and the value at print column 13. Its
@@ -24,8 +23,6 @@ public:
     void setColors(const QColor& text, const QColor& back);
     // Width of a text in this strip's font, in twips.
     double textWidthTwips(const QString& text) const;
-    // The header is measured in the main window's font; by default the top-level window's.
-    void setHeaderMeasureFont(const QFont& font) { m_measureFont = font; }
 
     QString header() const { return m_header; }
     const QList<CaptionLines::Line>& lines() const { return m_lines; }
@@ -41,5 +38,5 @@ private:
     CaptionLines::Direction m_direction;
     QString m_header;
     QList<CaptionLines::Line> m_lines;
-    std::optional<QFont> m_measureFont;
+    int m_headerWidth = -1; // the width the header was extended for
 };

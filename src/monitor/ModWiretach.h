@@ -24,7 +24,6 @@ public:
     // ApplySettings replaces the reader on every run.
     void renewIpHelper() { objIpHelper = std::make_unique<CIpHelper>(m_table, m_messages); }
 
-    IfTableSource& table() const { return m_table; }
     MessageBoxes& messages() const { return m_messages; }
     MonotonicClock& clock() const { return m_clock; }
 

@@ -20,7 +20,6 @@ public:
     void remove();
 
     QString tip() const;
-    const QIcon& trayPic(int index) const { return TrayPic[index]; }
 
     // The download and upload parts of the tooltip; a part whose average line is off keeps
     // its last text.

@@ -28,6 +28,16 @@ int Twips::toPixelsY(double twips, const QWidget* widget) {
     return int(std::lround(twips / perPixelY(widget)));
 }
 
+QRect Twips::toPixels(const QRectF& t, const QWidget* widget) {
+    return QRect(toPixelsX(t.left(), widget), toPixelsY(t.top(), widget),
+                 toPixelsX(t.width(), widget), toPixelsY(t.height(), widget));
+}
+
+QRectF Twips::fromPixels(const QRect& p, const QWidget* widget) {
+    const double x = perPixelX(widget), y = perPixelY(widget);
+    return QRectF(p.x() * x, p.y() * y, p.width() * x, p.height() * y);
+}
+
 double Twips::primaryScreenWidthTwips() {
     const QScreen* s = QGuiApplication::primaryScreen();
     return s ? s->geometry().width() * perPixelX() : 1024 * 15.0;

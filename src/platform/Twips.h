@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QRect>
+
 class QWidget;
 class QScreen;
 
@@ -11,6 +13,9 @@ public:
     static double perPixelY(const QWidget* widget = nullptr);
     static int toPixelsX(double twips, const QWidget* widget = nullptr);
     static int toPixelsY(double twips, const QWidget* widget = nullptr);
+    // A rectangle in twips as pixels on the widget's screen, and back.
+    static QRect toPixels(const QRectF& twips, const QWidget* widget = nullptr);
+    static QRectF fromPixels(const QRect& pixels, const QWidget* widget = nullptr);
     static double primaryScreenWidthTwips();
 
 private:

@@ -1,6 +1,7 @@
 #include "settings/SettingsStore.h"
 
 #include "platform/MessageBoxes.h"
+#include "settings/SettingText.h"
 
 #include <QDir>
 #include <QSettings>
@@ -31,7 +32,7 @@ QSettings& SettingsStore::settingsFor(const QString& appName) const {
 QString SettingsStore::textForm(const QVariant& value) {
     switch (value.typeId()) {
     case QMetaType::Bool:
-        return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+        return SettingText::fromBool(value.toBool());
     case QMetaType::Float:
     case QMetaType::Double:
         return QString::number(value.toDouble(), 'g', 9);

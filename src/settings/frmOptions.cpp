@@ -6,6 +6,7 @@
 #include "settings/ColorSwatch.h"
 #include "settings/LoadSettings.h"
 #include "settings/OptionsHost.h"
+#include "settings/SaveWindowGeometry.h"
 #include "settings/SettingText.h"
 #include "settings/ShowColorDialog.h"
 
@@ -49,8 +50,7 @@ frmOptions::frmOptions(ModWiretach& mod, OptionsHost& host, QWidget* parent)
 }
 
 void frmOptions::place(QWidget* w, int left, int top, int width, int height) {
-    w->setGeometry(Twips::toPixelsX(left, this), Twips::toPixelsY(top, this),
-                   Twips::toPixelsX(width, this), Twips::toPixelsY(height, this));
+    w->setGeometry(Twips::toPixels(QRectF(left, top, width, height), this));
 }
 
 void frmOptions::buildControls() {
@@ -276,11 +276,7 @@ void frmOptions::SaveSettings() {
                               "ShowCurrIn",  "ShowMaxIn",  "ShowAvrIn",  "ShowTotIn"};
     for (int i = 0; i < 8; ++i)
         putBool(showKeys[i], checked(i));
-    const QRectF g = m_host.mainWindowTwips();
-    put("Left", SettingText::fromSingle(float(g.left())));
-    put("Top", SettingText::fromSingle(float(g.top())));
-    put("Width", SettingText::fromSingle(float(g.width())));
-    put("Height", SettingText::fromSingle(float(g.height())));
+    SaveWindowGeometry(store, m_host.mainWindowTwips());
 
     m_host.ApplySettings();
 }

@@ -63,9 +63,14 @@ Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 wait_for 10 test -s "$work/display" || { echo "Xvfb did not start"; exit 1; }
 export DISPLAY=:$(head -1 "$work/display")
 openbox >"$work/openbox.log" 2>&1 &
-trayer --edge bottom --align right --widthtype request --height 24 --SetDockType true --expand false \
-  >"$work/trayer.log" 2>&1 &
-wait_for 10 xdotool search --class trayer || { echo "the tray host did not start"; exit 1; }
+# The tray host now and then fails to come up on a fresh server: give it three tries.
+for try in 1 2 3; do
+  trayer --edge bottom --align right --widthtype request --height 24 --SetDockType true \
+    --expand false >>"$work/trayer.log" 2>&1 &
+  wait_for 5 xdotool search --class trayer && break
+  kill $! 2>/dev/null
+  [ "$try" = 3 ] && { echo "the tray host did not start:"; cat "$work/trayer.log"; exit 1; }
+done
 
 start_program() { "$program" >"$work/program.log" 2>&1 & program_pid=$!; }
 main_window() { xdotool search --name '^Wiretach2$' | while read -r w; do
