@@ -1,15 +1,19 @@
+#include "mainwindow/CommandLine.h"
 #include "mainwindow/frmGraph.h"
 #include "monitor/ModWiretach.h"
+#include "platform/DisplayCheck.h"
+#include "platform/GuardedApplication.h"
 #include "platform/LockFileInstanceGuard.h"
 #include "platform/QtMessageBoxes.h"
 #include "platform/QtNotifyIcon.h"
 #include "platform/QtUrlOpener.h"
 #include "platform/SteadyClock.h"
 #include "platform/SystemIfTable.h"
+#include "platform/TerminationSignals.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <cstdio>
 
 namespace {
 
@@ -23,10 +27,31 @@ QString helpFilePath() {
     return beside;
 }
 
+QStringList arguments(int argc, char** argv) {
+    QStringList args;
+    for (int i = 0; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    return args;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    // Answered before Qt looks for a display, so that they work anywhere.
+    const QStringList args = arguments(argc, argv);
+    const CommandLine command = CommandLine::parse(args);
+    if (command.action != CommandLine::Action::Run) {
+        const bool ok = command.action == CommandLine::Action::Print;
+        std::fputs(command.text.toLocal8Bit().constData(), ok ? stdout : stderr);
+        return ok ? 0 : 2;
+    }
+    const QString noDisplay = DisplayCheck::problem(args, QProcessEnvironment::systemEnvironment());
+    if (!noDisplay.isEmpty()) {
+        std::fprintf(stderr, "wiretach2: %s\n", noDisplay.toLocal8Bit().constData());
+        return 1;
+    }
+
+    GuardedApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Wiretach2"));
     QApplication::setDesktopFileName(QStringLiteral("wiretach2"));
     // Closing the window only hides it; Exit ends the program.
@@ -41,6 +66,12 @@ int main(int argc, char** argv) {
     ModWiretach mod(*table, boxes, clock, SettingsStore::defaultConfigDir());
 
     frmGraph window({mod, tray, instance, opener, helpFilePath()});
+    // A logout, `kill` or Ctrl+C ends the program as Exit does; the session manager asking
+    // for the program's data gets the window's place saved.
+    TerminationSignals termination;
+    QObject::connect(&termination, &TerminationSignals::requested, &window,
+                     &frmGraph::mnuExit_Click);
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &window, &frmGraph::saveGeometry);
     if (!window.Form_Load())
         return 0;
     return QApplication::exec();

@@ -11,6 +11,7 @@ void DragForm::begin(QWidget* window, QPoint globalPos, Qt::MouseButtons mask) {
     end();
     m_window = window;
     m_mask = mask;
+    m_moved = false;
     const QScreen* screen = window->screen();
     m_screen = screen ? screen->geometry() : QRect();
     m_previous = confined(globalPos);
@@ -30,12 +31,16 @@ void DragForm::follow(QPoint globalPos) {
         return;
     m_window->move(m_window->pos() + (cursor - m_previous));
     m_previous = cursor;
+    m_moved = true;
 }
 
 void DragForm::end() {
     qApp->removeEventFilter(this);
+    const bool wasActive = !m_window.isNull();
     m_window.clear();
     m_mask = {};
+    if (wasActive)
+        Q_EMIT ended(m_moved);
 }
 
 bool DragForm::eventFilter(QObject* watched, QEvent* event) {

@@ -21,6 +21,10 @@ public:
     void begin(QWidget* window, QPoint globalPos, Qt::MouseButtons mask);
     bool active() const { return !m_window.isNull(); }
 
+Q_SIGNALS:
+    // The buttons were let go; moved tells a drag from a plain click.
+    void ended(bool moved);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -33,4 +37,5 @@ private:
     QPoint m_previous;
     QRect m_screen;
     Qt::MouseButtons m_mask;
+    bool m_moved = false;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "mainwindow/WindowFit.h"
+
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
@@ -15,7 +17,8 @@ public:
     explicit EdgeResize(QObject* parent = nullptr) : QObject(parent) {}
 
     static constexpr int Margin = 5; // pixels from an edge that grip it
-    static constexpr QSize MinimumSize{60, 30};
+    // The same floor as a stored size gets at start.
+    static constexpr QSize MinimumSize = WindowFit::MinimumSize;
 
     // The edges of window under a point in the window's coordinates.
     static Qt::Edges edgesAt(const QWidget* window, QPoint pos);

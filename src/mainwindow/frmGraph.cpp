@@ -6,6 +6,7 @@
 #include "mainwindow/DragForm.h"
 #include "mainwindow/EdgeResize.h"
 #include "mainwindow/StepRunner.h"
+#include "mainwindow/WindowFit.h"
 #include "mainwindow/WindowLayout.h"
 #include "monitor/CaptionStrip.h"
 #include "monitor/ModWiretach.h"
@@ -17,7 +18,6 @@
 #include "platform/OleColor.h"
 #include "platform/Twips.h"
 #include "platform/UrlOpener.h"
-#include "platform/WtError.h"
 #include "settings/LoadSettings.h"
 #include "settings/SaveWindowGeometry.h"
 #include "settings/SettingText.h"
@@ -29,9 +29,9 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QScreen>
 #include <QShortcut>
 #include <QSystemTrayIcon>
-#include <limits>
 
 namespace {
 
@@ -39,6 +39,18 @@ const QString kHideTip = QStringLiteral("Right-click to hide");
 
 int shownFigures(bool a, bool b, bool c, bool d) {
     return int(a) + int(b) + int(c) + int(d);
+}
+
+// Every screen's area without panels, as they are now (screens come and go).
+WindowFit::Screens availableScreens() {
+    WindowFit::Screens screens;
+    const QList<QScreen*> all = QGuiApplication::screens();
+    for (const QScreen* screen : all) {
+        if (screen == QGuiApplication::primaryScreen())
+            screens.primary = int(screens.available.size());
+        screens.available << screen->availableGeometry();
+    }
+    return screens;
 }
 
 } // namespace
@@ -58,6 +70,11 @@ frmGraph::frmGraph(Services services) : QWidget(nullptr), m_s(services) {
     m_monitor = new TrafficMonitor(m_s.mod, *this, this);
     m_trayFeedback = new TrayFeedback(m_s.tray);
     connect(m_monitor, &TrafficMonitor::ticked, this, &frmGraph::showFigures);
+    // Without an adapter a click on the window is the way to choose one.
+    connect(m_drag, &DragForm::ended, this, [this](bool moved) {
+        if (!moved && m_noAdapter)
+            mnuOptions_Click();
+    });
     connect(&m_s.tray, &NotifyIcon::triggered, this, &frmGraph::mnuRestore_Click);
     connect(&m_s.tray, &NotifyIcon::doubleClicked, this, &frmGraph::mnuRestore_Click);
     connect(&m_s.tray, &NotifyIcon::contextRequested, this, [this] {
@@ -152,6 +169,9 @@ bool frmGraph::Form_Load() {
         },
         [&] {
             setWindowFlag(Qt::WindowStaysOnTopHint, s.OnTop);
+            // Placed before it is first shown, so that it never flashes up elsewhere.
+            LoadSettings(s, m_s.mod.store, float(Twips::primaryScreenWidthTwips()));
+            placeTwips(s.Left, s.Top, s.Width, s.Height);
             show();
         },
         [&] { m_trayFeedback->add(); },
@@ -162,7 +182,21 @@ bool frmGraph::Form_Load() {
 }
 
 void frmGraph::placeTwips(double left, double top, double width, double height) {
-    setGeometry(Twips::toPixels(QRectF(left, top, width, height), this));
+    // Whatever the settings say, the window lands on a screen at a size that shows it.
+    const QRectF fallback = DefaultWindowTwips(float(Twips::primaryScreenWidthTwips()));
+    setGeometry(WindowFit::fit(Twips::toPixelsF(QRectF(left, top, width, height), this),
+                               Twips::toPixelsF(fallback, this), availableScreens()));
+}
+
+void frmGraph::showNoAdapter(bool missing) {
+    m_noAdapter = missing;
+    if (missing) {
+        picOut->write(QList<CaptionLines::Line>{{QStringLiteral("No adapter selected"), {}}});
+        picIn->write(QList<CaptionLines::Line>{{QStringLiteral("Click to choose one"), {}}});
+    } else {
+        picOut->write(QList<CaptionLines::Line>{});
+        picIn->write(QList<CaptionLines::Line>{});
+    }
 }
 
 void frmGraph::ApplySettings() {
@@ -186,6 +220,7 @@ void frmGraph::ApplySettings() {
     if (!runSteps(head))
         return;
 
+    showNoAdapter(!found);
     if (!found) {
         const QList<std::function<void()>> missing = {
             [&] {
@@ -205,10 +240,6 @@ void frmGraph::ApplySettings() {
     }
 
     const QList<std::function<void()>> configure = {
-        [&] {
-            if (s.Speed == 0)
-                s.Speed = 2;
-        },
         [&] { placeTwips(s.Left, s.Top, s.Width, s.Height); },
         [&] {
             mnuUseWindowsTotals->setChecked(s.UseWindowsTotals);
@@ -242,22 +273,13 @@ void frmGraph::ApplySettings() {
             if (s.StartMin && trayAvailable())
                 hide();
         },
-        [&] {
-            const qint64 ms = qint64(s.RefTime) * 1000;
-            if (ms > std::numeric_limits<int>::max() || ms < std::numeric_limits<int>::min())
-                throw WtError(WtError::Overflow, QStringLiteral("Overflow"));
-            m_monitor->setInterval(int(ms));
-        },
+        [&] { m_monitor->setInterval(s.RefTime * 1000); }, // 1 to 5 s once loaded
         [&] {
             Graph->setAutoupdateInterval(
                 qint32(SettingText::roundHalfEven(double(m_monitor->interval()) / s.Speed)));
             Graph->setAutomove(true);
         },
-        [&] {
-            // An interval of 0 never fires, as a timer without an interval.
-            if (m_monitor->interval() > 0)
-                m_monitor->start(m_monitor->interval());
-        },
+        [&] { m_monitor->start(m_monitor->interval()); },
     };
     runSteps(configure);
 }
@@ -395,6 +417,7 @@ void frmGraph::mnuUseWindowsTotals_Click() {
     m_s.mod.stats.PendingAction = 2;
     m_s.mod.store.WriteSetting(SettingsKeys::App, SettingsKeys::Settings,
                                QStringLiteral("UseWindowsTotals"), SettingText::fromBool(on));
+    m_s.mod.store.save();
 }
 
 void frmGraph::mnuAbout_Click() {

@@ -46,6 +46,8 @@ public:
     void Form_Resize();
     // Saves the geometry and hides the window; the program goes on in the tray.
     void Form_Unload();
+    // Writes the window's place and size to the settings.
+    void saveGeometry();
 
     void mnuRestore_Click();
     void mnuExit_Click();
@@ -95,7 +97,8 @@ private:
     void buildMenu();
     void buildContent();
     void placeTwips(double left, double top, double width, double height);
-    void saveGeometry();
+    // The strips say that no adapter is measured, and a click opens the options.
+    void showNoAdapter(bool missing);
     void showFigures(const TickFigures& figures);
     bool trayAvailable() const;
 
@@ -106,4 +109,5 @@ private:
     EdgeResize* m_resize = nullptr;
     QPointer<frmOptions> m_options;
     bool m_ending = false;
+    bool m_noAdapter = false;
 };

@@ -45,22 +45,28 @@ void CaptionStrip::composeHeader() {
     const QFontMetricsF measure(window()->font());
     m_headerWidth = contentsRect().width();
     const double inner = m_headerWidth;
-    m_header = CaptionLines::header(m_direction);
-    double width = measure.horizontalAdvance(m_header);
-    while (width <= inner) {
-        m_header += QLatin1Char('-');
-        const double grown = measure.horizontalAdvance(m_header);
-        if (grown <= width)
-            break; // a font whose "-" has no width would never get there
-        width = grown;
-    }
+    const QString base = CaptionLines::header(m_direction);
+    m_header = base;
+    const double baseWidth = measure.horizontalAdvance(base);
+    const double dash = measure.horizontalAdvance(QLatin1Char('-'));
+    if (baseWidth > inner || dash <= 0)
+        return; // a font whose "-" has no width would never get there
+    // The fewest dashes that make the header wider than the strip: counted from one dash's
+    // width, then checked against the measured text, so a wide strip costs no more than a narrow.
+    const auto header = [&](qsizetype n) { return base + QString(n, QLatin1Char('-')); };
+    qsizetype n = qsizetype((inner - baseWidth) / dash) + 1;
+    for (int i = 0; i < 4 && measure.horizontalAdvance(header(n)) <= inner; ++i)
+        ++n;
+    for (int i = 0; i < 4 && n > 1 && measure.horizontalAdvance(header(n - 1)) > inner; ++i)
+        --n;
+    m_header = header(n);
 }
 
 void CaptionStrip::updateAccessibleText() {
     setAccessibleName(CaptionLines::header(m_direction).trimmed());
     QStringList text;
     for (const CaptionLines::Line& line : m_lines)
-        text << line.label.trimmed() + QLatin1Char(' ') + line.value.trimmed();
+        text << (line.label.trimmed() + QLatin1Char(' ') + line.value.trimmed()).trimmed();
     setAccessibleDescription(text.join(QLatin1Char('\n')));
 }
 

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <functional>
 
 namespace {
 
@@ -110,9 +111,15 @@ TickFigures TrafficMonitor::Timer1_Timer() {
     const double speed = std::max(1, set.Speed);
     const qint32 n = qint32(
         std::clamp(SettingText::roundHalfEven(m_graph.graphWidthPixels() / speed), 0.0, 1e6));
-    feedHistories(n);
-    scaleGraph(n);
-    average(n);
+    // Each step stands alone: one that fails is skipped and the tick goes on with the next.
+    for (const auto& step : {std::function<void()>([&] { feedHistories(n); }),
+                             std::function<void()>([&] { scaleGraph(n); }),
+                             std::function<void()>([&] { average(n); })}) {
+        try {
+            step();
+        } catch (const std::exception&) {
+        }
+    }
 
     const TrafficStats& s = m_mod.stats;
     m_figures.RateIn = s.RateIn;

@@ -6,6 +6,8 @@ MessageBoxes::Answer QtMessageBoxes::show(const QString& text, const QString& ti
                                           Buttons buttons, Icon icon) {
     QMessageBox box;
     box.setWindowTitle(title.isEmpty() ? programTitle() : title);
+    // The meter may stay on top of other windows; its messages must not hide behind it.
+    box.setWindowFlag(Qt::WindowStaysOnTopHint);
     switch (icon) {
     case Icon::None:
         box.setIcon(QMessageBox::NoIcon);

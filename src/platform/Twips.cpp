@@ -33,6 +33,11 @@ QRect Twips::toPixels(const QRectF& t, const QWidget* widget) {
                  toPixelsX(t.width(), widget), toPixelsY(t.height(), widget));
 }
 
+QRectF Twips::toPixelsF(const QRectF& t, const QWidget* widget) {
+    const double x = perPixelX(widget), y = perPixelY(widget);
+    return QRectF(t.x() / x, t.y() / y, t.width() / x, t.height() / y);
+}
+
 QRectF Twips::fromPixels(const QRect& p, const QWidget* widget) {
     const double x = perPixelX(widget), y = perPixelY(widget);
     return QRectF(p.x() * x, p.y() * y, p.width() * x, p.height() * y);

@@ -16,6 +16,8 @@ public:
     // A rectangle in twips as pixels on the widget's screen, and back.
     static QRect toPixels(const QRectF& twips, const QWidget* widget = nullptr);
     static QRectF fromPixels(const QRect& pixels, const QWidget* widget = nullptr);
+    // Unrounded, for rectangles of any size a settings file may hold.
+    static QRectF toPixelsF(const QRectF& twips, const QWidget* widget = nullptr);
     static double primaryScreenWidthTwips();
 
 private:

@@ -13,4 +13,5 @@ void SaveWindowGeometry(SettingsStore& store, const QRectF& g) {
     put("Top", g.top());
     put("Width", g.width());
     put("Height", g.height());
+    store.save();
 }

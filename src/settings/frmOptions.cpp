@@ -120,6 +120,8 @@ void frmOptions::buildControls() {
             control<QPushButton>(parent, QStringLiteral("cmdColor%1").arg(index), "< Pick color");
         place(button, swatchLeft + 420, top, 3375 - swatchLeft - 420, 315);
         cmdColor[std::size_t(index)] = button;
+        // Enter in the dialog applies; it must not open a colour chooser.
+        button->setAutoDefault(false);
         connect(button, &QPushButton::clicked, this,
                 [this, index] { cmdColor_Click(short(index)); });
     };
@@ -152,8 +154,10 @@ void frmOptions::buildControls() {
             &frmOptions::cmdRestore_Click);
     connect(button("cmdCancel", "Cancel", 2520, 1095), &QPushButton::clicked, this,
             &frmOptions::cmdCancel_Click);
-    connect(button("cmdOK", "Apply", 3780, 1035), &QPushButton::clicked, this,
-            &frmOptions::cmdOK_Click);
+    QPushButton* apply = button("cmdOK", "Apply", 3780, 1035);
+    // Enter applies, as the default button of a dialog does, and keeps the dialog open.
+    apply->setDefault(true);
+    connect(apply, &QPushButton::clicked, this, &frmOptions::cmdOK_Click);
     connect(button("cmdClose", "Close", 4980, 1035), &QPushButton::clicked, this,
             &frmOptions::cmdClose_Click);
     // Fonts wider than the one the rectangles were made for would cut captions off.

@@ -14,8 +14,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QSystemTrayIcon>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
@@ -154,14 +156,82 @@ private Q_SLOTS:
         QVERIFY(f.window.monitor()->isActive());
     }
 
-    void refreshTimeTooLargeForTheTimerIsAnError() {
+    // Settings files the program did not write: it starts, the window is on a screen at a size
+    // that shows it, the meter samples, and nothing is written until the user saves.
+    void startsFromAnyStoredSettings_data() {
+        QTest::addColumn<QByteArray>("settings"); // the [Settings] section as a user left it
+        QTest::addColumn<int>("refreshMs");
+        QTest::addColumn<int>("graphStepMs");
+        const QByteArray huge(200000, '7');
+        QTest::newRow("garbage text")
+            << QByteArray("Speed=fast\nWidth=wide\nOnTop=maybe\n") << 1000 << 500;
+        QTest::newRow("speed -1") << QByteArray("Speed=-1\n") << 1000 << 333;
+        QTest::newRow("speed 2000") << QByteArray("Speed=2000\n") << 1000 << 333;
+        QTest::newRow("refresh 0") << QByteArray("RefTime=0\n") << 2000 << 1000;
+        QTest::newRow("refresh too large for a timer")
+            << QByteArray("RefTime=3000000\n") << 2000 << 1000;
+        QTest::newRow("overflowing numbers")
+            << QByteArray("Width=2147483647\nHeight=2147483647\nLeft=1e308\n") << 1000 << 500;
+        QTest::newRow("zero and negative size")
+            << QByteArray("Width=0\nHeight=-100\n") << 1000 << 500;
+        QTest::newRow("not a number")
+            << QByteArray("Width=1.#INF\nHeight=nan\nTop=inf\n") << 1000 << 500;
+        QTest::newRow("off every screen") << QByteArray("Left=-90000\nTop=150000\n") << 1000 << 500;
+        QTest::newRow("a sliver on the edge")
+            << QByteArray("Left=-2600\nTop=-4400\n") << 1000 << 500;
+        QTest::newRow("larger than the screen")
+            << QByteArray("Left=0\nTop=0\nWidth=90000\nHeight=90000\n") << 1000 << 500;
+        QTest::newRow("other letter case") << QByteArray("speed=4\nREFTIME=2\n") << 2000 << 500;
+        QTest::newRow("huge text")
+            << QByteArray("Speed=" + huge + "\nWidth=" + huge + "\n") << 1000 << 500;
+        QTest::newRow("binary") << QByteArray(
+                                       "Speed=\x01\xff\xfe\nHeight=\x80\x80\n\x02\x03=\x04\n", 37)
+                                << 1000 << 500;
+        QTest::newRow("colours out of range")
+            << QByteArray("InColor=-5\nGraphBackColor=99999999999\n") << 1000 << 500;
+    }
+    void startsFromAnyStoredSettings() {
+        QFETCH(QByteArray, settings);
+        QFETCH(int, refreshMs);
+        QFETCH(int, graphStepMs);
         Fixture f;
-        f.chooseAdapter();
-        f.store("RefTime", "3000000");
-        f.boxes.answers = {MessageBoxes::Answer::Ignore};
+        const QString path = f.mod.store.filePath(SettingsKeys::App);
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        const QByteArray text = "[Adapter]\nInterfaceDescription=eth0\n\n[Settings]\n" + settings;
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(text);
+        file.close();
+
         QVERIFY(f.window.Form_Load());
-        QCOMPARE(f.boxes.texts(), QStringList{"Error: 6\r\nOverflow"});
-        QCOMPARE(f.boxes.shown.first().buttons, MessageBoxes::Buttons::AbortRetryIgnore);
+        QVERIFY(f.boxes.shown.isEmpty());
+        QVERIFY(f.window.isVisible());
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        const QRect g = f.window.geometry();
+        QVERIFY2(screen.contains(g.topLeft() + QPoint(31, 31)) ||
+                     screen.intersected(g).width() >= 32,
+                 qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                .arg(g.x())
+                                .arg(g.y())
+                                .arg(g.width())
+                                .arg(g.height())));
+        QVERIFY(screen.intersected(g).height() >= 32);
+        QVERIFY(g.width() >= 60 && g.height() >= 60);
+        QVERIFY(g.width() <= screen.width() && g.height() <= screen.height());
+        QVERIFY(f.window.monitor()->isActive());
+        QCOMPARE(f.window.monitor()->interval(), refreshMs);
+        QCOMPARE(f.window.Graph->AutoupdateInterval(), graphStepMs);
+        // A tick runs through and shows figures.
+        f.table.setCounters("eth0", 5000, 7000);
+        f.window.monitor()->Timer1_Timer();
+        QVERIFY(f.window.picIn->accessibleDescription().contains("Current"));
+        // Nothing was written at start; what Exit saves is what is shown.
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), text);
+        file.close();
+        f.window.mnuExit_Click();
+        QCOMPARE(f.stored("Width").toDouble(), g.width() * Twips::perPixelX());
+        QCOMPARE(f.stored("Left").toDouble(), g.x() * Twips::perPixelX());
     }
 
     void missingAdapterOpensTheOptions() {
@@ -181,6 +251,31 @@ private Q_SLOTS:
         // Apply starts the meter.
         first->cmdOK_Click();
         QVERIFY(f.window.monitor()->isActive());
+    }
+
+    void withoutAnAdapterAClickOpensTheOptions() {
+        Fixture f;
+        QVERIFY(f.window.Form_Load());
+        f.window.options()->cmdCancel_Click();
+        QVERIFY(!f.window.options() || !f.window.options()->isVisible());
+        QCOMPARE(f.window.picOut->accessibleDescription(), QStringLiteral("No adapter selected"));
+        QCOMPARE(f.window.picIn->accessibleDescription(), QStringLiteral("Click to choose one"));
+        // A press and release without moving opens the options; a drag only moves.
+        QWidget* strip = f.window.picIn;
+        const QPoint inside = strip->mapToGlobal(QPoint(strip->width() / 2, strip->height() / 2));
+        sendMouse(strip, QEvent::MouseButtonPress, inside, Qt::LeftButton, Qt::LeftButton);
+        sendMouse(strip, QEvent::MouseMove, inside + QPoint(5, 5), Qt::NoButton, Qt::LeftButton);
+        sendMouse(strip, QEvent::MouseButtonRelease, inside + QPoint(5, 5), Qt::LeftButton,
+                  Qt::NoButton);
+        QVERIFY(!f.window.options() || !f.window.options()->isVisible());
+        const QPoint moved = strip->mapToGlobal(QPoint(strip->width() / 2, strip->height() / 2));
+        sendMouse(strip, QEvent::MouseButtonPress, moved, Qt::LeftButton, Qt::LeftButton);
+        sendMouse(strip, QEvent::MouseButtonRelease, moved, Qt::LeftButton, Qt::NoButton);
+        QVERIFY(f.window.options() && f.window.options()->isVisible());
+        // Once an adapter is chosen the strips are the meter's again.
+        f.window.options()->cmdClose_Click();
+        QVERIFY(f.window.monitor()->isActive());
+        QVERIFY(f.window.picIn->accessibleDescription().isEmpty());
     }
 
     void menuItemsAndTotalsModes() {

@@ -48,70 +48,106 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(store.filePath(App))); // reading creates nothing
     }
 
-    // A stored text, and what the field reads on the first load and after an earlier value.
+    // A stored text and what the field reads, whatever it held before: a text that does not
+    // convert, or a value the program cannot use, reads as the options dialog would show it,
+    // else as the key's default.
     void conversions_data() {
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("first"); // -999: unchanged (0 / false)
-        QTest::addColumn<int>("later"); // with the field at 77 / true before
+        QTest::addColumn<int>("expected");
         QTest::newRow("half to even down") << "Left"
-                                           << "1234.5" << 1234 << 1234;
+                                           << "1234.5" << 1234;
         QTest::newRow("half to even up") << "Left"
-                                         << "1235.5" << 1236 << 1236;
-        QTest::newRow("negative") << "Top"
-                                  << "-1" << -1 << -1;
+                                         << "1235.5" << 1236;
+        QTest::newRow("negative place") << "Top"
+                                        << "-1" << -1;
         QTest::newRow("spaces") << "Top"
-                                << " 42 " << 42 << 42;
-        QTest::newRow("letters") << "Speed"
-                                 << "abc" << 0 << 77;
-        QTest::newRow("empty") << "Speed"
-                               << "" << 0 << 77;
-        QTest::newRow("out of range") << "Average"
-                                      << "3000000000" << 0 << 77;
-        QTest::newRow("just in range") << "Average"
-                                       << "2147483647" << 2147483647 << 2147483647;
+                                << " 42 " << 42;
+        QTest::newRow("place beyond 32 bits") << "Left"
+                                              << "1e308" << 12560;
+        QTest::newRow("place not a number") << "Top"
+                                            << "nan" << 50;
+        QTest::newRow("size garbage") << "Width"
+                                      << "wide" << 2715;
+        QTest::newRow("size zero") << "Width"
+                                   << "0" << 2715;
+        QTest::newRow("size negative") << "Height"
+                                       << "-100" << 4560;
+        QTest::newRow("size infinite") << "Width"
+                                       << "1.#INF" << 2715;
+        QTest::newRow("size huge") << "Width"
+                                   << "2147483647" << 2147483647;
+        QTest::newRow("speed letters") << "Speed"
+                                       << "abc" << 2;
+        QTest::newRow("speed empty") << "Speed"
+                                     << "" << 2;
+        QTest::newRow("speed 0") << "Speed"
+                                 << "0" << 2;
+        QTest::newRow("speed 5") << "Speed"
+                                 << "5" << 5;
+        QTest::newRow("speed negative") << "Speed"
+                                        << "-1" << 3;
+        QTest::newRow("speed 2000") << "Speed"
+                                    << "2000" << 3;
+        QTest::newRow("refresh 0") << "RefTime"
+                                   << "0" << 2;
+        QTest::newRow("refresh 3000000") << "RefTime"
+                                         << "3000000" << 2;
+        QTest::newRow("refresh 5") << "RefTime"
+                                   << "5" << 5;
+        QTest::newRow("average 33") << "Average"
+                                    << "33" << 33;
+        QTest::newRow("average 0") << "Average"
+                                   << "0" << 25;
+        QTest::newRow("average beyond 32 bits") << "Average"
+                                                << "3000000000" << 25;
+        QTest::newRow("average 2147483647") << "Average"
+                                            << "2147483647" << 25;
+        QTest::newRow("colour 0xFFFFFF") << "InColor"
+                                         << "16777215" << 16777215;
+        QTest::newRow("colour above 24 bits") << "InColor"
+                                              << "16777216" << 65280;
+        QTest::newRow("colour negative") << "InColor"
+                                         << "-1" << 65280;
         QTest::newRow("bool False any case") << "OnTop"
-                                             << "fALSE" << 0 << 0;
+                                             << "fALSE" << 0;
         QTest::newRow("bool True any case") << "OnTop"
-                                            << "tRuE" << 1 << 1;
+                                            << "tRuE" << 1;
         QTest::newRow("bool -1") << "OnTop"
-                                 << "-1" << 1 << 1;
+                                 << "-1" << 1;
         QTest::newRow("bool 0") << "OnTop"
-                                << "0" << 0 << 0;
+                                << "0" << 0;
         QTest::newRow("bool other word") << "OnTop"
-                                         << "yes" << 0 << 1;
+                                         << "yes" << 1;
         QTest::newRow("bool empty") << "StartMin"
-                                    << "" << 0 << 1;
+                                    << "" << 0;
+        QTest::newRow("binary") << "Speed" << QString::fromLatin1("\x01\xff\x7f") << 2;
     }
     void conversions() {
         QFETCH(QString, key);
         QFETCH(QString, text);
-        QFETCH(int, first);
-        QFETCH(int, later);
+        QFETCH(int, expected);
         SettingsStore store(m_dir.filePath(QTest::currentDataTag()), m_boxes);
         store.WriteSetting(App, Settings, key, text);
         auto field = [&](AppSettings& s) -> int {
-            if (key == "Left")
-                return s.Left;
-            if (key == "Top")
-                return s.Top;
-            if (key == "Speed")
-                return s.Speed;
-            if (key == "Average")
-                return s.Average;
-            if (key == "OnTop")
-                return s.OnTop;
-            return s.StartMin;
+            const QMap<QString, qint32*> ints = {{"Left", &s.Left},       {"Top", &s.Top},
+                                                 {"Width", &s.Width},     {"Height", &s.Height},
+                                                 {"Speed", &s.Speed},     {"RefTime", &s.RefTime},
+                                                 {"Average", &s.Average}, {"InColor", &s.InColor}};
+            if (ints.contains(key))
+                return *ints[key];
+            return key == "OnTop" ? s.OnTop : s.StartMin;
         };
         AppSettings fresh;
         LoadSettings(fresh, store, 15360.0f);
-        QCOMPARE(field(fresh), first);
+        QCOMPARE(field(fresh), expected);
         AppSettings loaded;
-        loaded.Speed = loaded.Average = 77;
-        loaded.OnTop = loaded.StartMin = true;
+        loaded.Left = loaded.Top = loaded.Width = loaded.Height = 77;
+        loaded.Speed = loaded.RefTime = loaded.Average = loaded.InColor = 77;
+        loaded.OnTop = loaded.StartMin = !expected;
         LoadSettings(loaded, store, 15360.0f);
-        QCOMPARE(field(loaded), later);
-        QCOMPARE(loaded.Width, 2715); // the other keys are still read
+        QCOMPARE(field(loaded), expected);
+        QCOMPARE(store.ReadSetting(App, Settings, key, "<absent>"), text); // left as it was
     }
 
     void textsRoundTripExactly() {
@@ -159,6 +195,7 @@ private Q_SLOTS:
         SettingsStore store(blocker + "/sub", boxes);
         store.WriteSetting(App, Settings, "Left", "100");
         store.WriteSetting(App, Settings, "Top", "200");
+        store.save();
         store.DeleteSection(App, Settings);
         QCOMPARE(boxes.shown.size(), 1);
         QVERIFY2(boxes.shown.first().text.contains(store.filePath(App)),
