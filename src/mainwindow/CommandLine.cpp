@@ -52,9 +52,13 @@ CommandLine CommandLine::parse(const QStringList& args) {
     if (!parser.parse(args))
         return {Action::Fail, name + QStringLiteral(": ") + parser.errorText() +
                                   QStringLiteral("\nTry '%1 --help'.\n").arg(name)};
-    if (parser.isSet(help))
-        return {Action::Print,
-                parser.helpText().replace(QStringLiteral("<executable_name>"), name)};
+    if (parser.isSet(help)) {
+        // The usage line names the program as a user types it, whatever path started it.
+        QString text = parser.helpText();
+        text.replace(0, text.indexOf(QLatin1Char('\n')),
+                     QStringLiteral("Usage: %1 [options]").arg(name));
+        return {Action::Print, text};
+    }
     if (parser.isSet(versionOption))
         return {Action::Print, QStringLiteral("Wiretach %1\n").arg(version())};
     if (!parser.positionalArguments().isEmpty())

@@ -86,6 +86,10 @@ private Q_SLOTS:
         QTest::addColumn<int>("width");
         QTest::newRow("narrow keeps the bare header") << 10;
         QTest::newRow("wide is extended") << 400;
+        QTest::newRow("default window") << 181;
+        QTest::newRow("widest graph") << 1600;
+        // A size from a hand-edited file: composed at once, not a dash at a time.
+        QTest::newRow("largest window") << 32767;
     }
     void headerFillsTheWidth() {
         QFETCH(int, width);

@@ -269,6 +269,21 @@ private Q_SLOTS:
         QCOMPARE(f.stored("Speed"), QStringLiteral("<absent>"));
     }
 
+    // Enter applies wherever the focus is, even on a "< Pick color" button, and opens no
+    // colour chooser.
+    void enterApplies() {
+        Fixture f;
+        f.dialog.show();
+        QVERIFY(f.dialog.Form_Load());
+        f.child<QComboBox>("cbSpeed")->setCurrentIndex(4);
+        f.child<QWidget>("cmdColor3")->setFocus();
+        QTest::keyClick(&f.dialog, Qt::Key_Return);
+        QCOMPARE(f.stored("Speed"), QStringLiteral("5"));
+        QCOMPARE(f.host.applied, 1);
+        QVERIFY(!QApplication::activeModalWidget());
+        QVERIFY(f.dialog.isVisible());
+    }
+
     void noAdapterAtAllEndsTheProgram() {
         Fixture f;
         f.table.rows = {{"", 1, 2, 0}};

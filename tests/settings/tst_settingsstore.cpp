@@ -1,12 +1,16 @@
 #include "settings/AppSettings.h"
 #include "settings/LoadSettings.h"
+#include "settings/SaveWindowGeometry.h"
 #include "settings/SettingText.h"
 #include "settings/SettingsStore.h"
 #include "support/FakeMessageBoxes.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 
 using namespace SettingsKeys;
 
@@ -183,6 +187,108 @@ private Q_SLOTS:
         QCOMPARE(s.UseWindowsTotals, false);
         QCOMPARE(s.InterfaceDescription, QStringLiteral("eth0"));
         QVERIFY(m_boxes.shown.isEmpty());
+    }
+
+    // A FIFO, a device or a folder where the file should be: opening it could block start-up.
+    void notARegularFileIsLeftAlone_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("fifo") << "fifo";
+        QTest::newRow("folder") << "folder";
+        QTest::newRow("link to a device") << "device";
+    }
+    void notARegularFileIsLeftAlone() {
+        QFETCH(QString, kind);
+        FakeMessageBoxes boxes;
+        SettingsStore store(m_dir.filePath("odd-" + kind), boxes);
+        const QString path = store.filePath(App);
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        if (kind == "fifo")
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        else if (kind == "folder")
+            QVERIFY(QDir().mkpath(path));
+        else
+            QVERIFY(QFile::link("/dev/zero", path));
+        AppSettings s;
+        LoadSettings(s, store, 15360.0f); // returns at once with the defaults
+        QCOMPARE(s.Width, 2715);
+        QCOMPARE(boxes.shown.size(), 1);
+        QVERIFY(boxes.shown.first().text.contains("not a regular file"));
+        // Changes live on in memory for this run; the odd file stays what it was.
+        store.WriteSetting(App, Settings, "Speed", "5");
+        store.save();
+        store.DeleteSection(App, Adapter);
+        QCOMPARE(store.ReadSetting(App, Settings, "Speed", 2), QStringLiteral("5"));
+        const QFileInfo after(path);
+        QVERIFY(kind == "folder" ? after.isDir() : !after.isFile() || after.isSymLink());
+        QCOMPARE(boxes.shown.size(), 1);
+    }
+
+    // A hand-edited file in another letter case reads as meant, and Restore Defaults clears it.
+    void otherLetterCase() {
+        SettingsStore store(m_dir.filePath("case"), m_boxes);
+        const QString path = store.filePath(App);
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("[settings]\nspeed=4\nREFTIME=3\n[ADAPTER]\ninterfacedescription=eth1\n");
+        f.close();
+        AppSettings s;
+        LoadSettings(s, store, 15360.0f);
+        QCOMPARE(s.Speed, 4);
+        QCOMPARE(s.RefTime, 3);
+        QCOMPARE(s.InterfaceDescription, QStringLiteral("eth1"));
+        store.WriteSetting(App, Settings, "Speed", "5"); // the exact spelling wins once written
+        LoadSettings(s, store, 15360.0f);
+        QCOMPARE(s.Speed, 5);
+        store.DeleteSection(App, Settings);
+        LoadSettings(s, store, 15360.0f);
+        QCOMPARE(s.Speed, 2);
+        QCOMPARE(s.RefTime, 1);
+    }
+
+    // Every save replaces the file once: nothing reaches it before save(), all of it after.
+    void oneWritePerSave() {
+        SettingsStore store(m_dir.filePath("atomic"), m_boxes);
+        store.WriteSetting(App, Settings, "Speed", "1");
+        store.save();
+        const QString path = store.filePath(App);
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray before = f.readAll();
+        f.close();
+        store.WriteSetting(App, Adapter, "InterfaceDescription", "eth0");
+        store.WriteSetting(App, Settings, "Speed", "4");
+        store.WriteSetting(App, Settings, "Average", "50");
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), before);
+        f.close();
+        SaveWindowGeometry(store, QRectF(100, 200, 2715, 4560));
+        SettingsStore reopened(m_dir.filePath("atomic"), m_boxes);
+        AppSettings s;
+        LoadSettings(s, reopened, 15360.0f);
+        QCOMPARE(s.Speed, 4);
+        QCOMPARE(s.Average, 50);
+        QCOMPARE(s.Left, 100);
+        QCOMPARE(s.InterfaceDescription, QStringLiteral("eth0"));
+    }
+
+    // A file that does not parse is still written; that is no failure to report.
+    void unparsableFileIsNoSaveFailure() {
+        FakeMessageBoxes boxes;
+        SettingsStore store(m_dir.filePath("unparsable"), boxes);
+        const QString path = store.filePath(App);
+        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("[Settings\nSpeed=3\n");
+        f.close();
+        AppSettings s;
+        LoadSettings(s, store, 15360.0f);
+        SaveWindowGeometry(store, QRectF(100, 200, 2715, 4560));
+        QVERIFY(boxes.shown.isEmpty());
+        SettingsStore reopened(m_dir.filePath("unparsable"), boxes);
+        LoadSettings(s, reopened, 15360.0f);
+        QCOMPARE(s.Left, 100);
     }
 
     void unwritableStoreIsReportedOnce() {
