@@ -23,9 +23,11 @@
 #include "settings/SettingText.h"
 #include "settings/frmOptions.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QCursor>
+#include <QDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMenu>
@@ -354,6 +356,12 @@ void frmGraph::endProgram() {
     hide();
     if (m_options)
         m_options->close();
+    // A message box waiting for an answer (a signal may end the program at any moment) would
+    // keep its own event loop, and the program, running.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* dialog = qobject_cast<QDialog*>(w);
+            dialog && dialog->isModal() && dialog->isVisible())
+            dialog->done(QDialog::Rejected);
     // Through the event loop, also when the loop has not started yet.
     QMetaObject::invokeMethod(QCoreApplication::instance(), "quit", Qt::QueuedConnection);
 }
