@@ -6,7 +6,8 @@
 # down, 256 KiB/s up, to addresses inside the namespaces only). CPU time is read from the
 # scheduler's own per-thread accounting (nanoseconds), so short runs are exact enough.
 #   desktop_cost.sh PROGRAM MINIMAL_METER [SECONDS_PER_CASE] [CASE...]
-# Cases: defaults hidden wide minimal (all by default).
+# Cases: defaults hidden wide minimal (all by default). WT_BENCH_WRAP prefixes the program's
+# command (e.g. "valgrind --tool=callgrind --callgrind-out-file=/tmp/cg.%p") to profile a case.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 e2e=$(cd "$here/../../tests/e2e" && pwd)
@@ -33,8 +34,8 @@ if [ "${1:-}" != "--inside" ]; then
   cases=("$@"); [ ${#cases[@]} -gt 0 ] || cases=(defaults hidden wide minimal)
   total=$(( (seconds + 15) * ${#cases[@]} + 30 ))
   # 2 MiB/s down and 256 KiB/s up on the wire: 1000-byte payloads plus 42 bytes of headers.
-  ip netns exec "$peer" /usr/bin/python3 "$e2e/send.py" 10.97.0.1 9000 1000 2013 "$total" >/dev/null & disown
-  ip netns exec "$ns" /usr/bin/python3 "$e2e/send.py" 10.97.0.2 9000 1000 252 "$total" >/dev/null & disown
+  ip netns exec "$peer" /usr/bin/python3 "$e2e/send.py" 10.97.0.1 9000 1000 2013 "$total" >/dev/null 2>&1 & disown
+  ip netns exec "$ns" /usr/bin/python3 "$e2e/send.py" 10.97.0.2 9000 1000 252 "$total" >/dev/null 2>&1 & disown
   ip netns exec "$ns" "$0" --inside "$program" "$minimal" "$seconds" "${cases[@]}"
   exit $?
 fi
@@ -72,7 +73,7 @@ run_case() { # name
       kill $! 2>/dev/null
     done
     if [ "$name" = minimal ]; then "$minimal" wt0 >"$home/program.log" 2>&1 & pid=$!
-    else "$program" >"$home/program.log" 2>&1 & pid=$!; fi
+    else ${WT_BENCH_WRAP:-} "$program" >"$home/program.log" 2>&1 & pid=$!; fi
     sleep 8 # start-up and the graph filling its first screen are not the steady cost
     p0=$(cpu_ns "$pid"); x0=$(cpu_ns "$xpid"); t0=$(date +%s.%N)
     sleep "$seconds"

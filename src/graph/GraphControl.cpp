@@ -59,6 +59,14 @@ void GraphControl::DrawGraph(RedrawPlanner::Cause cause) {
     const GraphScene s = scene();
     // The line colours went through the foreground colour, line 2 last.
     m_surface.ForeColor = m_lineColor2;
+    if (!m_host.onScreen()) {
+        // The pen still goes where a painted frame would leave it, so that the frame painted
+        // when the graph is shown again is the one it would have been.
+        GraphGeometry::drawGraph(s, m_surface.penPosition, m_frame);
+        m_surface.penPosition = m_frame.penEnd;
+        m_planner.invalidate();
+        return;
+    }
     GraphDamage damage = m_planner.plan(GraphSceneKey::of(s, m_surface), cause);
     // Nothing changed since a clean frame: the picture and the pen are the same.
     if (damage.kind == GraphDamage::None)

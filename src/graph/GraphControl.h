@@ -95,6 +95,8 @@ public:
     void invalidatePicture() { m_planner.invalidate(); }
     // Off: every redraw paints the whole picture, as a reference for the partial ones.
     void setPartialRedraws(bool enabled) { m_planner.setEnabled(enabled); }
+    // The graph came back on screen: paints the picture as it stands now.
+    void shown() { DrawGraph(); }
 
     static constexpr int MaxWidth = 1600;
     static constexpr int SetNotPermitted = 387;

@@ -14,6 +14,9 @@ public:
 
     // true while the host runs, false while a form designer edits it.
     virtual bool userMode() const = 0;
+    // false while nobody can see the graph (its window hidden): the picture is not painted
+    // then, and is painted whole once it is shown again.
+    virtual bool onScreen() const = 0;
     // A property changed: the host saves the persisted set again.
     virtual void markChanged(const QString& name) = 0;
 

@@ -83,6 +83,18 @@ void SuperGraph::paintEvent(QPaintEvent*) {
     painter.drawImage(contentsRect().topLeft(), m_surface.image());
 }
 
+bool SuperGraph::onScreen() const {
+    // A graph that was never shown still paints (it may be rendered off screen); one whose
+    // window was hidden waits until it is shown.
+    return isVisible() || !window()->testAttribute(Qt::WA_WState_ExplicitShowHide);
+}
+
+void SuperGraph::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // The samples kept moving while it was hidden: one whole redraw brings the picture up.
+    m_control.shown();
+}
+
 void SuperGraph::resizeEvent(QResizeEvent*) {
     m_surface.resize(contentsRect().size(), m_control.surface(), palette());
     m_control.invalidatePicture();

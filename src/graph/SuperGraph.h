@@ -194,6 +194,7 @@ Q_SIGNALS:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -201,6 +202,7 @@ protected:
 
     // The graph's host side; protected so that a test can watch what gets painted.
     bool userMode() const override { return m_userMode; }
+    bool onScreen() const override;
     void markChanged(const QString& name) override { Q_EMIT propertyChanged(name); }
     float scaleWidth() const override { return float(contentsRect().width()); }
     float scaleHeight() const override { return float(contentsRect().height()); }

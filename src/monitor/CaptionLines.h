@@ -15,6 +15,7 @@ public:
     struct Line {
         QString label;
         QString value;
+        friend bool operator==(const Line&, const Line&) = default;
     };
 
     static QString header(Direction direction);

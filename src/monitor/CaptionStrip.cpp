@@ -2,6 +2,7 @@
 
 #include "platform/Twips.h"
 
+#include <QEvent>
 #include <QFontMetricsF>
 #include <QPainter>
 
@@ -15,9 +16,13 @@ CaptionStrip::CaptionStrip(CaptionLines::Direction direction, QWidget* parent)
 }
 
 void CaptionStrip::write(const QList<CaptionLines::Line>& lines) {
-    m_lines = lines;
-    if (contentsRect().width() != m_headerWidth)
+    const bool newWidth = contentsRect().width() != m_headerWidth;
+    if (newWidth)
         composeHeader();
+    // A tick that changes no text repaints nothing.
+    if (!newWidth && lines == m_lines)
+        return;
+    m_lines = lines;
     updateAccessibleText();
     update();
 }
@@ -75,25 +80,55 @@ void CaptionStrip::resizeEvent(QResizeEvent* event) {
     composeHeader();
 }
 
+void CaptionStrip::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange) {
+        m_fonts.reset();
+        m_laidOut.clear();
+    }
+    QWidget::changeEvent(event);
+}
+
+const CaptionStrip::Fonts& CaptionStrip::fonts() {
+    if (!m_fonts) {
+        QFont bold = font();
+        bold.setBold(true);
+        m_fonts.emplace(Fonts{font(), bold, QFontMetricsF(font()), QFontMetricsF(bold)});
+    }
+    return *m_fonts;
+}
+
+const CaptionStrip::Laid& CaptionStrip::laidOut(const QString& text) {
+    auto it = m_laidOut.find(text);
+    if (it == m_laidOut.end()) {
+        // Headers of earlier widths and labels of earlier settings are not kept for ever.
+        if (m_laidOut.size() > 64)
+            m_laidOut.clear();
+        Laid laid{QStaticText(text), fonts().plainMetrics.horizontalAdvance(text)};
+        laid.text.setTextFormat(Qt::PlainText);
+        it = m_laidOut.insert(text, laid);
+    }
+    return *it;
+}
+
 void CaptionStrip::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setPen(palette().color(foregroundRole()));
     const QRect area = contentsRect();
-    QFont bold = font();
-    bold.setBold(true);
-    p.setFont(bold);
-    const QFontMetricsF boldMetrics(bold);
+    const Fonts& f = fonts();
+    // Static text is placed by its top-left corner, plain text by its baseline.
+    p.setFont(f.bold);
     double y = area.top();
-    p.drawText(QPointF(area.left(), y + boldMetrics.ascent()), m_header);
-    y += boldMetrics.height();
+    p.drawStaticText(QPointF(area.left(), y), laidOut(m_header).text);
+    y += f.boldMetrics.height();
 
-    p.setFont(font());
-    const QFontMetricsF metrics(font());
+    p.setFont(f.plain);
+    const QFontMetricsF& metrics = f.plainMetrics;
     // A print column is the font's average character width; column 13 is 12 of them in.
     const double column13 = area.left() + 12 * metrics.averageCharWidth();
     for (const CaptionLines::Line& line : m_lines) {
-        p.drawText(QPointF(area.left(), y + metrics.ascent()), line.label);
-        if (area.left() + metrics.horizontalAdvance(line.label) > column13)
+        const Laid& label = laidOut(line.label);
+        p.drawStaticText(QPointF(area.left(), y), label.text);
+        if (area.left() + label.advance > column13)
             y += metrics.height();
         p.drawText(QPointF(column13, y + metrics.ascent()), line.value);
         y += metrics.height();

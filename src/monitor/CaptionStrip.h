@@ -3,7 +3,11 @@
 #include "monitor/CaptionLines.h"
 
 #include <QFont>
+#include <QFontMetricsF>
+#include <QHash>
+#include <QStaticText>
 #include <QWidget>
+#include <optional>
 
 // A caption strip (upload or download): a bold header extended with "-" to the strip's width,
 // then one line per figure with the label at column 1 and the value at print column 13. Its
@@ -30,13 +34,30 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void composeHeader();
     void updateAccessibleText();
+    // Text that stays from tick to tick (the header, the labels) laid out once for painting,
+    // with its advance in the plain font.
+    struct Laid {
+        QStaticText text;
+        double advance = 0;
+    };
+    const Laid& laidOut(const QString& text);
+
+    // What painting needs of the fonts, kept until the font changes.
+    struct Fonts {
+        QFont plain, bold;
+        QFontMetricsF plainMetrics, boldMetrics;
+    };
+    const Fonts& fonts();
 
     CaptionLines::Direction m_direction;
     QString m_header;
     QList<CaptionLines::Line> m_lines;
     int m_headerWidth = -1; // the width the header was extended for
+    std::optional<Fonts> m_fonts;
+    QHash<QString, Laid> m_laidOut;
 };

@@ -35,22 +35,33 @@ QString numberText(double bytes, const QLocale& locale, QString& unit) {
     return loc.toString(std::round(bytes / divisor * 100) / 100, 'f', 2);
 }
 
+// The fewest leading spaces that make the text PaddedWidthTwips wide. Counted from one space's
+// width and then checked, a handful of measures instead of one per space: measuring is the
+// costly part of a tick's texts.
+QString padded(const QString& text, const TextWidthTwips& measure) {
+    const double width = measure(text);
+    if (!(width < PaddedWidthTwips))
+        return text;
+    const auto spaces = [&](qsizetype n) { return QString(n, QLatin1Char(' ')) + text; };
+    const double space = measure(spaces(1)) - width;
+    // A space that adds no width would never get there.
+    if (!(space > 0))
+        return spaces(1);
+    qsizetype n = std::max<qsizetype>(1, qsizetype(std::ceil((PaddedWidthTwips - width) / space)));
+    for (int i = 0; i < 4 && n < 64 && measure(spaces(n)) < PaddedWidthTwips; ++i)
+        ++n;
+    for (int i = 0; i < 4 && n > 1 && !(measure(spaces(n - 1)) < PaddedWidthTwips); ++i)
+        --n;
+    return spaces(n);
+}
+
 } // namespace
 
 QString FormatAmount(double value, bool shortForm, const TextWidthTwips& textWidthTwips,
                      const QLocale& locale) {
     QString unit;
     QString text = numberText(value * 1024, locale, unit);
-    if (!shortForm && textWidthTwips) {
-        // Stops too when a space adds no width, so a broken measure cannot loop.
-        double width = textWidthTwips(text);
-        while (width < PaddedWidthTwips) {
-            text.prepend(QLatin1Char(' '));
-            const double wider = textWidthTwips(text);
-            if (!(wider > width))
-                break;
-            width = wider;
-        }
-    }
+    if (!shortForm && textWidthTwips)
+        text = padded(text, textWidthTwips);
     return text + QLatin1Char(' ') + unit;
 }

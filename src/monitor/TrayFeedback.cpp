@@ -11,10 +11,13 @@ TrayFeedback::TrayFeedback(NotifyIcon& icon) : m_icon(icon) {
 }
 
 void TrayFeedback::add() {
-    m_icon.Add(TrayPic[TrayIcons::Idle], QStringLiteral("Wire Tach"));
+    m_sentIndex = TrayIcons::Idle;
+    m_sentTip = QStringLiteral("Wire Tach");
+    m_icon.Add(TrayPic[m_sentIndex], m_sentTip);
 }
 
 void TrayFeedback::remove() {
+    m_sentIndex = -1;
     m_icon.Delete();
 }
 
@@ -28,5 +31,14 @@ void TrayFeedback::show(const TickFigures& f, const AppSettings& s) {
         TipOut = FormatAmount(f.AvgOut, true, {}) + QStringLiteral("/s");
     if (s.ShowAvrIn)
         TipIn = FormatAmount(f.AvgIn, true, {}) + QStringLiteral("/s");
-    m_icon.Modify(TrayPic[TrayIcons::indexFor(f.InActive, f.OutActive)], tip());
+    send(TrayIcons::indexFor(f.InActive, f.OutActive), tip());
+}
+
+void TrayFeedback::send(int index, const QString& text) {
+    // Sending what the icon already shows would only repaint it, on every tick.
+    if (index == m_sentIndex && text == m_sentTip)
+        return;
+    m_sentIndex = index;
+    m_sentTip = text;
+    m_icon.Modify(TrayPic[index], text);
 }

@@ -27,6 +27,11 @@ public:
     QString TipOut;
 
 private:
+    void send(int index, const QString& tip);
+
     NotifyIcon& m_icon;
     QIcon TrayPic[4];
+    // What the icon shows now; -1: nothing known.
+    int m_sentIndex = -1;
+    QString m_sentTip;
 };

@@ -15,6 +15,7 @@ public:
     FakeGraphHost(float w = 200, float h = 100) : width(w), height(h) {}
 
     bool userMode() const override { return user; }
+    bool onScreen() const override { return shown; }
     void markChanged(const QString& name) override { changed.append(name); }
     float scaleWidth() const override { return width; }
     float scaleHeight() const override { return height; }
@@ -44,6 +45,7 @@ public:
     }
 
     bool user = true;
+    bool shown = true;
     float width, height;
     GraphControl* control = nullptr;
     QStringList changed;

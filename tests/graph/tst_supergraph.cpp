@@ -193,6 +193,40 @@ private Q_SLOTS:
         QVERIFY(count(GraphDamage::Whole) >= 2);
     }
 
+    // While its window is hidden the graph paints nothing but its samples move on; shown
+    // again, one whole redraw shows exactly what a graph that stayed on screen shows, also
+    // after values that could not be drawn (the pen is where it would have been).
+    void hiddenGraphPaintsNothingAndCatchesUp() {
+        WatchedGraph hidden;
+        SuperGraph shown;
+        for (SuperGraph* g : {static_cast<SuperGraph*>(&hidden), &shown}) {
+            setUp(*g, 160, 60);
+            g->setMax(80);
+        }
+        QRandomGenerator random(11);
+        for (int step = 0; step < 90; ++step) {
+            if (step == 30)
+                hidden.hide();
+            const double v1 = step % 17 == 5 ? qInf() : random.bounded(90);
+            const double v2 = random.bounded(90);
+            for (SuperGraph* g : {static_cast<SuperGraph*>(&hidden), &shown}) {
+                feed(*g, v1, v2, 1);
+                if (step == 45)
+                    g->setMax(40);
+            }
+            if (step == 30)
+                hidden.kinds.clear();
+            if (step == 70) {
+                QVERIFY(hidden.kinds.empty());
+                hidden.show();
+                QCOMPARE(hidden.kinds.size(), std::size_t(1));
+                QCOMPARE(hidden.kinds.front(), GraphDamage::Whole);
+            }
+            if (step < 30 || step >= 70)
+                QCOMPARE(hidden.picture(), shown.picture());
+        }
+    }
+
     // The direct pixel writes of a one-pixel pen set exactly the pixels QPainter sets, for
     // lines and outlines of every slope, inside the picture, at its edges and far beyond.
     void directPixelsMatchPainter_data() {

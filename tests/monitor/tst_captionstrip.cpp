@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -124,6 +125,55 @@ private Q_SLOTS:
         QVERIFY(hasInk(img, band.adjusted(column13, 0, 0, 0)) == (width > column13));
     }
 
+    // The strip lays its steady texts out once; what it paints is pixel for pixel what plain
+    // text drawing at the same places paints.
+    void paintingMatchesPlainText_data() {
+        QTest::addColumn<int>("pointSize");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("longLabel");
+        for (int size : {7, 9, 13})
+            for (int width : {60, 181, 400})
+                QTest::addRow("%d pt, %d px", size, width) << size << width << false;
+        QTest::newRow("a label past column 13") << 9 << 181 << true;
+    }
+    void paintingMatchesPlainText() {
+        QFETCH(int, pointSize);
+        QFETCH(int, width);
+        QFETCH(bool, longLabel);
+        CaptionStrip strip(CaptionLines::Direction::In);
+        QFont f = strip.font();
+        f.setPointSize(pointSize);
+        strip.setFont(f);
+        setUp(strip, width);
+        strip.write(figures(), allLines(true), strip);
+        if (longLabel)
+            strip.write(QList<CaptionLines::Line>{{" Total since the last reset", " 3.00 MB"},
+                                                  {" Current", " 1.50 KB/s"}});
+        QImage reference(strip.size(), QImage::Format_RGB32);
+        reference.fill(Qt::white);
+        {
+            QPainter p(&reference);
+            p.setPen(Qt::black);
+            QFont bold = strip.font();
+            bold.setBold(true);
+            p.setFont(bold);
+            const QFontMetricsF boldMetrics(bold);
+            p.drawText(QPointF(0, boldMetrics.ascent()), strip.header());
+            double y = boldMetrics.height();
+            p.setFont(strip.font());
+            const QFontMetricsF m(strip.font());
+            const double column13 = 12 * m.averageCharWidth();
+            for (const CaptionLines::Line& line : strip.lines()) {
+                p.drawText(QPointF(0, y + m.ascent()), line.label);
+                if (m.horizontalAdvance(line.label) > column13)
+                    y += m.height();
+                p.drawText(QPointF(column13, y + m.ascent()), line.value);
+                y += m.height();
+            }
+        }
+        QCOMPARE(render(strip), reference);
+    }
+
     void trayTipKeepsAnOldAverage() {
         FakeNotifyIcon icon;
         TrayFeedback tray(icon);
@@ -142,6 +192,13 @@ private Q_SLOTS:
         tray.show(later, s);
         QCOMPARE(icon.calls.last().tip, QStringLiteral("In: 1.50 KB/s  Out: 0 Bytes/s"));
         QCOMPARE(icon.calls.last().kind, FakeNotifyIcon::Call::Modify);
+        // A tick that changes neither the image nor the tip sends nothing.
+        const auto sent = icon.calls.size();
+        tray.show(later, s);
+        QCOMPARE(icon.calls.size(), sent);
+        later.InActive = true;
+        tray.show(later, s);
+        QCOMPARE(icon.calls.size(), sent + 1);
         tray.remove();
         QCOMPARE(icon.calls.last().kind, FakeNotifyIcon::Call::Delete);
     }

@@ -59,6 +59,42 @@ private Q_SLOTS:
         QCOMPARE(number.size(), std::max<qsizetype>(7, bare.size()));
     }
 
+    // The padding counts the spaces from one space's width and checks the count: the result
+    // is the one a space at a time gives, with a handful of measures, also with widths that
+    // are not whole multiples and a font whose space is narrow.
+    void paddingMatchesOneSpaceAtATime_data() {
+        QTest::addColumn<double>("digit");
+        QTest::addColumn<double>("space");
+        QTest::newRow("even") << 100.0 << 100.0;
+        QTest::newRow("narrow space") << 91.7 << 37.5;
+        QTest::newRow("space of a third") << 90.0 << 30.0;
+        QTest::newRow("wide digits") << 700.0 << 40.0;
+    }
+    void paddingMatchesOneSpaceAtATime() {
+        QFETCH(double, digit);
+        QFETCH(double, space);
+        const QLocale en(QLocale::English, QLocale::UnitedStates);
+        int calls = 0;
+        const TextWidthTwips measure = [&](const QString& t) {
+            ++calls;
+            double w = 0;
+            for (QChar c : t)
+                w += c == QLatin1Char(' ') ? space : digit;
+            return w;
+        };
+        for (double value : {0.0, 0.001, 1.0, 12.34, 999.99, 123456.0, 5e9}) {
+            QString bare = FormatAmount(value, true, {}, en);
+            bare.truncate(bare.lastIndexOf(QLatin1Char(' ')));
+            QString reference = bare;
+            while (measure(reference) < 630)
+                reference.prepend(QLatin1Char(' '));
+            calls = 0;
+            const QString text = FormatAmount(value, false, measure, en);
+            QCOMPARE(text.left(text.lastIndexOf(QLatin1Char(' '))), reference);
+            QVERIFY2(calls <= 4, qPrintable(QString::number(calls)));
+        }
+    }
+
     void brokenMeasureStillEnds() {
         const QLocale en(QLocale::English, QLocale::UnitedStates);
         QCOMPARE(FormatAmount(
