@@ -48,6 +48,10 @@ wait_for() { local t=$1; shift; local end=$((SECONDS + t)); until "$@" >/dev/nul
 # CPU nanoseconds of every thread of a process.
 cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{s += $1} END {printf "%d\n", s}'; }
 peak_kib() { awk '/VmHWM/{print $2}' /proc/"$1"/status; }
+# Times any thread of the process was switched out (woke up again): how often it wakes.
+switches() { cat /proc/"$1"/task/*/status 2>/dev/null | awk '/ctxt_switches/{s += $2} END {print s + 0}'; }
+# User and system clock ticks of the whole process.
+ticks() { awk '{print $14, $15}' /proc/"$1"/stat; }
 
 run_case() { # name
   local name=$1 home=$work/$1
@@ -75,16 +79,17 @@ run_case() { # name
     if [ "$name" = minimal ]; then "$minimal" wt0 >"$home/program.log" 2>&1 & pid=$!
     else ${WT_BENCH_WRAP:-} "$program" >"$home/program.log" 2>&1 & pid=$!; fi
     sleep 8 # start-up and the graph filling its first screen are not the steady cost
-    p0=$(cpu_ns "$pid"); x0=$(cpu_ns "$xpid"); t0=$(date +%s.%N)
+    p0=$(cpu_ns "$pid"); x0=$(cpu_ns "$xpid"); t0=$(date +%s.%N); s0=$(switches "$pid"); read -r u0 k0 <<<"$(ticks "$pid")"
     sleep "$seconds"
-    p1=$(cpu_ns "$pid"); x1=$(cpu_ns "$xpid"); t1=$(date +%s.%N)
+    p1=$(cpu_ns "$pid"); x1=$(cpu_ns "$xpid"); t1=$(date +%s.%N); s1=$(switches "$pid"); read -r u1 k1 <<<"$(ticks "$pid")"
     rss=$(peak_kib "$pid")
     kill "$pid"; wait "$pid" 2>/dev/null || true
     awk -v n="$name" -v p=$((p1 - p0)) -v x=$((x1 - x0)) -v t0="$t0" -v t1="$t1" -v r="$rss" \
-      'BEGIN { h = 3600 / (t1 - t0); printf "| %-8s | %6.2f | %6.2f | %6.1f |\n", n, p / 1e9 * h, x / 1e9 * h, r / 1024 }'
+      -v w=$((s1 - s0)) -v u=$((u1 - u0)) -v k=$((k1 - k0)) \
+      'BEGIN { h = 3600 / (t1 - t0); printf "| %-8s | %6.2f | %6.2f | %6.1f | %5.1f | %3.0f %% |\n", n, p / 1e9 * h, x / 1e9 * h, r / 1024, w / (t1 - t0), (u + k > 0 ? 100 * k / (u + k) : 0) }'
   )
 }
 
-echo "| case     | program s/h | X server s/h | peak RSS MiB |"
-echo "|----------|------:|------:|------:|"
+echo "| case     | program s/h | X server s/h | peak RSS MiB | wakeups/s | in kernel |"
+echo "|----------|------:|------:|------:|------:|------:|"
 for c in "$@"; do run_case "$c"; done

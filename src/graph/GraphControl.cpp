@@ -60,10 +60,7 @@ void GraphControl::DrawGraph(RedrawPlanner::Cause cause) {
     // The line colours went through the foreground colour, line 2 last.
     m_surface.ForeColor = m_lineColor2;
     if (!m_host.onScreen()) {
-        // The pen still goes where a painted frame would leave it, so that the frame painted
-        // when the graph is shown again is the one it would have been.
-        GraphGeometry::drawGraph(s, m_surface.penPosition, m_frame);
-        m_surface.penPosition = m_frame.penEnd;
+        // Nobody sees it: the samples move on, the picture is painted whole once shown.
         m_planner.invalidate();
         return;
     }

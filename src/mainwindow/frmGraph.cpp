@@ -192,6 +192,7 @@ void frmGraph::placeTwips(double left, double top, double width, double height) 
 
 void frmGraph::showNoAdapter(bool missing) {
     m_noAdapter = missing;
+    m_figures.reset();
     if (missing) {
         picOut->write(QList<CaptionLines::Line>{{QStringLiteral("No adapter selected"), {}}});
         picIn->write(QList<CaptionLines::Line>{{QStringLiteral("Click to choose one"), {}}});
@@ -491,7 +492,23 @@ void frmGraph::setGridSize(qint16 value) {
 
 void frmGraph::showFigures(const TickFigures& figures) {
     const AppSettings& s = m_s.mod.settings;
-    picOut->write(figures, s, *picIn);
-    picIn->write(figures, s, *picIn);
+    m_figures = figures;
+    // Nobody reads hidden strips: their texts are made when the window is shown again.
+    if (isVisible())
+        writeStrips();
     m_trayFeedback->show(figures, s);
+}
+
+void frmGraph::writeStrips() {
+    if (!m_figures)
+        return;
+    const AppSettings& s = m_s.mod.settings;
+    picOut->write(*m_figures, s, *picIn);
+    picIn->write(*m_figures, s, *picIn);
+}
+
+void frmGraph::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!m_noAdapter)
+        writeStrips();
 }

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 class CaptionStrip;
 class DragForm;
@@ -89,6 +90,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -100,6 +102,8 @@ private:
     // The strips say that no adapter is measured, and a click opens the options.
     void showNoAdapter(bool missing);
     void showFigures(const TickFigures& figures);
+    // The strips show the last tick's figures.
+    void writeStrips();
     bool trayAvailable() const;
 
     Services m_s;
@@ -110,4 +114,5 @@ private:
     QPointer<frmOptions> m_options;
     bool m_ending = false;
     bool m_noAdapter = false;
+    std::optional<TickFigures> m_figures; // the last tick's, for strips written when shown
 };

@@ -42,7 +42,13 @@ void CaptionStrip::setColors(const QColor& text, const QColor& back) {
 }
 
 double CaptionStrip::textWidthTwips(const QString& text) const {
-    return QFontMetricsF(font()).horizontalAdvance(text) * Twips::perPixelX(this);
+    auto it = m_widths.constFind(text);
+    if (it == m_widths.constEnd()) {
+        if (m_widths.size() > 512)
+            m_widths.clear();
+        it = m_widths.insert(text, QFontMetricsF(font()).horizontalAdvance(text));
+    }
+    return *it * Twips::perPixelX(this);
 }
 
 void CaptionStrip::composeHeader() {
@@ -84,6 +90,7 @@ void CaptionStrip::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange) {
         m_fonts.reset();
         m_laidOut.clear();
+        m_widths.clear();
     }
     QWidget::changeEvent(event);
 }

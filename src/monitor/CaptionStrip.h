@@ -59,5 +59,7 @@ private:
     QList<CaptionLines::Line> m_lines;
     int m_headerWidth = -1; // the width the header was extended for
     std::optional<Fonts> m_fonts;
+    // Widths in pixels already measured: the same texts come back tick after tick.
+    mutable QHash<QString, double> m_widths;
     QHash<QString, Laid> m_laidOut;
 };

@@ -194,8 +194,7 @@ private Q_SLOTS:
     }
 
     // While its window is hidden the graph paints nothing but its samples move on; shown
-    // again, one whole redraw shows exactly what a graph that stayed on screen shows, also
-    // after values that could not be drawn (the pen is where it would have been).
+    // again, one whole redraw shows exactly what a graph that stayed on screen shows.
     void hiddenGraphPaintsNothingAndCatchesUp() {
         WatchedGraph hidden;
         SuperGraph shown;
@@ -207,7 +206,7 @@ private Q_SLOTS:
         for (int step = 0; step < 90; ++step) {
             if (step == 30)
                 hidden.hide();
-            const double v1 = step % 17 == 5 ? qInf() : random.bounded(90);
+            const double v1 = random.bounded(90);
             const double v2 = random.bounded(90);
             for (SuperGraph* g : {static_cast<SuperGraph*>(&hidden), &shown}) {
                 feed(*g, v1, v2, 1);

@@ -327,6 +327,23 @@ private Q_SLOTS:
         QVERIFY(f.window.isVisible());
     }
 
+    // A hidden window makes no strip texts; shown again it shows the last tick's figures.
+    void hiddenStripsCatchUpWhenShown() {
+        Fixture f;
+        f.chooseAdapter();
+        QVERIFY(f.window.Form_Load());
+        f.window.monitor()->Timer1_Timer();
+        const QString before = f.window.picIn->accessibleDescription();
+        QVERIFY(before.contains("Total"));
+        f.window.close();
+        f.table.setCounters("eth0", 1000 + 5 * 1024 * 1024, 2000);
+        f.window.monitor()->Timer1_Timer();
+        QCOMPARE(f.window.picIn->accessibleDescription(), before);
+        QCOMPARE(f.tray.calls.last().kind, FakeNotifyIcon::Call::Modify); // the tray goes on
+        f.window.mnuRestore_Click();
+        QVERIFY(f.window.picIn->accessibleDescription().contains("Total 5.00 MB"));
+    }
+
     void mouseOnTheContent() {
         Fixture f;
         f.chooseAdapter();
