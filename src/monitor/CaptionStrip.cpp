@@ -4,6 +4,7 @@
 
 #include <QEvent>
 #include <QFontMetricsF>
+#include <QPaintEvent>
 #include <QPainter>
 
 CaptionStrip::CaptionStrip(CaptionLines::Direction direction, QWidget* parent)
@@ -22,9 +23,27 @@ void CaptionStrip::write(const QList<CaptionLines::Line>& lines) {
     // A tick that changes no text repaints nothing.
     if (!newWidth && lines == m_lines)
         return;
+    const auto labels = [](const QList<CaptionLines::Line>& ls) {
+        QStringList l;
+        for (const CaptionLines::Line& line : ls)
+            l << line.label;
+        return l;
+    };
+    // The same labels in the same places: only the values that changed are painted again.
+    const bool onlyValues = !newWidth && !m_backdropStale && m_placed.size() == lines.size() &&
+                            labels(lines) == labels(m_lines);
+    QRegion changed;
+    for (qsizetype i = 0; onlyValues && i < lines.size(); ++i)
+        if (lines[i].value != m_lines[i].value)
+            changed += m_placed[i].valueArea;
     m_lines = lines;
     updateAccessibleText();
-    update();
+    if (onlyValues) {
+        update(changed);
+    } else {
+        m_backdropStale = true;
+        update();
+    }
 }
 
 void CaptionStrip::write(const TickFigures& figures, const AppSettings& settings,
@@ -55,6 +74,7 @@ void CaptionStrip::composeHeader() {
     // Measured in the main window's font.
     const QFontMetricsF measure(window()->font());
     m_headerWidth = contentsRect().width();
+    m_backdropStale = true;
     const double inner = m_headerWidth;
     const QString base = CaptionLines::header(m_direction);
     m_header = base;
@@ -92,6 +112,8 @@ void CaptionStrip::changeEvent(QEvent* event) {
         m_laidOut.clear();
         m_widths.clear();
     }
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange)
+        m_backdropStale = true;
     QWidget::changeEvent(event);
 }
 
@@ -117,8 +139,11 @@ const CaptionStrip::Laid& CaptionStrip::laidOut(const QString& text) {
     return *it;
 }
 
-void CaptionStrip::paintEvent(QPaintEvent*) {
-    QPainter p(this);
+void CaptionStrip::paintBackdrop(qreal pixelRatio) {
+    m_backdrop = QImage(size() * pixelRatio, QImage::Format_ARGB32_Premultiplied);
+    m_backdrop.setDevicePixelRatio(pixelRatio);
+    m_backdrop.fill(palette().color(backgroundRole()));
+    QPainter p(&m_backdrop);
     p.setPen(palette().color(foregroundRole()));
     const QRect area = contentsRect();
     const Fonts& f = fonts();
@@ -132,12 +157,30 @@ void CaptionStrip::paintEvent(QPaintEvent*) {
     const QFontMetricsF& metrics = f.plainMetrics;
     // A print column is the font's average character width; column 13 is 12 of them in.
     const double column13 = area.left() + 12 * metrics.averageCharWidth();
+    m_placed.clear();
     for (const CaptionLines::Line& line : m_lines) {
         const Laid& label = laidOut(line.label);
         p.drawStaticText(QPointF(area.left(), y), label.text);
         if (area.left() + label.advance > column13)
             y += metrics.height();
-        p.drawText(QPointF(column13, y + metrics.ascent()), line.value);
+        // A glyph may reach a pixel or two beyond its line's box.
+        const QRectF box(column13, y, width() - column13, metrics.height());
+        m_placed.append({QPointF(column13, y), box.toAlignedRect().adjusted(-2, -2, 2, 2)});
         y += metrics.height();
     }
+    m_backdropStale = false;
+}
+
+void CaptionStrip::paintEvent(QPaintEvent* event) {
+    const qreal ratio = devicePixelRatioF();
+    if (m_backdropStale || m_backdrop.size() != size() * ratio)
+        paintBackdrop(ratio);
+    QPainter p(this);
+    p.drawImage(QPoint(0, 0), m_backdrop);
+    p.setPen(palette().color(foregroundRole()));
+    const Fonts& f = fonts();
+    p.setFont(f.plain);
+    for (qsizetype i = 0; i < m_lines.size() && i < m_placed.size(); ++i)
+        if (event->region().intersects(m_placed[i].valueArea))
+            p.drawText(m_placed[i].value + QPointF(0, f.plainMetrics.ascent()), m_lines[i].value);
 }

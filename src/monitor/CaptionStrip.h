@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QHash>
+#include <QImage>
 #include <QStaticText>
 #include <QWidget>
 #include <optional>
@@ -53,6 +54,14 @@ private:
         QFontMetricsF plainMetrics, boldMetrics;
     };
     const Fonts& fonts();
+    // Paints what stays from tick to tick (background, header, labels) once, and finds where
+    // each value goes; a tick then paints only the values that changed.
+    void paintBackdrop(qreal pixelRatio);
+
+    struct Placed {
+        QPointF value;   // top left of the value's text
+        QRect valueArea; // what a new value repaints
+    };
 
     CaptionLines::Direction m_direction;
     QString m_header;
@@ -62,4 +71,7 @@ private:
     // Widths in pixels already measured: the same texts come back tick after tick.
     mutable QHash<QString, double> m_widths;
     QHash<QString, Laid> m_laidOut;
+    QImage m_backdrop;
+    bool m_backdropStale = true;
+    QList<Placed> m_placed; // one per line, from the last backdrop
 };

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -172,6 +173,38 @@ private Q_SLOTS:
             }
         }
         QCOMPARE(render(strip), reference);
+    }
+
+    // A tick repaints only the values that changed, over the steady part painted once; on
+    // screen that gives the pixels of a strip painted whole with the new values.
+    void changedValuesRepaintAlone() {
+        const auto onScreen = [](CaptionStrip& strip) {
+            QTest::qWait(50); // the posted repaint
+            return strip.screen()
+                ->grabWindow(strip.winId())
+                .toImage()
+                .convertToFormat(QImage::Format_RGB32);
+        };
+        CaptionStrip ticking(CaptionLines::Direction::Out);
+        setUp(ticking, 181);
+        ticking.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ticking));
+        TickFigures f = figures();
+        ticking.write(f, allLines(true), ticking);
+        onScreen(ticking);
+        for (float rate : {123.45f, 0.0f, 99999.5f}) {
+            f.RateOut = rate;
+            f.MaxOut = std::max(f.MaxOut, rate);
+            f.PrevOut += 1 << 20;
+            ticking.write(f, allLines(true), ticking);
+            CaptionStrip fresh(CaptionLines::Direction::Out); // painted whole, once
+            setUp(fresh, 181);
+            fresh.move(ticking.pos());
+            fresh.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&fresh));
+            fresh.write(f, allLines(true), fresh);
+            QCOMPARE(onScreen(ticking), onScreen(fresh));
+        }
     }
 
     void trayTipKeepsAnOldAverage() {
