@@ -185,7 +185,7 @@ private Q_SLOTS:
         QTest::newRow("huge text")
             << QByteArray("Speed=" + huge + "\nWidth=" + huge + "\n") << 1000 << 500;
         QTest::newRow("binary") << QByteArray(
-                                       "Speed=\x01\xff\xfe\nHeight=\x80\x80\n\x02\x03=\x04\n", 37)
+                                       "Speed=\x01\xff\xfe\nHeight=\x80\x80\n\x02\x03=\x04\n")
                                 << 1000 << 500;
         QTest::newRow("colours out of range")
             << QByteArray("InColor=-5\nGraphBackColor=99999999999\n") << 1000 << 500;
