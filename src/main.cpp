@@ -3,7 +3,9 @@
 #include "monitor/ModWiretach.h"
 #include "platform/DisplayCheck.h"
 #include "platform/GuardedApplication.h"
+#include "platform/LocalSocketActivation.h"
 #include "platform/LockFileInstanceGuard.h"
+#include "platform/PlatformChoice.h"
 #include "platform/QtMessageBoxes.h"
 #include "platform/QtNotifyIcon.h"
 #include "platform/QtUrlOpener.h"
@@ -45,6 +47,7 @@ int main(int argc, char** argv) {
         std::fputs(command.text.toLocal8Bit().constData(), ok ? stdout : stderr);
         return ok ? 0 : 2;
     }
+    PlatformChoice::apply(argc, argv);
     const QString noDisplay = DisplayCheck::problem(args, QProcessEnvironment::systemEnvironment());
     if (!noDisplay.isEmpty()) {
         std::fprintf(stderr, "wiretach2: %s\n", noDisplay.toLocal8Bit().constData());
@@ -53,7 +56,7 @@ int main(int argc, char** argv) {
 
     GuardedApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Wiretach2"));
-    QApplication::setDesktopFileName(QStringLiteral("wiretach2"));
+    QApplication::setDesktopFileName(QStringLiteral("io.github.wiretach.Wiretach2"));
     // Closing the window only hides it; Exit ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
 
@@ -61,11 +64,12 @@ int main(int argc, char** argv) {
     const auto table = makeSystemIfTable();
     QtMessageBoxes boxes;
     LockFileInstanceGuard instance;
+    LocalSocketActivation activation;
     QtNotifyIcon tray;
     QtUrlOpener opener;
     ModWiretach mod(*table, boxes, clock, SettingsStore::defaultConfigDir());
 
-    frmGraph window({mod, tray, instance, opener, helpFilePath()});
+    frmGraph window({mod, tray, instance, activation, opener, helpFilePath()});
     // A logout, `kill` or Ctrl+C ends the program as Exit does; the session manager asking
     // for the program's data gets the window's place saved.
     TerminationSignals termination;

@@ -1,14 +1,21 @@
 #include "mainwindow/DragForm.h"
 
+#include "platform/WindowSystem.h"
+
 #include <QApplication>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 void DragForm::begin(QWidget* window, QPoint globalPos, Qt::MouseButtons mask) {
     if (!window || !mask)
         return;
     end();
+    // A Wayland client cannot move itself: the compositor moves it with the pointer.
+    if (!WindowSystem::placesWindows() && window->windowHandle() &&
+        window->windowHandle()->startSystemMove())
+        return;
     m_window = window;
     m_mask = mask;
     m_moved = false;

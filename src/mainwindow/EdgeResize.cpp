@@ -1,8 +1,11 @@
 #include "mainwindow/EdgeResize.h"
 
+#include "platform/WindowSystem.h"
+
 #include <QApplication>
 #include <QMouseEvent>
 #include <QWidget>
+#include <QWindow>
 
 Qt::Edges EdgeResize::edgesAt(const QWidget* window, QPoint pos) {
     Qt::Edges edges;
@@ -43,6 +46,10 @@ QRect EdgeResize::resized(QRect g, Qt::Edges edges, QPoint d) {
 
 void EdgeResize::begin(QWidget* window, QPoint globalPos, Qt::Edges edges) {
     if (!window || !edges)
+        return;
+    // On Wayland only the compositor can move an edge it does not report.
+    if (!WindowSystem::placesWindows() && window->windowHandle() &&
+        window->windowHandle()->startSystemResize(edges))
         return;
     m_window = window;
     m_start = globalPos;

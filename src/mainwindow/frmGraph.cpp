@@ -12,12 +12,14 @@
 #include "monitor/ModWiretach.h"
 #include "monitor/TrafficMonitor.h"
 #include "monitor/TrayFeedback.h"
+#include "platform/InstanceActivation.h"
 #include "platform/InstanceGuard.h"
 #include "platform/MessageBoxes.h"
 #include "platform/NotifyIcon.h"
 #include "platform/OleColor.h"
 #include "platform/Twips.h"
 #include "platform/UrlOpener.h"
+#include "platform/WindowSystem.h"
 #include "settings/LoadSettings.h"
 #include "settings/SaveWindowGeometry.h"
 #include "settings/SettingText.h"
@@ -79,10 +81,8 @@ frmGraph::frmGraph(Services services) : QWidget(nullptr), m_s(services) {
     });
     connect(&m_s.tray, &NotifyIcon::triggered, this, &frmGraph::mnuRestore_Click);
     connect(&m_s.tray, &NotifyIcon::doubleClicked, this, &frmGraph::mnuRestore_Click);
-    connect(&m_s.tray, &NotifyIcon::contextRequested, this, [this] {
-        activateWindow();
-        mnuFile->popup(QCursor::pos());
-    });
+    connect(&m_s.activation, &InstanceActivation::activationRequested, this,
+            &frmGraph::mnuRestore_Click);
     auto* help = new QShortcut(QKeySequence::HelpContents, this);
     help->setContext(Qt::ApplicationShortcut);
     connect(help, &QShortcut::activated, this, &frmGraph::mnuHelp_Click);
@@ -143,6 +143,7 @@ void frmGraph::buildMenu() {
     mnuUseWindowsTotals->setCheckable(true);
     separator("l2");
     mnuAbout = item("mnuAbout", "About Wiretach", &frmGraph::mnuAbout_Click);
+    m_s.tray.setMenu(mnuFile);
 }
 
 bool frmGraph::runSteps(const QList<std::function<void()>>& steps) {
@@ -156,12 +157,14 @@ bool frmGraph::runSteps(const QList<std::function<void()>>& steps) {
 bool frmGraph::Form_Load() {
     AppSettings& s = m_s.mod.settings;
     if (!m_s.instance.claim()) {
+        m_s.activation.activateRunningCopy();
         m_s.mod.messages().show(QStringLiteral("Wiretach is already running!\n"
                                                "Click on the icon in the taskbar to activate"),
                                 MessageBoxes::programTitle(), MessageBoxes::Buttons::Ok,
                                 MessageBoxes::Icon::Information);
         return false;
     }
+    m_s.activation.listen();
     const QList<std::function<void()>> steps = {
         [&] {
             const auto onTop = SettingText::toBool(m_s.mod.store.ReadSetting(
@@ -288,7 +291,7 @@ void frmGraph::ApplySettings() {
 }
 
 bool frmGraph::trayAvailable() const {
-    return QSystemTrayIcon::isSystemTrayAvailable();
+    return m_s.tray.isAvailable();
 }
 
 void frmGraph::Form_Resize() {
@@ -327,7 +330,11 @@ void frmGraph::resizeEvent(QResizeEvent* event) {
 }
 
 QRectF frmGraph::mainWindowTwips() const {
-    return Twips::fromPixels(geometry(), this);
+    QRectF r = Twips::fromPixels(geometry(), this);
+    // Where the window system keeps the position to itself, the stored one stays.
+    if (!WindowSystem::placesWindows())
+        r.moveTopLeft(QPointF(m_s.mod.settings.Left, m_s.mod.settings.Top));
+    return r;
 }
 
 void frmGraph::saveGeometry() {
@@ -442,7 +449,11 @@ void frmGraph::contentMouseDown(short button, QPoint globalPos) {
         else
             m_drag->begin(this, globalPos, QGuiApplication::mouseButtons() | Qt::LeftButton);
     } else if (button == 2) {
-        close();
+        // Without a tray a hidden window could not come back: the menu keeps Exit in reach.
+        if (trayAvailable())
+            close();
+        else
+            mnuFile->popup(globalPos);
     }
 }
 

@@ -12,6 +12,7 @@
 class CaptionStrip;
 class DragForm;
 class EdgeResize;
+class InstanceActivation;
 class InstanceGuard;
 class ModWiretach;
 class NotifyIcon;
@@ -33,6 +34,7 @@ public:
         ModWiretach& mod;
         NotifyIcon& tray;
         InstanceGuard& instance;
+        InstanceActivation& activation; // a second start shows this copy's window
         UrlOpener& opener;
         QString helpFile; // the help file's full path
     };
@@ -57,7 +59,8 @@ public:
     void mnuReset_Click();
     void mnuUseWindowsTotals_Click();
     void mnuAbout_Click();
-    // A mouse press on the graph or a strip: 1 drags the window, 2 hides it.
+    // A mouse press on the graph or a strip: 1 drags the window, 2 hides it (or, with no tray
+    // to bring it back, opens the menu there).
     void contentMouseDown(short button, QPoint globalPos);
 
     // OptionsHost

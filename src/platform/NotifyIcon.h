@@ -4,8 +4,12 @@
 #include <QObject>
 #include <QString>
 
+class QMenu;
+
 // The one notification-area icon: add, modify and delete it with an image and a tooltip of up
-// to 63 characters; the user's actions on it come back as signals.
+// to 63 characters; the user's actions on it come back as signals. Its menu is handed over once,
+// so that every kind of tray shows it itself: XEmbed trays on a right click, StatusNotifier
+// hosts over D-Bus.
 class NotifyIcon : public QObject {
     Q_OBJECT
 public:
@@ -15,9 +19,13 @@ public:
     virtual void Add(const QIcon& icon, const QString& tip) = 0;
     virtual void Modify(const QIcon& icon, const QString& tip) = 0;
     virtual void Delete() = 0;
+    // The menu the tray shows for the icon; the caller keeps it alive.
+    virtual void setMenu(QMenu* menu) = 0;
+    // Whether a tray host is there to show the icon now.
+    virtual bool isAvailable() const = 0;
 
 Q_SIGNALS:
     void triggered(); // left click
     void doubleClicked();
-    void contextRequested(); // right button released
+    void contextRequested(); // right button released; the tray shows the menu itself
 };

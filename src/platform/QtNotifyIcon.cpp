@@ -1,5 +1,7 @@
 #include "platform/QtNotifyIcon.h"
 
+#include <QMenu>
+
 QtNotifyIcon::QtNotifyIcon(QObject* parent) : NotifyIcon(parent), m_tray(this) {
     connect(&m_tray, &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) {
@@ -36,4 +38,14 @@ void QtNotifyIcon::Modify(const QIcon& icon, const QString& tip) {
 
 void QtNotifyIcon::Delete() {
     m_tray.hide();
+}
+
+// Qt pops the menu up itself on an XEmbed tray and exports it over com.canonical.dbusmenu to a
+// StatusNotifier host, which shows it where the user clicked (no global cursor position needed).
+void QtNotifyIcon::setMenu(QMenu* menu) {
+    m_tray.setContextMenu(menu);
+}
+
+bool QtNotifyIcon::isAvailable() const {
+    return QSystemTrayIcon::isSystemTrayAvailable();
 }

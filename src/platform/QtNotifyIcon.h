@@ -14,6 +14,8 @@ public:
     void Add(const QIcon& icon, const QString& tip) override;
     void Modify(const QIcon& icon, const QString& tip) override;
     void Delete() override;
+    void setMenu(QMenu* menu) override;
+    bool isAvailable() const override;
 
 private:
     void set(const QIcon& icon, const QString& tip);

@@ -7,6 +7,7 @@
 #include "settings/frmOptions.h"
 #include "support/FakeClock.h"
 #include "support/FakeIfTable.h"
+#include "support/FakeInstanceActivation.h"
 #include "support/FakeInstanceGuard.h"
 #include "support/FakeMessageBoxes.h"
 #include "support/FakeNotifyIcon.h"
@@ -32,10 +33,11 @@ struct Fixture {
     FakeClock clock;
     FakeNotifyIcon tray;
     FakeInstanceGuard instance;
+    FakeInstanceActivation activation;
     FakeUrlOpener opener;
     ModWiretach mod{table, boxes, clock, dir.path()};
     QString helpFile = dir.filePath("Wiretach2.chm");
-    frmGraph window{{mod, tray, instance, opener, helpFile}};
+    frmGraph window{{mod, tray, instance, activation, opener, helpFile}};
 
     Fixture() { table.rows = {{"eth0", 1000, 2000}, {"lo", 5, 5}}; }
     ~Fixture() {
@@ -146,9 +148,9 @@ private Q_SLOTS:
     }
 
     void startMinimizedWithoutATrayStaysShown() {
-        // Offscreen has no tray: nothing could bring a hidden window back.
-        QVERIFY(!QSystemTrayIcon::isSystemTrayAvailable());
+        // Nothing could bring a hidden window back.
         Fixture f;
+        f.tray.available = false;
         f.chooseAdapter();
         f.store("StartMin", "True");
         QVERIFY(f.window.Form_Load());
@@ -291,6 +293,8 @@ private Q_SLOTS:
                               "Use Windows Session Totals", "-", "About Wiretach"}));
         QVERIFY(f.window.mnuUseWindowsTotals->isChecked());
         QVERIFY(!f.window.mnuReset->isEnabled());
+        // The tray shows this very menu (XEmbed on a right click, StatusNotifier over D-Bus).
+        QCOMPARE(f.tray.menu.data(), f.window.mnuFile);
 
         f.window.mnuUseWindowsTotals->trigger();
         QVERIFY(!f.window.mnuUseWindowsTotals->isChecked());
@@ -372,6 +376,27 @@ private Q_SLOTS:
         QVERIFY(f.window.isVisible());
     }
 
+    void rightClickWithoutATrayOpensTheMenu() {
+        Fixture f;
+        f.tray.available = false;
+        f.chooseAdapter();
+        QVERIFY(f.window.Form_Load());
+        f.window.setGeometry(300, 200, 181, 304);
+        QWidget* strip = f.window.picOut;
+        const QPoint inside = strip->mapToGlobal(QPoint(30, 10));
+        sendMouse(strip, QEvent::MouseButtonPress, inside, Qt::RightButton, Qt::RightButton);
+        QVERIFY(f.window.isVisible());
+        QVERIFY(f.window.mnuFile->isVisible());
+        QCOMPARE(f.window.mnuFile->pos(), inside);
+        QCOMPARE(f.stored("Left"), QStringLiteral("<absent>")); // no close, nothing saved
+        f.window.mnuFile->hide();
+        // The graph goes the same way.
+        Q_EMIT f.window.Graph->MouseDown(2, 0, 5, 5);
+        QVERIFY(f.window.isVisible());
+        QVERIFY(f.window.mnuFile->isVisible());
+        f.window.mnuFile->hide();
+    }
+
     void helpOpensTheFileOrSaysWhy() {
         Fixture f;
         f.chooseAdapter();
@@ -412,6 +437,21 @@ private Q_SLOTS:
                                               "Click on the icon in the taskbar to activate"});
         QVERIFY(f.tray.calls.isEmpty());
         QVERIFY(f.window.isHidden());
+        // It asks the running copy to show its window and takes no requests itself.
+        QCOMPARE(f.activation.requestsSent, 1);
+        QVERIFY(!f.activation.listening);
+    }
+
+    void aSecondStartShowsTheWindow() {
+        Fixture f;
+        f.chooseAdapter();
+        QVERIFY(f.window.Form_Load());
+        QVERIFY(f.activation.listening);
+        QCOMPARE(f.activation.requestsSent, 0);
+        f.window.close();
+        QVERIFY(f.window.isHidden());
+        Q_EMIT f.activation.activationRequested();
+        QVERIFY(f.window.isVisible());
     }
 };
 

@@ -3,6 +3,9 @@
 #include "platform/NotifyIcon.h"
 
 #include <QList>
+#include <QPointer>
+
+class QMenu;
 
 // Records what the program asks of the notification icon. Header-only: it needs QtGui.
 class FakeNotifyIcon : public NotifyIcon {
@@ -13,6 +16,8 @@ public:
         QString tip;
     };
     QList<Call> calls;
+    QPointer<QMenu> menu; // the menu the tray would show
+    bool available = true;
 
     void Add(const QIcon& icon, const QString& tip) override {
         calls.append({Call::Add, icon, tip.left(MaxTipLength)});
@@ -21,4 +26,6 @@ public:
         calls.append({Call::Modify, icon, tip.left(MaxTipLength)});
     }
     void Delete() override { calls.append({Call::Delete, {}, {}}); }
+    void setMenu(QMenu* m) override { menu = m; }
+    bool isAvailable() const override { return available; }
 };

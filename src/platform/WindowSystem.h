@@ -1,0 +1,9 @@
+#pragma once
+
+// What the window system lets a program do with its own windows.
+class WindowSystem {
+public:
+    // False on Wayland: a client neither learns nor sets its window's position there, so moves
+    // go through the compositor and no position is reported or stored.
+    static bool placesWindows();
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/InstanceActivation.h"
+
+// Records whether the program listens and how often it asked a running copy to show itself.
+class FakeInstanceActivation : public InstanceActivation {
+public:
+    bool listening = false;
+    int requestsSent = 0;
+
+    void listen() override { listening = true; }
+    bool activateRunningCopy() override {
+        ++requestsSent;
+        return true;
+    }
+};
