@@ -63,7 +63,7 @@ frmGraph::frmGraph(Services services) : QWidget(nullptr), m_s(services) {
     setObjectName("frmGraph");
     setWindowTitle(MessageBoxes::programTitle());
     // No title bar and no taskbar entry: the tray icon stands for the program.
-    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | WindowSystem::placementFlags());
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAutoFillBackground(true);
     setMouseTracking(true);

@@ -1,0 +1,257 @@
+#!/usr/bin/env bash
+# End-to-end test on a Wayland desktop: headless sway with XWayland and waybar's StatusNotifier
+# tray. Sway refuses to run as root, so the desktop, its D-Bus session and the program run as a
+# user made for this run. Checks: the icon registers with the watcher, the menu exported over
+# com.canonical.dbusmenu lists the commands in order, a right click on waybar's icon shows it,
+# Exit chosen there ends the program and removes the icon, and the window sits at its stored
+# position (the program runs through XWayland when the session offers it).
+#   run-sway-e2e.sh PROGRAM ARTIFACT_DIR
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+
+if [ "${1:-}" != "--inside" ]; then
+  program=$(readlink -f "$1"); mkdir -p "$2"; artifacts=$(readlink -f "$2")
+  if [ "$(id -u)" -ne 0 ]; then echo "SKIP: needs root to make a desktop user"; exit 77; fi
+  for tool in sway waybar Xwayland grim swaymsg gdbus dbus-run-session runuser useradd userdel setsid \
+      xdotool xwininfo mkfifo; do
+    command -v "$tool" >/dev/null || { echo "missing tool: $tool" >&2; exit 1; }
+  done
+  # XWayland's socket folder must belong to root (or the user): made by a test user, it would
+  # keep every later desktop from starting its X server.
+  mkdir -p /tmp/.X11-unix
+  [ "$(stat -c %u /tmp/.X11-unix)" = 0 ] || chown root:root /tmp/.X11-unix
+  chmod 1777 /tmp/.X11-unix
+  work=$(mktemp -d /tmp/wt-sway.XXXXXX); chmod 755 "$work"
+  user=wtsway$$; session=
+  cleanup() {
+    set +e
+    [ -n "$session" ] && kill -KILL -- "-$session" 2>/dev/null
+    if id -u "$user" >/dev/null 2>&1; then
+      pkill -KILL -U "$(id -u "$user")" 2>/dev/null; sleep 0.2
+      userdel "$user" 2>/dev/null || true
+    fi
+    rm -rf "$work"
+  }
+  trap cleanup EXIT
+  # Others may be adding users at the same time: the account files are locked for a moment.
+  made=
+  for _ in $(seq 1 20); do
+    if useradd -M -d "$work/home" -s /bin/sh "$user" 2>"$work/useradd.log"; then made=1; break; fi
+    grep -qi lock "$work/useradd.log" || break
+    sleep 0.3
+  done
+  [ -n "$made" ] || { echo "SKIP: cannot add a user here: $(cat "$work/useradd.log")"; exit 77; }
+  mkdir -p "$work/bin" "$work/home" "$work/runtime" "$work/artifacts"
+  cp "$program" "$work/bin/"
+  cp "$here/run-sway-e2e.sh" "$here/screen.py" "$here/virtual-pointer.py" "$work/bin/"
+  chown "$user:" "$work/home" "$work/runtime" "$work/artifacts"; chmod 700 "$work/runtime"
+  set +e
+  setsid -w runuser -u "$user" -- env -i PATH=/usr/local/bin:/usr/bin:/bin HOME="$work/home" \
+    XDG_RUNTIME_DIR="$work/runtime" LANG=C.UTF-8 \
+    dbus-run-session -- bash "$work/bin/run-sway-e2e.sh" --inside "$work/bin/$(basename "$program")" \
+    "$work/artifacts" 2>&1 | grep --line-buffered -vE 'dbus-daemon|activat|SpiRegistry' &
+  session=$(jobs -p | head -1)
+  wait %1; rc=${PIPESTATUS[0]}; rc=$(wait "$session" 2>/dev/null; echo $?)
+  cp "$work"/artifacts/* "$artifacts/" 2>/dev/null
+  exit "$rc"
+fi
+
+# ---- as the desktop user, inside its D-Bus session ----
+set +e +o pipefail
+program=$2; artifacts=$3; here=$(cd "$(dirname "$0")" && pwd)
+export XDG_CONFIG_HOME=$HOME/.config
+mkdir -p "$XDG_CONFIG_HOME/Wiretach2"
+trap 'kill $(jobs -p) 2>/dev/null' EXIT
+failures=0
+step() { echo "== $*"; }
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+ok() { echo "ok: $*"; }
+wait_for() { local t=$1; shift; local end=$((SECONDS + t)); until "$@" >/dev/null 2>&1; do
+  [ $SECONDS -ge $end ] && return 1; sleep 0.2; done; }
+screen() { /usr/bin/python3 "$here/screen.py" "$@"; }
+shot() { grim -t ppm "$HOME/$1.ppm"; }
+bar_height=32
+
+cat >"$HOME/sway.conf" <<CONF
+output HEADLESS-1 resolution 1024x768 position 0 0
+xwayland force
+default_border none
+default_floating_border none
+focus_follows_mouse no
+for_window [class="Wiretach2"] floating enable
+for_window [app_id="io.github.wiretach.Wiretach2"] floating enable
+exec env >"$HOME/sway.env.part" && mv "$HOME/sway.env.part" "$HOME/sway.env"
+CONF
+cat >"$HOME/waybar.json" <<CONF
+{ "layer": "top", "position": "top", "height": $bar_height, "modules-right": ["tray"],
+  "tray": { "icon-size": 32, "spacing": 4 } }
+CONF
+cat >"$HOME/waybar.css" <<CONF
+* { border: none; border-radius: 0; min-height: 0; font-size: 12px; }
+window#waybar { background: #203040; }
+#tray { padding: 0 8px; }
+CONF
+
+step "sway, XWayland and waybar"
+WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 \
+  sway -c "$HOME/sway.conf" >"$artifacts/sway.log" 2>&1 &
+wait_for 15 test -s "$HOME/sway.env" || { echo "sway did not start:"; tail -20 "$artifacts/sway.log"; exit 1; }
+eval "$(grep -E '^(WAYLAND_DISPLAY|SWAYSOCK|DISPLAY)=' "$HOME/sway.env" | sed 's/^/export /')"
+[ -n "${DISPLAY:-}" ] || { echo "sway started without XWayland:"; cat "$HOME/sway.env"; tail "$artifacts/sway.log"; exit 1; }
+waybar -c "$HOME/waybar.json" -s "$HOME/waybar.css" >"$artifacts/waybar.log" 2>&1 &
+watcher_up() { gdbus call --session --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus \
+  --method org.freedesktop.DBus.NameHasOwner org.kde.StatusNotifierWatcher | grep -q true; }
+wait_for 15 watcher_up && ok "waybar's StatusNotifierWatcher is on the bus" || { fail "no watcher"; exit 1; }
+# A headless compositor has no pointer of its own; without one no client gets clicks.
+mkfifo "$HOME/pointer.in"
+/usr/bin/python3 "$here/virtual-pointer.py" <"$HOME/pointer.in" >"$HOME/pointer.log" 2>&1 &
+exec 5>"$HOME/pointer.in"
+pointer_move() { echo "move $1 $2" >&5; }
+wait_for 5 grep -q ready "$HOME/pointer.log" || { echo "no virtual pointer:"; cat "$HOME/pointer.log"; exit 1; }
+sleep 0.5
+
+ini=$XDG_CONFIG_HOME/Wiretach2/Wiretach2.ini
+cat >"$ini" <<INI
+[Adapter]
+InterfaceDescription=lo
+[Settings]
+Left=3000
+Top=1500
+Width=2715
+Height=4560
+RefTime=1
+UseWindowsTotals=True
+INI
+
+step "the program in a Wayland session"
+XDG_SESSION_TYPE=wayland XDG_CURRENT_DESKTOP=sway "$program" >"$artifacts/sway-program.log" 2>&1 &
+program_pid=$!
+items() { gdbus call --session --dest org.kde.StatusNotifierWatcher --object-path /StatusNotifierWatcher \
+  --method org.freedesktop.DBus.Properties.Get org.kde.StatusNotifierWatcher RegisteredStatusNotifierItems; }
+registered() { items | grep -q "'"; }
+wait_for 15 registered && ok "the icon is registered with the watcher: $(items)" || fail "no icon registered: $(items)"
+item=$(items | grep -o "'[^']*'" | head -1 | tr -d "'")
+service=${item%%/*}; path=/${item#*/}
+menu_path=$(gdbus call --session --dest "$service" --object-path "$path" \
+  --method org.freedesktop.DBus.Properties.Get org.kde.StatusNotifierItem Menu | grep -o "'[^']*'" | tr -d "'")
+[ -n "$menu_path" ] && [ "$menu_path" != /NO_DBUSMENU ] && ok "the icon exports a menu at $menu_path" ||
+  fail "no menu exported ($menu_path)"
+layout=$(gdbus call --session --dest "$service" --object-path "$menu_path" \
+  --method com.canonical.dbusmenu.GetLayout -- 0 -1 '[]')
+echo "$layout" >"$artifacts/sway-menu-layout.txt"
+items_text=$(/usr/bin/python3 - "$layout" <<'PY'
+import re, sys
+out = []
+for props in re.findall(r"<\(\d+, \{(.*?)\}, (?:@av )?\[\]\)>", sys.argv[1]):
+    if "'separator'" in props:
+        out.append("-"); continue
+    label = re.search(r"'label': <'(.*?)'>", props)
+    text = label.group(1) if label else "?"
+    if "'enabled': <false>" in props: text += " (greyed)"
+    if "'toggle-type': <'checkmark'>" in props:
+        text += " [x]" if "'toggle-state': <1>" in props else " [ ]"
+    out.append(text)
+print("|".join(out))
+PY
+)
+expected="Restore|-|Exit|-|Help|-|Options|Reset Totals (greyed)|Use Windows Session Totals [x]|-|About Wiretach"
+[ "$items_text" = "$expected" ] && ok "the exported menu lists the commands in order: $items_text" ||
+  fail "exported menu: '$items_text', expected '$expected'"
+
+step "the window through XWayland"
+# The meter's X11 window: viewable, larger than the tray's, at "X Y W H" on the root window.
+window_rect() { xdotool search --name '^Wiretach2$' | while read -r w; do
+  xwininfo -id "$w" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} /Width:/{w=$2}
+    /Height:/{h=$2} /Map State: IsViewable/{v=1} END{if (v && w > 50) print x, y, w, h}'; done | head -1; }
+has_window() { [ -n "$(window_rect)" ]; }
+wait_for 10 has_window && ok "the window is an X11 client under XWayland: $(window_rect)" ||
+  fail "no X11 window"
+sleep 0.5
+read -r wx wy ww wh <<<"$(window_rect)"
+[ "$wx,$wy" = "200,100" ] && ok "at its stored position 200,100" || fail "at $wx,$wy, not 200,100"
+[ "$ww,$wh" = "181,304" ] && ok "of its stored size 181x304" || fail "size $ww x $wh, not 181x304"
+# What the compositor shows there: the graph's black inside the window, the desktop left of it.
+shot meter
+[ "$(screen pixel "$HOME/meter.ppm" 260 180)" = "0 0 0" ] && [ "$(screen pixel "$HOME/meter.ppm" 190 180)" != "0 0 0" ] &&
+  ok "the compositor shows it there" || fail "the screen does not show the window at 200,100"
+grim "$artifacts/sway-meter.png"
+
+# Right-clicks waybar's icon, checks the menu on the screen and chooses Exit in it; then checks
+# that the program ended and its icon went away. menu_exit SCREENSHOT_PREFIX
+menu_exit() {
+  local p=$1 ix iy mx my mw mh ex ey rows rc
+  shot bar
+  read -r ix iy <<<"$(screen icon "$HOME/bar.ppm" 512 0 1024 $bar_height)"
+  [ -n "$ix" ] && ok "the icon is on the bar at $ix,$iy" || fail "no icon on the bar"
+  swaymsg -q seat - cursor set "${ix:-1000}" "${iy:-16}"; sleep 0.3
+  shot before
+  swaymsg -q seat - cursor press BTN_RIGHT; swaymsg -q seat - cursor release BTN_RIGHT
+  menu_open() { shot after && [ -n "$(screen menu "$HOME/before.ppm" "$HOME/after.ppm")" ]; }
+  if wait_for 5 menu_open; then
+    sleep 0.5; shot after; grim "$artifacts/$p-menu.png"
+    read -r mx my mw mh <<<"$(screen menu "$HOME/before.ppm" "$HOME/after.ppm")"
+    ok "a right click shows the menu at $mx,$my (${mw}x$mh)"
+    mapfile -t rows < <(screen rows "$HOME/after.ppm" "$mx" "$my" "$mw" "$mh")
+    [ ${#rows[@]} -eq 7 ] && ok "with seven commands" || fail "the menu shows ${#rows[@]} lines of text, not 7"
+    read -r ex ey <<<"${rows[1]:-}"
+    if [ -n "$ex" ]; then
+      # A warp alone does not tell the menu where the pointer is; a small move does.
+      swaymsg -q seat - cursor set "$((ex - 1))" "$ey"; swaymsg -q seat - cursor move 1 0; sleep 0.3
+      grim "$artifacts/$p-menu-exit.png"
+      swaymsg -q seat - cursor press BTN_LEFT; swaymsg -q seat - cursor release BTN_LEFT
+      if wait_for 10 sh -c "! kill -0 $program_pid 2>/dev/null"; then
+        wait "$program_pid"; rc=$?
+        [ $rc -eq 0 ] && ok "Exit in it ends the program with code 0" || fail "Exit ended the program with code $rc"
+      else
+        fail "still running after Exit"
+      fi
+    fi
+  else
+    fail "no menu after a right click on the icon"; grim "$artifacts/$p-no-menu.png"
+  fi
+  wait_for 5 sh -c "! gdbus call --session --dest org.kde.StatusNotifierWatcher --object-path /StatusNotifierWatcher \
+    --method org.freedesktop.DBus.Properties.Get org.kde.StatusNotifierWatcher RegisteredStatusNotifierItems | grep -q \"'\"" &&
+    ok "the icon is gone from the watcher" || fail "the icon is still registered: $(items)"
+  sleep 0.5; shot gone; grim "$artifacts/$p-after-exit.png"
+  [ -z "$(screen icon "$HOME/gone.ppm" 512 0 1024 $bar_height)" ] && ok "and from the bar" || fail "the icon is still on the bar"
+  kill "$program_pid" 2>/dev/null
+}
+
+step "the menu from waybar's icon, Exit"
+menu_exit sway
+grep -q '^Left=3000$' "$ini" && grep -q '^Top=1500$' "$ini" && ok "Exit stored the position" ||
+  fail "stored position: $(grep -E '^(Left|Top)=' "$ini" | tr '\n' ' ')"
+
+step "native Wayland, when the user asks for it"
+QT_QPA_PLATFORM=wayland "$program" >"$artifacts/sway-native-program.log" 2>&1 &
+program_pid=$!
+native_rect() { swaymsg -t get_tree | /usr/bin/python3 -c '
+import json, sys
+def walk(n):
+    yield n
+    for c in n.get("nodes", []) + n.get("floating_nodes", []):
+        yield from walk(c)
+for n in walk(json.load(sys.stdin)):
+    if n.get("app_id") == "io.github.wiretach.Wiretach2" and n["rect"]["width"] > 50:
+        r = n["rect"]; print(r["x"], r["y"], r["width"], r["height"]); break'; }
+has_native() { [ -n "$(native_rect)" ]; }
+wait_for 10 has_native && ok "a Wayland window with the application id: $(native_rect)" ||
+  fail "no Wayland window with app_id io.github.wiretach.Wiretach2"
+wait_for 10 registered
+sleep 0.5
+read -r nx ny nw nh <<<"$(native_rect)"
+# A left drag on the graph: the compositor moves the window.
+swaymsg -q seat - cursor set "$((nx + 90))" "$((ny + 60))"; swaymsg -q seat - cursor move 1 0; sleep 0.2
+swaymsg -q seat - cursor press BTN_LEFT; sleep 0.2
+for _ in 1 2 3 4 5; do pointer_move 10 8; sleep 0.05; done
+swaymsg -q seat - cursor release BTN_LEFT; sleep 0.3
+read -r mx2 my2 _ _ <<<"$(native_rect)"
+[ "$mx2,$my2" = "$((nx + 50)),$((ny + 40))" ] && ok "a left drag moves it through the compositor" ||
+  fail "after the drag at $mx2,$my2, expected $((nx + 50)),$((ny + 40))"
+grim "$artifacts/sway-native.png"
+menu_exit sway-native
+grep -q '^Left=3000$' "$ini" && grep -q '^Top=1500$' "$ini" && ok "the stored position is kept (Wayland tells none)" ||
+  fail "stored position changed: $(grep -E '^(Left|Top)=' "$ini" | tr '\n' ' ')"
+
+echo "== $failures failure(s)"
+[ "$failures" -eq 0 ]
