@@ -46,12 +46,14 @@ if [ "${1:-}" != "--inside" ]; then
   cp "$here/run-sway-e2e.sh" "$here/screen.py" "$here/virtual-pointer.py" "$work/bin/"
   chown "$user:" "$work/home" "$work/runtime" "$work/artifacts"; chmod 700 "$work/runtime"
   set +e
+  # A session of its own, so that everything the desktop started can be ended at once.
   setsid -w runuser -u "$user" -- env -i PATH=/usr/local/bin:/usr/bin:/bin HOME="$work/home" \
     XDG_RUNTIME_DIR="$work/runtime" LANG=C.UTF-8 \
     dbus-run-session -- bash "$work/bin/run-sway-e2e.sh" --inside "$work/bin/$(basename "$program")" \
-    "$work/artifacts" 2>&1 | grep --line-buffered -vE 'dbus-daemon|activat|SpiRegistry' &
-  session=$(jobs -p | head -1)
-  wait %1; rc=${PIPESTATUS[0]}; rc=$(wait "$session" 2>/dev/null; echo $?)
+    "$work/artifacts" >"$work/output.log" 2>&1 &
+  session=$!
+  wait "$session"; rc=$?
+  grep -vE 'dbus-daemon|activat|SpiRegistry' "$work/output.log"
   cp "$work"/artifacts/* "$artifacts/" 2>/dev/null
   exit "$rc"
 fi
