@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
 
     GuardedApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Wiretach2"));
-    QApplication::setDesktopFileName(QStringLiteral("io.github.wiretach.Wiretach2"));
+    QApplication::setDesktopFileName(QStringLiteral(WT_APP_ID));
     // Closing the window only hides it; Exit ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
 

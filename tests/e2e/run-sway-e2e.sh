@@ -81,7 +81,7 @@ default_border none
 default_floating_border none
 focus_follows_mouse no
 for_window [class="Wiretach2"] floating enable
-for_window [app_id="io.github.wiretach.Wiretach2"] floating enable
+for_window [app_id="io.github.wiretach.wiretach2"] floating enable
 exec env >"$HOME/sway.env.part" && mv "$HOME/sway.env.part" "$HOME/sway.env"
 CONF
 cat >"$HOME/waybar.json" <<CONF
@@ -234,11 +234,11 @@ def walk(n):
     for c in n.get("nodes", []) + n.get("floating_nodes", []):
         yield from walk(c)
 for n in walk(json.load(sys.stdin)):
-    if n.get("app_id") == "io.github.wiretach.Wiretach2" and n["rect"]["width"] > 50:
+    if n.get("app_id") == "io.github.wiretach.wiretach2" and n["rect"]["width"] > 50:
         r = n["rect"]; print(r["x"], r["y"], r["width"], r["height"]); break'; }
 has_native() { [ -n "$(native_rect)" ]; }
 wait_for 10 has_native && ok "a Wayland window with the application id: $(native_rect)" ||
-  fail "no Wayland window with app_id io.github.wiretach.Wiretach2"
+  fail "no Wayland window with app_id io.github.wiretach.wiretach2"
 wait_for 10 registered
 sleep 0.5
 read -r nx ny nw nh <<<"$(native_rect)"

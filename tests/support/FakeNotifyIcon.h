@@ -3,9 +3,8 @@
 #include "platform/NotifyIcon.h"
 
 #include <QList>
+#include <QMenu>
 #include <QPointer>
-
-class QMenu;
 
 // Records what the program asks of the notification icon. Header-only: it needs QtGui.
 class FakeNotifyIcon : public NotifyIcon {
