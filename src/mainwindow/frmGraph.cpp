@@ -81,6 +81,9 @@ frmGraph::frmGraph(Services services) : QWidget(nullptr), m_s(services) {
     });
     connect(&m_s.tray, &NotifyIcon::triggered, this, &frmGraph::mnuRestore_Click);
     connect(&m_s.tray, &NotifyIcon::doubleClicked, this, &frmGraph::mnuRestore_Click);
+    // The tray shows the menu itself; the window comes to the front with it, so that the menu
+    // gets the keyboard.
+    connect(&m_s.tray, &NotifyIcon::contextRequested, this, [this] { activateWindow(); });
     connect(&m_s.activation, &InstanceActivation::activationRequested, this,
             &frmGraph::mnuRestore_Click);
     auto* help = new QShortcut(QKeySequence::HelpContents, this);

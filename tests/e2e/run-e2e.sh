@@ -67,7 +67,7 @@ openbox >"$work/openbox.log" 2>&1 &
 for try in 1 2 3; do
   trayer --edge bottom --align right --widthtype request --height 24 --SetDockType true \
     --expand false >>"$work/trayer.log" 2>&1 &
-  wait_for 5 xdotool search --class trayer && break
+  wait_for 5 xdotool search --class trayer && { trayer_pid=$!; break; }
   kill $! 2>/dev/null
   [ "$try" = 3 ] && { echo "the tray host did not start:"; cat "$work/trayer.log"; exit 1; }
 done
@@ -76,7 +76,9 @@ start_program() { "$program" >"$work/program.log" 2>&1 & program_pid=$!; }
 main_window() { xdotool search --name '^Wiretach2$' | while read -r w; do
   xwininfo -id "$w" | grep -q 'Map State: IsViewable' && [ "$(xwininfo -id "$w" | awk '/Width:/{print $2}')" -gt 50 ] && echo "$w"; done | head -1; }
 window_visible() { [ -n "$(main_window)" ]; }
-window_pos() { xwininfo -id "$(main_window)" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} END{print x","y}'; }
+# (xwininfo without a window id waits for a click: never call it with an empty one.)
+window_pos() { local w; w=$(main_window); [ -n "$w" ] || { echo ","; return; }
+  xwininfo -id "$w" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} END{print x","y}'; }
 # The tray icon: the program's small window inside the tray host.
 tray_icon() { local panel; panel=$(xdotool search --classname '^panel$' | head -1)
   [ -n "$panel" ] && xwininfo -tree -id "$panel" | grep '"wiretach2" "Wiretach2"' | head -1 |
@@ -213,6 +215,10 @@ xdotool mouseup 1; sleep 0.3
   fail "after the drag at $(window_pos), expected $((wx + 50)),$((wy + 40))"
 
 step "a second copy"
+read -r wx wy <<<"$(window_pos | tr , ' ')"
+xdotool mousemove $((wx + 90)) $((wy + 60)) click 3
+window_hidden() { ! window_visible; }
+wait_for 5 window_hidden || fail "right click did not hide the window"
 "$program" >"$work/second.log" 2>&1 & second=$!
 boxes() { xwininfo -root -tree | grep -c '"Wiretach2": ("wiretach2" "Wiretach2")'; }
 before=$(boxes)
@@ -224,10 +230,29 @@ xdotool key Return
 wait_for 10 sh -c "! kill -0 $second 2>/dev/null || grep -q zombie /proc/$second/status" &&
   ok "the second copy ends when the message is answered" || { fail "second copy still running"; kill "$second"; }
 kill -0 "$program_pid" && ok "the first copy runs on" || fail "the first copy ended"
+window_visible && ok "and shows its window again" || fail "the first copy's window stayed hidden"
 
 step "exit"
 exit_program
 [ -z "$(tray_icon)" ] && ok "the tray icon is gone" || fail "tray icon left behind"
+
+# ---------------------------------------------------------------------------------------------
+step "without a tray"
+kill "$trayer_pid"
+wait_for 5 sh -c '! xdotool search --class trayer' || fail "the tray host did not end"
+start_program
+wait_for 10 window_visible && ok "the window appears" || fail "no window"
+read -r wx wy <<<"$(window_pos | tr , ' ')"
+xdotool mousemove $((wx + 90)) $((wy + 60)) click 3
+wait_for 5 menu_shown && ok "a right click opens the menu" || fail "no menu on a right click without a tray"
+window_visible && ok "and leaves the window shown" || fail "the window was hidden with no tray to restore it"
+import -window root "$artifacts/e2e-no-tray-menu.png"
+xdotool key Down Down Return
+if wait_for 10 sh -c "! kill -0 $program_pid 2>/dev/null || grep -q zombie /proc/$program_pid/status"; then
+  ok "Exit in it ends the program"; wait "$program_pid"
+else
+  fail "still running after Exit"; kill -9 "$program_pid"; wait "$program_pid"
+fi
 
 echo "== $failures failure(s)"
 [ "$failures" -eq 0 ]
