@@ -19,7 +19,6 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScreen>
-#include <QSystemTrayIcon>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTest>
