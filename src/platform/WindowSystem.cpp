@@ -9,7 +9,8 @@ bool WindowSystem::placesWindows() {
 Qt::WindowFlags WindowSystem::placementFlags() {
     // Sway centres every floating X11 window it manages and ignores the position the window
     // asks for; a window it does not manage stays where the program puts it.
-    if (QGuiApplication::platformName() == QLatin1String("xcb") && qEnvironmentVariableIsSet("SWAYSOCK"))
+    if (QGuiApplication::platformName() == QLatin1String("xcb") &&
+        qEnvironmentVariableIsSet("SWAYSOCK"))
         return Qt::X11BypassWindowManagerHint;
     return {};
 }
