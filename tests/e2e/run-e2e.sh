@@ -62,6 +62,11 @@ exec 3<> "$work/display"
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 wait_for 10 test -s "$work/display" || { echo "Xvfb did not start"; exit 1; }
 export DISPLAY=:$(head -1 "$work/display")
+# Services that D-Bus starts (the accessibility bus above all) get this desktop's own folders;
+# with the bus's environment they would share ~/.cache/at-spi with every other desktop of the
+# same user, and one ending would take the bus away from the others.
+dbus-update-activation-environment DISPLAY="$DISPLAY" HOME="$HOME" XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR" \
+  XDG_CONFIG_HOME="$XDG_CONFIG_HOME" >/dev/null 2>&1
 openbox >"$work/openbox.log" 2>&1 &
 # The tray host now and then fails to come up on a fresh server: give it three tries.
 for try in 1 2 3; do
