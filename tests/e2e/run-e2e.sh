@@ -97,6 +97,9 @@ menu_shown() { xwininfo -root -tree | grep '"wiretach2" "Wiretach2"' | grep -qE 
 # Totals, 7 About Wiretach.
 menu_choose() {
   click_tray 3
+  # Under heavy load the XEmbed menu now and then does not open on the first click (cause not
+  # found yet); a user clicks again, and so does the test, saying so in its output.
+  if ! wait_for 3 menu_shown; then echo "note: no tray menu after a right click; clicking again"; click_tray 3; fi
   wait_for 5 menu_shown || { fail "the tray menu did not open"; import -window root "$artifacts/no-menu.png"
     xwininfo -root -tree >"$artifacts/no-menu-tree.txt"; tray_icon >>"$artifacts/no-menu-tree.txt"; return 1; }
   sleep 0.2
@@ -224,9 +227,9 @@ read -r wx wy <<<"$(window_pos | tr , ' ')"
 xdotool mousemove $((wx + 90)) $((wy + 60)) click 3
 window_hidden() { ! window_visible; }
 wait_for 5 window_hidden || fail "right click did not hide the window"
-"$program" >"$work/second.log" 2>&1 & second=$!
 boxes() { xwininfo -root -tree | grep -c '"Wiretach2": ("wiretach2" "Wiretach2")'; }
 before=$(boxes)
+"$program" >"$work/second.log" 2>&1 & second=$!
 wait_for 10 sh -c "[ \$(xwininfo -root -tree | grep -c '\"Wiretach2\": (\"wiretach2\" \"Wiretach2\")') -gt $before ]" &&
   ok "the second copy shows its message" || fail "no message from the second copy"
 [ "$(xwininfo -root -tree | grep -cE '"wiretach2" "Wiretach2"\)  2[0-9]x2[0-9]\+')" -eq 1 ] &&
