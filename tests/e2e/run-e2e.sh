@@ -81,6 +81,7 @@ start_program() { "$program" >"$work/program.log" 2>&1 & program_pid=$!; }
 main_window() { xdotool search --name '^Wiretach2$' | while read -r w; do
   xwininfo -id "$w" | grep -q 'Map State: IsViewable' && [ "$(xwininfo -id "$w" | awk '/Width:/{print $2}')" -gt 50 ] && echo "$w"; done | head -1; }
 window_visible() { [ -n "$(main_window)" ]; }
+window_hidden() { ! window_visible; }
 # (xwininfo without a window id waits for a click: never call it with an empty one.)
 window_pos() { local w; w=$(main_window); [ -n "$w" ] || { echo ","; return; }
   xwininfo -id "$w" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} END{print x","y}'; }
@@ -211,8 +212,7 @@ pkill -x xchm
 step "mouse on the window"
 read -r wx wy <<<"$(window_pos | tr , ' ')"
 xdotool mousemove $((wx + 90)) $((wy + 60)) click 3
-wait_for 5 sh -c "! [ -n \"\$(xwininfo -root -tree | grep '\"Wiretach2\": (\"wiretach2\"' | grep 181x304)\" ] || true" ; sleep 0.5
-window_visible && fail "right click did not hide the window" || ok "right click on the graph hides the window"
+wait_for 5 window_hidden && ok "right click on the graph hides the window" || fail "right click did not hide the window"
 click_tray 1
 wait_for 5 window_visible && ok "a left click on the tray icon restores it" || fail "not restored"
 read -r wx wy <<<"$(window_pos | tr , ' ')"
@@ -225,7 +225,6 @@ xdotool mouseup 1; sleep 0.3
 step "a second copy"
 read -r wx wy <<<"$(window_pos | tr , ' ')"
 xdotool mousemove $((wx + 90)) $((wy + 60)) click 3
-window_hidden() { ! window_visible; }
 wait_for 5 window_hidden || fail "right click did not hide the window"
 boxes() { xwininfo -root -tree | grep -c '"Wiretach2": ("wiretach2" "Wiretach2")'; }
 before=$(boxes)
