@@ -59,11 +59,12 @@ int main(int argc, char** argv) {
 
     SteadyClock clock;
     const auto table = makeSystemIfTable();
+    const auto counters = makeSystemCounterReader();
     QtMessageBoxes boxes;
     LockFileInstanceGuard instance;
     QtNotifyIcon tray;
     QtUrlOpener opener;
-    ModWiretach mod(*table, boxes, clock, SettingsStore::defaultConfigDir());
+    ModWiretach mod(*table, boxes, clock, SettingsStore::defaultConfigDir(), counters.get());
 
     frmGraph window({mod, tray, instance, opener, helpFilePath()});
     // A logout, `kill` or Ctrl+C ends the program as Exit does; the session manager asking
