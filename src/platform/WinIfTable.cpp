@@ -1,5 +1,6 @@
 #include "platform/WinIfTable.h"
 
+#include "platform/IfTableRows.h"
 #include "platform/WinIphlp.h"
 
 #include <algorithm>
@@ -20,7 +21,27 @@ std::uint32_t WinIfTable::GetIfTable(std::uint8_t* table, std::uint32_t* size, b
     ULONG len = *size;
     const DWORD rc = ::GetIfTable(reinterpret_cast<PMIB_IFTABLE>(table), &len, sort ? TRUE : FALSE);
     *size = len;
+    if (rc == NO_ERROR && table)
+        countTerminators(table, std::min<std::uint32_t>(len, *size));
     return rc;
+}
+
+void WinIfTable::countTerminators(std::uint8_t* table, std::uint32_t size) {
+    using namespace IfTableLayout;
+    // Windows counts the NUL in dwDescrLen; wine leaves it out. A length that ends right
+    // before a NUL, with no NUL of its own, is made to count it.
+    const std::uint32_t rows = IfTableRows::count(table, size);
+    for (std::uint32_t i = 0; i < rows; ++i) {
+        std::uint8_t* row = table + HeaderSize + std::size_t(i) * RowSize;
+        const std::uint32_t len = IfTableRows::get32(row + DescrLenOffset);
+        const std::uint8_t* descr = row + DescrOffset;
+        if (len == 0 || len >= DescrSize || descr[len] != 0 ||
+            std::find(descr, descr + len, 0) != descr + len)
+            continue;
+        const std::uint32_t counted = len + 1;
+        for (int b = 0; b < 4; ++b)
+            row[DescrLenOffset + b] = std::uint8_t(counted >> (8 * b));
+    }
 }
 
 bool WinIfTable::GetIfTable64(std::vector<IfRow64>& rows) {

@@ -8,4 +8,7 @@ class WinIfTable : public IfTableSource {
 public:
     std::uint32_t GetIfTable(std::uint8_t* table, std::uint32_t* size, bool sort) override;
     bool GetIfTable64(std::vector<IfRow64>& rows) override;
+
+    // Makes every row's dwDescrLen count the description's NUL, as the published layout has it.
+    static void countTerminators(std::uint8_t* table, std::uint32_t size);
 };
