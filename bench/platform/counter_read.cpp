@@ -4,7 +4,6 @@
 // `ip -batch`. Compared: the one-adapter reader the tick uses (sysfs, and its rtnetlink
 // fallback), the whole table searched by description (what a tick cost before), and the whole
 // tick on the one-adapter reader. Needs root.
-#include "monitor/GraphFeed.h"
 #include "monitor/ModWiretach.h"
 #include "monitor/TrafficMonitor.h"
 #include "netstat/TableCounterReader.h"
@@ -12,6 +11,7 @@
 #include "platform/LinuxIfTable.h"
 #include "platform/SteadyClock.h"
 #include "support/FakeMessageBoxes.h"
+#include "support/FixedGraphFeed.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -101,15 +101,6 @@ void BM_WholeTable(benchmark::State& state) {
         benchmark::DoNotOptimize(reader.read(Adapter));
 }
 
-class FixedGraph : public GraphFeed {
-public:
-    double graphWidthPixels() const override { return 200; }
-    void setValue2(double) override {}
-    void setValue1(double) override {}
-    void setMax(qint32) override {}
-    void setGridSize(qint16) override {}
-};
-
 // The whole tick (reading, rates, histories of 101, scale, averages) as the program runs it.
 void BM_Tick(benchmark::State& state) {
     if (!prepare(state))
@@ -123,7 +114,7 @@ void BM_Tick(benchmark::State& state) {
     mod.settings.InterfaceDescription = QString::fromStdString(Adapter);
     mod.settings.Speed = 2;
     mod.settings.Average = 100;
-    FixedGraph graph;
+    FixedGraphFeed graph;
     TrafficMonitor monitor(mod, graph);
     monitor.setInterval(1000);
     for (auto _ : state)
