@@ -18,11 +18,12 @@ static_assert(offsetof(MIB_IFROW, dwDescrLen) == IfTableLayout::DescrLenOffset);
 static_assert(offsetof(MIB_IFROW, bDescr) == IfTableLayout::DescrOffset);
 
 std::uint32_t WinIfTable::GetIfTable(std::uint8_t* table, std::uint32_t* size, bool sort) {
-    ULONG len = *size;
+    const ULONG given = *size;
+    ULONG len = given;
     const DWORD rc = ::GetIfTable(reinterpret_cast<PMIB_IFTABLE>(table), &len, sort ? TRUE : FALSE);
     *size = len;
     if (rc == NO_ERROR && table)
-        countTerminators(table, std::min<std::uint32_t>(len, *size));
+        countTerminators(table, std::min<std::uint32_t>(given, len));
     return rc;
 }
 
