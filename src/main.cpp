@@ -62,12 +62,13 @@ int main(int argc, char** argv) {
 
     SteadyClock clock;
     const auto table = makeSystemIfTable();
+    const auto counters = makeSystemCounterReader();
     QtMessageBoxes boxes;
     LockFileInstanceGuard instance;
     LocalSocketActivation activation;
     QtNotifyIcon tray;
     QtUrlOpener opener;
-    ModWiretach mod(*table, boxes, clock, SettingsStore::defaultConfigDir());
+    ModWiretach mod(*table, boxes, clock, SettingsStore::defaultConfigDir(), counters.get());
 
     frmGraph window({mod, tray, instance, activation, opener, helpFilePath()});
     // A logout, `kill` or Ctrl+C ends the program as Exit does; the session manager asking

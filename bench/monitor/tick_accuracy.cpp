@@ -1,16 +1,18 @@
 // Accuracy of the sampling tick against the kernel's own counters. The program makes its own
 // network namespaces and veth pair, sends paced UDP of known size through it and runs the real
-// tick (LinuxIfTable, steady clock, precise QTimer) in a child process that it can freeze, while
-// a thread samples the kernel's 64-bit counter on its own as the ground truth. Needs root.
+// tick (the one-adapter reader, steady clock, precise QTimer) in a child process that it can
+// freeze, while a thread samples the kernel's 64-bit counter on its own as the ground truth. Needs
+// root.
 #include "BenchProcess.h"
 #include "TruthSampler.h"
 
-#include "monitor/GraphFeed.h"
 #include "monitor/ModWiretach.h"
 #include "monitor/TrafficMonitor.h"
+#include "platform/LinuxIfCounterReader.h"
 #include "platform/LinuxIfTable.h"
 #include "platform/SteadyClock.h"
 #include "support/FakeMessageBoxes.h"
+#include "support/FixedGraphFeed.h"
 #include "support/TestNetns.h"
 
 #include <QCoreApplication>
@@ -52,27 +54,19 @@ void sleepUntil(std::int64_t t) {
 
 // --- Child: the meter -----------------------------------------------------------------------
 
-class FixedGraph : public GraphFeed {
-public:
-    double graphWidthPixels() const override { return 200; }
-    void setValue2(double) override {}
-    void setValue1(double) override {}
-    void setMax(qint32) override {}
-    void setGridSize(qint16) override {}
-};
-
 int runMeter(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
     LinuxIfTable table;
     FakeMessageBoxes boxes;
     SteadyClock clock;
-    ModWiretach mod(table, boxes, clock, dir.path());
+    LinuxIfCounterReader counters; // the program's own one-adapter reader
+    ModWiretach mod(table, boxes, clock, dir.path(), &counters);
     mod.settings.InterfaceDescription = QStringLiteral("wt0");
     mod.settings.Speed = 1;
     mod.settings.Average = 100;
     mod.settings.ShowGraphIn = mod.settings.ShowGraphOut = true;
-    FixedGraph graph;
+    FixedGraphFeed graph;
     TrafficMonitor monitor(mod, graph);
     QObject::connect(&monitor, &TrafficMonitor::ticked, [&mod](const TickFigures& f) {
         timespec cpu{};

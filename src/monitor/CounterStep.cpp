@@ -2,21 +2,28 @@
 
 #include <algorithm>
 
-bool CounterStep::restarted(qint64 previous, qint64 current, double elapsedSeconds) {
-    if (current >= previous)
-        return false;
-    const qint64 wrapped = current + Range - previous;
-    // A drop of less than half the range is far likelier a restart than a wrap.
-    const bool plausible =
-        wrapped < Range / 2 &&
-        double(wrapped) <= PlausibleBytesPerSecond * std::max(elapsedSeconds, 1e-3);
-    return !plausible;
+double CounterStep::bytesPerSecondBound(Source source) {
+    if (source.speedBitsPerSecond == 0)
+        return UnknownBytesPerSecond;
+    return double(source.speedBitsPerSecond) / 8.0 * SpeedMargin;
 }
 
-qint64 CounterStep::delta(qint64 previous, qint64 current, double elapsedSeconds) {
+bool CounterStep::restarted(quint64 previous, quint64 current, double elapsedSeconds,
+                            Source source) {
     if (current >= previous)
-        return current - previous;
-    if (restarted(previous, current, elapsedSeconds))
-        return current;
-    return current + Range - previous;
+        return false;
+    // A 64-bit counter, or a value a 32-bit counter cannot hold, does not wrap.
+    if (source.wide || previous >= Range32)
+        return true;
+    const quint64 wrapped = current + Range32 - previous;
+    // The elapsed time has a floor, so that a reading right after another still has a bound.
+    return double(wrapped) > bytesPerSecondBound(source) * std::max(elapsedSeconds, 1e-3);
+}
+
+qint64 CounterStep::delta(quint64 previous, quint64 current, double elapsedSeconds, Source source) {
+    if (current >= previous)
+        return qint64(current - previous);
+    if (restarted(previous, current, elapsedSeconds, source))
+        return qint64(current);
+    return qint64(current + Range32 - previous);
 }

@@ -2,6 +2,7 @@
 
 #include "monitor/TrafficStats.h"
 #include "netstat/CIpHelper.h"
+#include "netstat/TableCounterReader.h"
 #include "settings/AppSettings.h"
 #include "settings/SettingsStore.h"
 
@@ -12,12 +13,15 @@ class MessageBoxes;
 class MonotonicClock;
 
 // The program's shared state: settings, statistics and the table reader, with the system
-// services they reach. The windows receive it; tests build it with fakes.
+// services they reach. The windows receive it; tests build it with fakes. The tick reads the
+// chosen adapter through `counters`; without one it searches the whole table on every tick.
 class ModWiretach {
 public:
     ModWiretach(IfTableSource& table, MessageBoxes& messages, MonotonicClock& clock,
-                const QString& configDir)
-        : store(configDir, messages), m_table(table), m_messages(messages), m_clock(clock) {
+                const QString& configDir, IfCounterReader* counters = nullptr)
+        : store(configDir, messages), m_table(table), m_messages(messages), m_clock(clock),
+          m_tableCounters(table, messages),
+          m_counters(counters ? *counters : static_cast<IfCounterReader&>(m_tableCounters)) {
         renewIpHelper();
     }
 
@@ -26,6 +30,7 @@ public:
 
     MessageBoxes& messages() const { return m_messages; }
     MonotonicClock& clock() const { return m_clock; }
+    IfCounterReader& counters() const { return m_counters; }
 
     AppSettings settings;
     TrafficStats stats;
@@ -36,4 +41,6 @@ private:
     IfTableSource& m_table;
     MessageBoxes& m_messages;
     MonotonicClock& m_clock;
+    TableCounterReader m_tableCounters;
+    IfCounterReader& m_counters;
 };

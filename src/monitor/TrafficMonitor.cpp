@@ -12,16 +12,6 @@
 
 namespace {
 
-CInterfacePtr findAdapter(const CInterfacesPtr& all, const QString& description) {
-    if (!all)
-        return {};
-    for (const CInterfacePtr& rec : *all)
-        if (rec && !rec->InterfaceDescription().isEmpty() &&
-            rec->InterfaceDescription() == description)
-            return rec;
-    return {};
-}
-
 // The element at i, or 0 past the end.
 float at(const std::vector<float>& h, qint32 i) {
     return i >= 0 && std::size_t(i) < h.size() ? h[std::size_t(i)] : 0.0f;
@@ -39,53 +29,76 @@ void TrafficMonitor::UpdateRates(qint32& seconds) {
     if (seconds == 0)
         seconds = 1;
     TrafficStats& s = m_mod.stats;
-    // One table read serves the whole tick; its moment is the middle of the read.
+    // One reading of the chosen adapter only; its moment is the middle of the read.
     const qint64 before = m_mod.clock().nowNs();
-    const CInterfacesPtr all = m_mod.objIpHelper->Interfaces();
+    const IfCounters c = m_mod.counters().read(m_mod.settings.InterfaceDescription.toStdString());
     const qint64 after = m_mod.clock().nowNs();
     const qint64 readAt = before + (after - before) / 2;
 
-    const CInterfacePtr adapter = findAdapter(all, m_mod.settings.InterfaceDescription);
-    if (!adapter) {
-        // Everything keeps its value; the reading after the adapter returns takes no rate.
+    if (!c.present) {
+        // Gone: nothing passes through it. The totals keep what was counted; the reading after
+        // its return takes no rate.
         s.AdapterMissing = true;
+        s.RateIn = s.RateOut = 0;
+        s.InActive = s.OutActive = false;
+        settleTotals();
         return;
     }
-    const qint64 in = adapter->OctetsReceived();
-    const qint64 out = adapter->OctetsSent();
+    const quint64 in = c.inOctets;
+    const quint64 out = c.outOctets;
+    const CounterStep::Source source{c.wide, c.speedBitsPerSecond};
     const double elapsed = double(readAt - s.ReadAtNs) / 1e9;
     const bool fresh = !s.HaveReading;
-    // Only two readings close together on a present adapter give a rate.
-    const bool rated = !fresh && !s.AdapterMissing && elapsed > 0 &&
+    // Another index is another interface (re-created under the same name): it counts anew.
+    const bool replaced = !fresh && c.index != s.ReadIndex;
+    // Only two readings close together of one present interface give a rate.
+    const bool rated = !fresh && !replaced && !s.AdapterMissing && elapsed > 0 &&
                        elapsed <= GapIntervals * std::max(1, qint32(seconds));
 
     qint64 dIn = 0, dOut = 0;
     if (fresh) {
-        s.SessionIn = in;
-        s.SessionOut = out;
-        s.StartIn = in;
-        s.StartOut = out;
+        s.SessionIn = qint64(in);
+        s.SessionOut = qint64(out);
+        s.StartIn = qint64(in);
+        s.StartOut = qint64(out);
         s.SinceStartIn = s.SinceStartOut = 0;
     } else {
         // The totals keep every octet the counters account for, across gaps too.
         const double span = std::max(elapsed, 0.0);
-        dIn = CounterStep::delta(s.CurrentIn, in, span);
-        dOut = CounterStep::delta(s.CurrentOut, out, span);
-        s.SessionIn = CounterStep::restarted(s.CurrentIn, in, span) ? in : s.SessionIn + dIn;
-        s.SessionOut = CounterStep::restarted(s.CurrentOut, out, span) ? out : s.SessionOut + dOut;
+        const auto step = [&](qint64 previous, quint64 current, qint64& session) {
+            const bool restart =
+                replaced || CounterStep::restarted(quint64(previous), current, span, source);
+            const qint64 d = restart ? qint64(current)
+                                     : CounterStep::delta(quint64(previous), current, span, source);
+            // A 64-bit counter is the session total itself.
+            session = source.wide || restart ? qint64(current) : session + d;
+            return d;
+        };
+        dIn = step(s.CurrentIn, in, s.SessionIn);
+        dOut = step(s.CurrentOut, out, s.SessionOut);
         s.SinceStartIn += dIn;
         s.SinceStartOut += dOut;
     }
-    s.CurrentIn = in;
-    s.CurrentOut = out;
+    s.CurrentIn = qint64(in);
+    s.CurrentOut = qint64(out);
     s.ReadAtNs = readAt;
     s.ReadSpanNs = after - before;
+    s.ReadIndex = c.index;
     s.HaveReading = true;
     s.AdapterMissing = false;
+    settleTotals();
 
+    s.InActive = rated && dIn > 0;
+    s.OutActive = rated && dOut > 0;
+    s.RateIn = rated ? float(double(dIn) / 1024.0 / elapsed) : 0.0f;
+    s.RateOut = rated ? float(double(dOut) / 1024.0 / elapsed) : 0.0f;
+}
+
+void TrafficMonitor::settleTotals() {
+    TrafficStats& s = m_mod.stats;
     if (s.PendingAction == 1) {
-        s.StartIn = in;
-        s.StartOut = out;
+        s.StartIn = s.CurrentIn;
+        s.StartOut = s.CurrentOut;
         s.SinceStartIn = s.SinceStartOut = 0;
     }
     // A reset or a switch of the totals mode changes the total shown, never the rate.
@@ -93,11 +106,6 @@ void TrafficMonitor::UpdateRates(qint32& seconds) {
     const bool windows = m_mod.settings.UseWindowsTotals;
     s.PrevIn = windows ? s.SessionIn : s.SinceStartIn;
     s.PrevOut = windows ? s.SessionOut : s.SinceStartOut;
-
-    s.InActive = rated && dIn > 0;
-    s.OutActive = rated && dOut > 0;
-    s.RateIn = rated ? float(double(dIn) / 1024.0 / elapsed) : 0.0f;
-    s.RateOut = rated ? float(double(dOut) / 1024.0 / elapsed) : 0.0f;
 }
 
 TickFigures TrafficMonitor::Timer1_Timer() {

@@ -24,8 +24,9 @@ public:
     void setInterval(int intervalMs) { Timer1.setInterval(intervalMs); }
     const QTimer& timer() const { return Timer1; }
 
-    // One reading of the table; rates divide the octets by the measured time between readings.
-    // A seconds value of 0 comes back as 1. Errors go to the caller.
+    // One reading of the chosen adapter; rates divide the octets by the measured time between
+    // readings, and read 0 while the adapter is gone. A seconds value of 0 comes back as 1.
+    // Errors go to the caller.
     void UpdateRates(qint32& seconds);
     // The tick; the figures also go out through ticked().
     TickFigures Timer1_Timer();
@@ -44,6 +45,8 @@ Q_SIGNALS:
     void ticked(const TickFigures& figures);
 
 private:
+    // Carries out a pending reset or switch of the totals and sets the totals shown.
+    void settleTotals();
     void feedHistories(qint32 n);
     void scaleGraph(qint32 n);
     void average(qint32 n);

@@ -3,8 +3,8 @@
 #include <QtGlobal>
 #include <vector>
 
-// The statistics carried from tick to tick. Counters are the adapter's unsigned 32-bit octet
-// counters held in 64 bits; rates are KB per second.
+// The statistics carried from tick to tick. Counters are the adapter's octet counters (32 or 64
+// bits as the system gives them) held in 64 bits; rates are KB per second.
 struct TrafficStats {
     float RateIn = 0;
     float RateOut = 0;
@@ -23,8 +23,9 @@ struct TrafficStats {
     std::vector<float> HistoryIn;
     std::vector<float> HistoryOut;
 
-    // Both totals are summed from per-tick deltas in 64 bits, so they survive wraps of the
-    // 32-bit counters. The session total follows the interface since it (re)started.
+    // Both totals are summed from per-tick deltas in 64 bits, so they survive wraps of 32-bit
+    // counters. The session total follows the interface since it (re)started: with 64-bit
+    // counters it is the counter itself.
     qint64 SessionIn = 0;
     qint64 SessionOut = 0;
     qint64 SinceStartIn = 0;
@@ -34,5 +35,8 @@ struct TrafficStats {
     qint64 ReadAtNs = 0;
     qint64 ReadSpanNs = 0; // how long that read took: the uncertainty of its moment
     bool HaveReading = false;
+    // The adapter is not in the system's table: the rates read 0 until it returns.
     bool AdapterMissing = false;
+    // The interface index of the last reading: another index is another interface.
+    quint32 ReadIndex = 0;
 };

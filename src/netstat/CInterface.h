@@ -6,6 +6,8 @@
 // One row of the interface table: 22 properties, of which the reader fills the description and
 // the two octet counters. Counters are unsigned 32-bit values held in 64 bits, so that
 // differences of them are exact; an unset counter reads 0. LastChange is an OLE date (days).
+// Beside them the record carries the system's 64-bit counters where it has them, and the link
+// speed, so that the tick can tell a wrap from a restart on fast links.
 class CInterface {
 public:
     QString InterfaceDescription() const { return m_InterfaceDescription; }
@@ -54,6 +56,16 @@ public:
     QString InterfaceName() const { return m_InterfaceName; }
     void setInterfaceName(const QString& vData) { m_InterfaceName = vData; }
 
+    bool HasOctets64() const { return m_HasOctets64; }
+    void setHasOctets64(bool vData) { m_HasOctets64 = vData; }
+    quint64 OctetsReceived64() const { return m_OctetsReceived64; }
+    void setOctetsReceived64(quint64 vData) { m_OctetsReceived64 = vData; }
+    quint64 OctetsSent64() const { return m_OctetsSent64; }
+    void setOctetsSent64(quint64 vData) { m_OctetsSent64 = vData; }
+    // Bits per second, 0 where the system reports none; 64 bits, as links pass 4 Gbit/s.
+    quint64 LinkSpeed() const { return m_LinkSpeed; }
+    void setLinkSpeed(quint64 vData) { m_LinkSpeed = vData; }
+
 private:
     QString m_InterfaceDescription;
     qint32 m_OutputQueueLength = 0;
@@ -77,6 +89,10 @@ private:
     qint32 m_InterfaceType = 0;
     qint32 m_InterfaceIndex = 0;
     QString m_InterfaceName;
+    bool m_HasOctets64 = false;
+    quint64 m_OctetsReceived64 = 0;
+    quint64 m_OctetsSent64 = 0;
+    quint64 m_LinkSpeed = 0;
 };
 
 using CInterfacePtr = std::shared_ptr<CInterface>;

@@ -1,19 +1,11 @@
 #include "netstat/CIpHelper.h"
 
-#include "platform/IfTableSource.h"
+#include "platform/IfTableRows.h"
 #include "platform/MessageBoxes.h"
 #include "platform/WtError.h"
 
+#include <unordered_map>
 #include <vector>
-
-namespace {
-
-std::uint32_t get32(const std::uint8_t* at) {
-    return std::uint32_t(at[0]) | std::uint32_t(at[1]) << 8 | std::uint32_t(at[2]) << 16 |
-           std::uint32_t(at[3]) << 24;
-}
-
-} // namespace
 
 CInterfacesPtr CIpHelper::Interfaces() {
     m_interfaces = std::make_shared<CInterfaces>();
@@ -45,29 +37,44 @@ void CIpHelper::ReadInterfaceTable() {
     if (m_table.GetIfTable(buffer.data(), &filled, false) != NoError)
         return;
 
-    const std::uint64_t rows = size >= HeaderSize ? get32(buffer.data()) : 0;
-    for (std::uint64_t i = 0; i < rows; ++i) {
-        const std::uint64_t at = HeaderSize + i * RowSize;
+    // Only the rows that the buffer holds, whatever the count field says.
+    const std::uint32_t rows = IfTableRows::count(buffer.data(), buffer.size());
+    for (std::uint32_t i = 0; i < rows; ++i) {
+        const IfTableRows::Row row = IfTableRows::row(buffer.data(), i);
         auto record = std::make_shared<CInterface>();
-        // A row that does not fit the buffer yields an empty record, as a failing step would.
-        if (at + RowSize <= buffer.size()) {
-            const std::uint8_t* row = buffer.data() + at;
-            const std::uint32_t descrLen = get32(row + DescrLenOffset);
-            const QByteArray raw(reinterpret_cast<const char*>(row + DescrOffset), DescrSize);
-            // Decode the whole field, then keep dwDescrLen characters (the NUL included).
-            const QString descr = QString::fromLocal8Bit(raw).left(qsizetype(descrLen));
-            try {
-                record->setInterfaceDescription(descr);
-            } catch (const WtError&) {
-                // An empty description leaves the record without one.
-            }
-            const std::uint32_t in = get32(row + InOctetsOffset);
-            const std::uint32_t out = get32(row + OutOctetsOffset);
-            record->setOctetsReceived(in);
-            record->setOctetsSent(out);
-            m_bytesReceived += in;
-            m_bytesSent += out;
+        try {
+            record->setInterfaceDescription(
+                QString::fromLocal8Bit(row.descr.data(), qsizetype(row.descr.size())));
+        } catch (const WtError&) {
+            // An empty description leaves the record without one.
         }
+        record->setOctetsReceived(row.inOctets);
+        record->setOctetsSent(row.outOctets);
+        record->setInterfaceIndex(qint32(row.index));
+        record->setLinkSpeed(row.speed);
+        m_bytesReceived += row.inOctets;
+        m_bytesSent += row.outOctets;
         m_interfaces->Add(record);
+    }
+    addOctets64();
+}
+
+void CIpHelper::addOctets64() {
+    std::vector<IfRow64> rows64;
+    if (!m_table.GetIfTable64(rows64))
+        return;
+    std::unordered_map<std::uint32_t, const IfRow64*> byIndex;
+    for (const IfRow64& r : rows64)
+        byIndex.emplace(r.index, &r);
+    for (const CInterfacePtr& rec : *m_interfaces) {
+        const auto it = byIndex.find(std::uint32_t(rec->InterfaceIndex()));
+        if (it == byIndex.end())
+            continue;
+        const IfRow64& r = *it->second;
+        rec->setHasOctets64(true);
+        rec->setOctetsReceived64(r.inOctets);
+        rec->setOctetsSent64(r.outOctets);
+        if (r.speedBitsPerSecond != 0)
+            rec->setLinkSpeed(r.speedBitsPerSecond);
     }
 }

@@ -18,6 +18,8 @@ public:
 
 private:
     void ReadInterfaceTable();
+    // The 64-bit counters where the system has them, matched to the rows by interface index.
+    void addOctets64();
 
     IfTableSource& m_table;
     MessageBoxes& m_boxes;

@@ -1,24 +1,12 @@
 #include "platform/LinuxIfTable.h"
 
+#include "platform/RtnlLinks.h"
+
 #include <algorithm>
 #include <cstring>
-#include <ifaddrs.h>
-#include <linux/if_link.h>
 #include <net/if.h>
-#include <netpacket/packet.h>
-#include <string>
-#include <vector>
 
 namespace {
-
-struct Row {
-    std::string name;
-    std::uint32_t index = 0;
-    bool loopback = false;
-    bool up = false;
-    std::uint32_t inOctets = 0;
-    std::uint32_t outOctets = 0;
-};
 
 void put32(std::uint8_t* at, std::uint32_t v) {
     // The layout is little-endian whatever the host is.
@@ -28,34 +16,21 @@ void put32(std::uint8_t* at, std::uint32_t v) {
     at[3] = std::uint8_t(v >> 24);
 }
 
-std::vector<Row> readRows() {
-    std::vector<Row> rows;
-    ifaddrs* list = nullptr;
-    if (getifaddrs(&list) != 0)
-        return rows;
-    for (ifaddrs* a = list; a; a = a->ifa_next) {
-        if (!a->ifa_addr || a->ifa_addr->sa_family != AF_PACKET || !a->ifa_name)
-            continue;
-        Row r;
-        r.name = a->ifa_name;
-        r.index = reinterpret_cast<const sockaddr_ll*>(a->ifa_addr)->sll_ifindex;
-        r.loopback = (a->ifa_flags & IFF_LOOPBACK) != 0;
-        r.up = (a->ifa_flags & IFF_UP) != 0;
-        if (a->ifa_data) {
-            const auto* stats = static_cast<const rtnl_link_stats*>(a->ifa_data);
-            r.inOctets = stats->rx_bytes;
-            r.outOctets = stats->tx_bytes;
-        }
-        rows.push_back(r);
-    }
-    freeifaddrs(list);
+bool isLoopback(const RtnlLinks::Link& l) {
+    return (l.flags & IFF_LOOPBACK) != 0;
+}
+
+std::vector<RtnlLinks::Link> readLinks() {
+    std::vector<RtnlLinks::Link> links;
+    if (!RtnlLinks::dump(links))
+        links.clear();
     // Loopback after all others, so that the first entry is a real adapter.
-    std::stable_sort(rows.begin(), rows.end(), [](const Row& x, const Row& y) {
-        if (x.loopback != y.loopback)
-            return !x.loopback;
+    std::stable_sort(links.begin(), links.end(), [](const auto& x, const auto& y) {
+        if (isLoopback(x) != isLoopback(y))
+            return !isLoopback(x);
         return x.index < y.index;
     });
-    return rows;
+    return links;
 }
 
 } // namespace
@@ -64,27 +39,39 @@ std::uint32_t LinuxIfTable::GetIfTable(std::uint8_t* table, std::uint32_t* size,
     using namespace IfTableLayout;
     if (!size)
         return 87; // invalid parameter
-    const std::vector<Row> rows = readRows();
-    const std::uint64_t needed = HeaderSize + std::uint64_t(rows.size()) * RowSize;
+    const std::vector<RtnlLinks::Link> links = readLinks();
+    const std::uint64_t needed = HeaderSize + std::uint64_t(links.size()) * RowSize;
     if (!table || *size < needed) {
         *size = std::uint32_t(needed);
         return InsufficientBuffer;
     }
     std::memset(table, 0, needed);
-    put32(table, std::uint32_t(rows.size()));
-    for (std::size_t i = 0; i < rows.size(); ++i) {
+    put32(table, std::uint32_t(links.size()));
+    for (std::size_t i = 0; i < links.size(); ++i) {
         std::uint8_t* row = table + HeaderSize + i * RowSize;
-        const Row& r = rows[i];
-        put32(row + IndexOffset, r.index);
-        put32(row + TypeOffset, r.loopback ? 24 : 6); // software loopback, ethernet
-        put32(row + AdminStatusOffset, r.up ? 1 : 2);
-        put32(row + OperStatusOffset, r.up ? 5 : 0);
-        put32(row + InOctetsOffset, r.inOctets);
-        put32(row + OutOctetsOffset, r.outOctets);
-        const std::size_t len = std::min<std::size_t>(r.name.size(), DescrSize - 1);
-        std::memcpy(row + DescrOffset, r.name.data(), len);
+        const RtnlLinks::Link& l = links[i];
+        const bool up = (l.flags & IFF_UP) != 0;
+        put32(row + IndexOffset, l.index);
+        put32(row + TypeOffset, isLoopback(l) ? 24 : 6); // software loopback, ethernet
+        put32(row + AdminStatusOffset, up ? 1 : 2);
+        put32(row + OperStatusOffset, up ? 5 : 0);
+        put32(row + InOctetsOffset, std::uint32_t(l.rxBytes)); // wraps like the classic table
+        put32(row + OutOctetsOffset, std::uint32_t(l.txBytes));
+        const std::size_t len = std::min<std::size_t>(l.name.size(), DescrSize - 1);
+        std::memcpy(row + DescrOffset, l.name.data(), len);
         put32(row + DescrLenOffset, std::uint32_t(len + 1)); // the NUL counts
     }
     *size = std::uint32_t(needed);
     return NoError;
+}
+
+bool LinuxIfTable::GetIfTable64(std::vector<IfRow64>& rows) {
+    rows.clear();
+    std::vector<RtnlLinks::Link> links;
+    if (!RtnlLinks::dump(links))
+        return false;
+    for (const RtnlLinks::Link& l : links)
+        if (l.wide)
+            rows.push_back({l.index, l.rxBytes, l.txBytes, 0});
+    return true;
 }

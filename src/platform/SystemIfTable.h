@@ -1,7 +1,10 @@
 #pragma once
 
+#include "platform/IfCounterReader.h"
 #include "platform/IfTableSource.h"
 #include <memory>
 
 // The interface table of the system the program runs on.
 std::unique_ptr<IfTableSource> makeSystemIfTable();
+// The one-adapter counter reader of the system the program runs on.
+std::unique_ptr<IfCounterReader> makeSystemCounterReader();

@@ -2,6 +2,7 @@
 #include "monitor/TrafficMonitor.h"
 #include "support/FakeClock.h"
 #include "support/FakeGraphFeed.h"
+#include "support/FakeIfCounterReader.h"
 #include "support/FakeIfTable.h"
 #include "support/FakeMessageBoxes.h"
 
@@ -10,6 +11,21 @@
 #include <QTest>
 
 using History = QList<float>;
+
+// One tick of a one-adapter source and what it must show: the same counter value feeds both
+// directions, so every figure is checked in and out.
+struct SourceTick {
+    bool present = true;
+    quint32 index = 1;
+    quint64 counter = 0;
+    float rate = 0;
+    float max = 0;
+    float avg = 0;
+    qint64 sinceStart = 0;
+    qint64 session = 0;
+};
+using SourceTicks = QList<SourceTick>;
+Q_DECLARE_METATYPE(SourceTicks)
 
 // The tick against an in-memory table, a hand-moved clock and a recording graph.
 class TestTrafficMonitor : public QObject {
@@ -25,7 +41,9 @@ class TestTrafficMonitor : public QObject {
         TrafficMonitor monitor{mod, graph};
 
         Fixture() {
-            table.rows = {{"lo", 0, 0}, {"eth0", 0, 0}, {"eth1", 5'000'000, 7'000'000}};
+            // A 1 Gbit/s link: a 32-bit counter that drops by more than it carries restarted.
+            table.rows = {
+                {"lo", 0, 0}, {"eth0", 0, 0, -1, 0, 1'000'000'000}, {"eth1", 5'000'000, 7'000'000}};
             mod.settings.InterfaceDescription = QStringLiteral("eth0");
             mod.settings.Speed = 2;
             mod.settings.Average = 100;
@@ -42,6 +60,27 @@ class TestTrafficMonitor : public QObject {
             table.rows.clear();
             mod.stats.HistoryIn.assign(before.begin(), before.end());
             return monitor.Timer1_Timer();
+        }
+    };
+
+    // The tick reading one adapter through a reader the test sets.
+    struct ReaderFixture {
+        QTemporaryDir dir;
+        FakeIfTable table;
+        FakeIfCounterReader reader;
+        FakeMessageBoxes boxes;
+        FakeClock clock;
+        ModWiretach mod{table, boxes, clock, dir.path(), &reader};
+        FakeGraphFeed graph;
+        TrafficMonitor monitor{mod, graph};
+
+        ReaderFixture() {
+            mod.settings.InterfaceDescription = QStringLiteral("eth0");
+            mod.settings.Speed = 2;
+            mod.settings.Average = 100;
+            mod.settings.ShowGraphIn = mod.settings.ShowGraphOut = true;
+            graph.width = 10;
+            monitor.setInterval(1000);
         }
     };
 
@@ -163,21 +202,102 @@ private Q_SLOTS:
         QCOMPARE(f.graph.gridSize, QList<qint16>{45}); // not set again
     }
 
-    void missingAdapterRepeatsTheLastRates() {
-        Fixture f;
-        f.tickAfter(0, 1000, 2000);
-        const TickFigures live = f.tickAfter(1000, 1000 + 102'400, 2000 + 51'200);
-        QCOMPARE(live.RateIn, 100.0f);
-        f.table.rows.erase(f.table.rows.begin() + 1);
-        for (int i = 0; i < 2; ++i) {
+    // The tick against one-adapter readings: 64-bit and 32-bit sources, wraps, restarts, an
+    // adapter that leaves and returns. N = 5, the average over the whole history.
+    void sourceReadings_data() {
+        QTest::addColumn<bool>("wide");
+        QTest::addColumn<quint64>("speed");
+        QTest::addColumn<SourceTicks>("ticks");
+        const quint64 two32 = quint64(1) << 32, two40 = quint64(1) << 40;
+        const auto passing = [](quint64 at) {
+            return SourceTicks{
+                {true, 1, at - 51'200, 0, 0, 0, 0, qint64(at - 51'200)},
+                {true, 1, at + 51'200, 100, 100, 100, 102'400, qint64(at + 51'200)},
+                {true, 1, at + 153'600, 100, 100, 100, 204'800, qint64(at + 153'600)}};
+        };
+        QTest::newRow("64-bit passes 2^32") << true << quint64(0) << passing(two32);
+        QTest::newRow("64-bit passes 2^40") << true << quint64(0) << passing(two40);
+        const quint64 mb = 1 << 20;
+        QTest::newRow("32-bit wraps at 1 MB/s")
+            << false << quint64(1'000'000'000)
+            << SourceTicks{{true, 1, two32 - mb / 2, 0, 0, 0, 0, qint64(two32 - mb / 2)},
+                           {true, 1, mb / 2, 1024, 1024, 1024, qint64(mb), qint64(two32 + mb / 2)},
+                           {true, 1, mb * 3 / 2, 1024, 1024, 1024, qint64(2 * mb),
+                            qint64(two32 + mb * 3 / 2)}};
+        // 1.34 GB in one second, as a veth carries it.
+        const quint64 gb = 1'340'000'000, from = 3'000'000'000;
+        const float fast = float(gb / 1024.0);
+        QTest::newRow("32-bit wraps at 10 Gbit/s")
+            << false << quint64(10'000'000'000)
+            << SourceTicks{
+                   {true, 1, from, 0, 0, 0, 0, qint64(from)},
+                   {true, 1, (from + gb) % two32, fast, fast, fast, qint64(gb), qint64(from + gb)},
+                   {true, 1, (from + 2 * gb) % two32, fast, fast, fast, qint64(2 * gb),
+                    qint64(from + 2 * gb)}};
+        QTest::newRow("restart") << false << quint64(1'000'000'000)
+                                 << SourceTicks{{true, 1, 1'000'000'000, 0, 0, 0, 0, 1'000'000'000},
+                                                {true, 1, 1'000'102'400, 100, 100, 100, 102'400,
+                                                 1'000'102'400},
+                                                {true, 1, 51'200, 50, 100, 75, 153'600, 51'200}};
+        // Gone: 0 on every tick, the totals kept; back with a new index: a restart, no spike.
+        const SourceTicks live = {{true, 1, 1000, 0, 0, 0, 0, 1000},
+                                  {true, 1, 103'400, 100, 100, 100, 102'400, 103'400}};
+        const SourceTick gone = {false, 0, 0, 0, 100, 100, 102'400, 103'400};
+        QTest::newRow("gone, back with a new index below the old counter")
+            << true << quint64(0)
+            << (live + SourceTicks{gone,
+                                   gone,
+                                   {true, 2, 4096, 0, 100, 100, 106'496, 4096},
+                                   {true, 2, 106'496, 100, 100, 100, 208'896, 106'496}});
+        QTest::newRow("gone, back with a new index above the old counter")
+            << false << quint64(1'000'000'000)
+            << (live + SourceTicks{gone,
+                                   {true, 2, 500'000, 0, 100, 100, 602'400, 500'000},
+                                   {true, 2, 602'400, 100, 100, 100, 704'800, 602'400}});
+        // Renamed away and back: the same interface, which counted on meanwhile.
+        QTest::newRow("renamed away and back")
+            << true << quint64(0)
+            << (live + SourceTicks{gone,
+                                   {true, 1, 410'600, 0, 100, 100, 409'600, 410'600},
+                                   {true, 1, 513'000, 100, 100, 100, 512'000, 513'000}});
+        // Gone for longer than the graph is wide: Maximum and Average fall to 0.
+        QTest::newRow("gone for good")
+            << true << quint64(0)
+            << (live + SourceTicks{gone,
+                                   gone,
+                                   gone,
+                                   gone,
+                                   // The maximum skips the oldest element, the average not.
+                                   {false, 0, 0, 0, 0, 100, 102'400, 103'400},
+                                   {false, 0, 0, 0, 0, 0, 102'400, 103'400}});
+    }
+    void sourceReadings() {
+        QFETCH(bool, wide);
+        QFETCH(quint64, speed);
+        QFETCH(SourceTicks, ticks);
+        ReaderFixture f;
+        int n = 0;
+        for (const SourceTick& e : ticks) {
+            ++n;
+            if (e.present)
+                f.reader.adapters["eth0"] = {true, e.index, e.counter, e.counter, wide, speed};
+            else
+                f.reader.adapters.erase("eth0");
             f.clock.advanceMs(1000);
             const TickFigures t = f.monitor.Timer1_Timer();
-            QCOMPARE(t.RateIn, 100.0f);
-            QCOMPARE(t.RateOut, 50.0f);
-            QVERIFY(t.InActive && t.OutActive);
+            const TrafficStats& s = f.mod.stats;
+            const QByteArray at = "tick " + QByteArray::number(n);
+            QVERIFY2(t.RateIn == e.rate && t.RateOut == e.rate, at);
+            QVERIFY2(t.InActive == (e.rate > 0) && t.OutActive == (e.rate > 0), at);
+            QVERIFY2(t.MaxIn == e.max && t.MaxOut == e.max, at);
+            QVERIFY2(t.AvgIn == e.avg && t.AvgOut == e.avg, at);
+            QVERIFY2(f.graph.value2.last() == e.rate && f.graph.value1.last() == e.rate, at);
+            QVERIFY2(s.SinceStartIn == e.sinceStart && s.SinceStartOut == e.sinceStart, at);
+            QVERIFY2(s.SessionIn == e.session && s.SessionOut == e.session, at);
+            QVERIFY2(t.PrevIn == e.sinceStart, at); // the totals since the start are shown
         }
-        const std::vector<float>& h = f.mod.stats.HistoryIn;
-        QCOMPARE(std::vector<float>(h.end() - 3, h.end()), std::vector<float>(3, 100.0f));
+        QCOMPARE(f.reader.reads, int(ticks.size())); // one reading of one adapter per tick
+        QCOMPARE(f.table.calls, 0);                  // and never the whole table
     }
 
     void mends_data() {
@@ -239,7 +359,7 @@ private Q_SLOTS:
             const FakeIfTable::Row row = f.table.rows[1];
             f.table.rows.erase(f.table.rows.begin() + 1);
             f.clock.advanceMs(1000);
-            QCOMPARE(f.monitor.Timer1_Timer().RateIn, 100.0f);
+            QCOMPARE(f.monitor.Timer1_Timer().RateIn, 0.0f); // gone reads 0
             f.table.rows.insert(f.table.rows.begin() + 1, row);
             break;
         }

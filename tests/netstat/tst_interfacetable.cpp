@@ -3,6 +3,7 @@
 #include "platform/WtError.h"
 #include "support/FakeIfTable.h"
 #include "support/FakeMessageBoxes.h"
+#include "support/RawIfTable.h"
 
 #include <QTest>
 
@@ -67,6 +68,12 @@ private Q_SLOTS:
         QTest::newRow("length shorter than the text")
             << QByteArray("Intel(R) Wireless") << qint64(6) << QStringLiteral("Intel");
         QTest::newRow("one byte: only the NUL") << QByteArray("x") << qint64(1) << QString();
+        QTest::newRow("trailing NULs dropped")
+            << QByteArray("eth0") << qint64(40) << QStringLiteral("eth0");
+        QTest::newRow("length counts bytes, not characters")
+            << QByteArray("Caf\xc3\xa9 LAN") << qint64(10) << QStringLiteral("Caf\u00e9 LAN");
+        QTest::newRow("length past the field")
+            << QByteArray("wlan0") << qint64(0xffffffff) << QStringLiteral("wlan0");
     }
     void descriptionLength() {
         QFETCH(QByteArray, field);
@@ -81,6 +88,54 @@ private Q_SLOTS:
         QCOMPARE(all->Item(1)->InterfaceDescription(), expected);
         QCOMPARE(all->Item(1)->OctetsReceived(), qint64(1));
         QCOMPARE(all->Item(2)->InterfaceDescription(), QStringLiteral("next"));
+    }
+
+    // A count field larger than the buffer yields only the rows the buffer holds.
+    void rowCountCappedByTheBuffer_data() {
+        QTest::addColumn<int>("cut"); // bytes cut off the end of a three-row table
+        QTest::addColumn<int>("records");
+        QTest::newRow("whole") << 0 << 3;
+        QTest::newRow("half a row short") << 430 << 2;
+        QTest::newRow("one byte short") << 1 << 2;
+        QTest::newRow("header only") << 3 * 860 << 0;
+        QTest::newRow("not even a header") << 3 * 860 + 2 << 0;
+    }
+    void rowCountCappedByTheBuffer() {
+        QFETCH(int, cut);
+        QFETCH(int, records);
+        RawIfTable table;
+        table.bytes = FakeIfTable::build({{"a", 1, 2}, {"b", 3, 4}, {"c", 5, 6}});
+        table.bytes[0] = char(0xff); // a count of 0x..ff rows
+        table.bytes[3] = char(0x7f);
+        table.bytes.chop(cut);
+        FakeMessageBoxes boxes;
+        CIpHelper helper(table, boxes);
+        const CInterfacesPtr all = helper.Interfaces();
+        QCOMPARE(all->Count(), records);
+        for (int i = 1; i <= records; ++i)
+            QCOMPARE(all->Item(i)->InterfaceDescription(), QString(QChar('a' + i - 1)));
+    }
+
+    // The 64-bit counters join the rows by interface index; the 32-bit ones stay as read.
+    void octets64BesideTheClassicOnes() {
+        FakeIfTable table;
+        table.rows = {{"eth0", 5, 6, -1, 7, 1'000'000'000}, {"wlan0", 8, 9, -1, 3}};
+        table.has64 = true;
+        const quint64 big = (quint64(1) << 40) + 5;
+        table.rows64 = {{7, big, big + 1, 10'000'000'000}, {99, 1, 1, 0}};
+        FakeMessageBoxes boxes;
+        CIpHelper helper(table, boxes);
+        const CInterfacesPtr all = helper.Interfaces();
+        const CInterfacePtr eth = all->Item(1), wlan = all->Item(2);
+        QCOMPARE(eth->InterfaceIndex(), 7);
+        QVERIFY(eth->HasOctets64());
+        QCOMPARE(eth->OctetsReceived64(), big);
+        QCOMPARE(eth->OctetsSent64(), big + 1);
+        QCOMPARE(eth->OctetsReceived(), qint64(5));
+        QCOMPARE(eth->LinkSpeed(), quint64(10'000'000'000)); // the 64-bit table's speed wins
+        QVERIFY(!wlan->HasOctets64());
+        QCOMPARE(wlan->OctetsReceived64(), quint64(0));
+        QCOMPARE(helper.BytesReceived(), 13.0); // the sums stay those of the classic table
     }
 
     void notSupportedSaysSoOnEveryRead() {

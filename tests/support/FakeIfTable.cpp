@@ -16,6 +16,8 @@ QByteArray FakeIfTable::build(const std::vector<Row>& rows) {
     for (std::size_t i = 0; i < rows.size(); ++i) {
         char* row = t.data() + HeaderSize + i * RowSize;
         const Row& r = rows[i];
+        put32(row + IndexOffset, r.index);
+        put32(row + SpeedOffset, r.speed);
         put32(row + InOctetsOffset, r.in);
         put32(row + OutOctetsOffset, r.out);
         const std::uint32_t len =
@@ -48,4 +50,9 @@ void FakeIfTable::setCounters(const QByteArray& descr, std::uint32_t in, std::ui
             r.in = in;
             r.out = out;
         }
+}
+
+bool FakeIfTable::GetIfTable64(std::vector<IfRow64>& out) {
+    out = has64 ? rows64 : std::vector<IfRow64>();
+    return has64;
 }

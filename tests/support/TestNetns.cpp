@@ -1,9 +1,15 @@
 #include "support/TestNetns.h"
 
 #include <QProcess>
+#include <algorithm>
 #include <arpa/inet.h>
+#include <iterator>
+#include <linux/if_packet.h>
+#include <net/ethernet.h>
+#include <net/if.h>
 #include <netinet/in.h>
 #include <sched.h>
+#include <sys/mount.h>
 #include <sys/socket.h>
 #include <unistd.h>
 #include <vector>
@@ -24,8 +30,14 @@ bool TestNetns::setUp() {
         m_error = QStringLiteral("needs root for network namespaces");
         return false;
     }
-    if (unshare(CLONE_NEWNET) != 0) {
-        m_error = QStringLiteral("unshare(CLONE_NEWNET) failed");
+    if (unshare(CLONE_NEWNET | CLONE_NEWNS) != 0) {
+        m_error = QStringLiteral("unshare(CLONE_NEWNET | CLONE_NEWNS) failed");
+        return false;
+    }
+    // sysfs shows the network namespace of whoever mounted it: mount it anew, privately.
+    if (mount(nullptr, "/", nullptr, MS_REC | MS_SLAVE, nullptr) != 0 ||
+        umount2("/sys", MNT_DETACH) != 0 || mount("sysfs", "/sys", "sysfs", 0, nullptr) != 0) {
+        m_error = QStringLiteral("cannot mount sysfs for the new namespace");
         return false;
     }
     m_peerNs = QStringLiteral("wt-peer-%1").arg(getpid());
@@ -65,4 +77,32 @@ bool TestNetns::sendUdp(int count, int size) {
                     sizeof to) == ssize_t(size);
     close(fd);
     return ok;
+}
+
+bool TestNetns::sendFrames(const QString& interfaceName, int count, int size) {
+    const int fd = socket(AF_PACKET, SOCK_RAW, 0);
+    if (fd < 0)
+        return false;
+    sockaddr_ll to{};
+    to.sll_family = AF_PACKET;
+    to.sll_ifindex = int(if_nametoindex(interfaceName.toLocal8Bit().constData()));
+    to.sll_halen = ETH_ALEN;
+    // To a locally administered address, with an experimental EtherType nobody answers.
+    std::vector<unsigned char> frame(std::size_t(size), 0);
+    const unsigned char head[14] = {2, 0, 0, 0, 0, 0x7e, 2, 0, 0, 0, 0, 0x7f, 0x88, 0xb5};
+    std::copy(std::begin(head), std::end(head), frame.begin());
+    std::copy(head, head + ETH_ALEN, to.sll_addr);
+    bool ok = to.sll_ifindex != 0;
+    for (int i = 0; i < count && ok; ++i)
+        ok = sendto(fd, frame.data(), frame.size(), 0, reinterpret_cast<sockaddr*>(&to),
+                    sizeof to) == ssize_t(size);
+    close(fd);
+    return ok;
+}
+
+bool TestNetns::setMtu(int mtu) {
+    const QString m = QString::number(mtu);
+    return run(QStringLiteral("ip"), {"link", "set", "wt0", "mtu", m}) &&
+           run(QStringLiteral("ip"),
+               {"netns", "exec", m_peerNs, "ip", "link", "set", "wt1", "mtu", m});
 }

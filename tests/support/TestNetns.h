@@ -5,7 +5,9 @@
 
 // A private network for traffic tests: the calling process moves into a new network namespace
 // and gets a veth pair whose far end lives in a second namespace of its own, with IPv6 off and a
-// static neighbour, so that only what the test sends crosses it. Needs root.
+// static neighbour, so that only what the test sends crosses it. The process also gets a mount
+// namespace of its own with sysfs mounted anew, so that /sys/class/net shows the new network
+// namespace (as `ip netns exec` does). Needs root.
 class TestNetns {
 public:
     // False (with the reason in error()) when namespaces cannot be made here.
@@ -19,6 +21,10 @@ public:
     bool run(const QString& program, const QStringList& args);
     // Sends count UDP datagrams of size bytes each to the peer (a port nobody listens on).
     bool sendUdp(int count, int size);
+    // Sends count Ethernet frames of size bytes out of a local interface (packet socket).
+    bool sendFrames(const QString& interfaceName, int count, int size);
+    // Sets the MTU of both ends of the veth, so that large datagrams pass unfragmented.
+    bool setMtu(int mtu);
 
     // Bytes on the wire per datagram: UDP 8, IPv4 20, Ethernet 14 bytes of headers.
     static constexpr int HeaderBytes = 42;

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/IfCounterReader.h"
+
+// One adapter's 64-bit counters through GetIfEntry2 by its index; the index is found once in
+// GetIfTable2 by the description and again whenever the entry is gone or describes another
+// adapter. Compiled on Windows only (and by the MinGW-w64 probe).
+class WinIfCounterReader : public IfCounterReader {
+public:
+    IfCounters read(const std::string& description) override;
+
+private:
+    std::string m_name;
+    std::uint32_t m_index = 0;
+};
