@@ -12,6 +12,8 @@
 #include "support/FakeMessageBoxes.h"
 #include "support/FakeNotifyIcon.h"
 #include "support/FakeUrlOpener.h"
+#include "support/MainWindowFixture.h"
+#include "support/SettingsFile.h"
 
 #include <QAction>
 #include <QApplication>
@@ -24,37 +26,6 @@
 #include <QTest>
 
 namespace {
-
-struct Fixture {
-    QTemporaryDir dir;
-    FakeIfTable table;
-    FakeMessageBoxes boxes;
-    FakeClock clock;
-    FakeNotifyIcon tray;
-    FakeInstanceGuard instance;
-    FakeInstanceActivation activation;
-    FakeUrlOpener opener;
-    ModWiretach mod{table, boxes, clock, dir.path()};
-    QString helpFile = dir.filePath("Wiretach2.chm");
-    frmGraph window{{mod, tray, instance, activation, opener, helpFile}};
-
-    Fixture() { table.rows = {{"eth0", 1000, 2000}, {"lo", 5, 5}}; }
-    ~Fixture() {
-        if (window.options())
-            delete window.options();
-    }
-    void store(const QString& key, const QString& text) {
-        mod.store.WriteSetting(SettingsKeys::App, SettingsKeys::Settings, key, text);
-    }
-    void chooseAdapter(const QString& name = "eth0") {
-        mod.store.WriteSetting(SettingsKeys::App, SettingsKeys::Adapter, "InterfaceDescription",
-                               name);
-    }
-    QString stored(const QString& key) const {
-        return mod.store.ReadSetting(SettingsKeys::App, SettingsKeys::Settings, key, "<absent>");
-    }
-    static int px(double twips) { return Twips::toPixelsY(twips); }
-};
 
 // A mouse event at a screen position, as the window system would deliver it to w.
 void sendMouse(QWidget* w, QEvent::Type type, QPoint global, Qt::MouseButton button,
@@ -81,23 +52,23 @@ private Q_SLOTS:
     void layoutFollowsTheClientHeight() {
         QFETCH(int, heightTwips);
         QFETCH(int, fontSize);
-        Fixture f;
+        MainWindowFixture f;
         f.chooseAdapter();
         f.store("Height", QString::number(heightTwips));
         QVERIFY(f.window.Form_Load());
-        QCOMPARE(f.window.height(), Fixture::px(heightTwips));
+        QCOMPARE(f.window.height(), MainWindowFixture::px(heightTwips));
         QCOMPARE(f.window.picIn->font().pointSize(), fontSize);
         QCOMPARE(f.window.picOut->font().pointSize(), fontSize);
         const double strip = fontSize * 25 * 5 + 50;
-        QCOMPARE(f.window.picIn->height(), Fixture::px(strip));
+        QCOMPARE(f.window.picIn->height(), MainWindowFixture::px(strip));
         // The download strip ends at the bottom; the strips overlap by 20 twips.
         QCOMPARE(f.window.picIn->geometry().bottom() + 1, f.window.height());
         QVERIFY(f.window.Graph->isVisible());
-        QCOMPARE(f.window.Graph->y(), Fixture::px(10));
+        QCOMPARE(f.window.Graph->y(), MainWindowFixture::px(10));
     }
 
     void hiddenGraphAndFigures() {
-        Fixture f;
+        MainWindowFixture f;
         f.chooseAdapter();
         f.store("ShowGraph", "False");
         for (const char* k : {"ShowCurrIn", "ShowMaxIn", "ShowAvrIn", "ShowTotIn"})
@@ -105,7 +76,7 @@ private Q_SLOTS:
         QVERIFY(f.window.Form_Load());
         QVERIFY(f.window.Graph->isHidden());
         QCOMPARE(f.window.picIn->height(), 0);
-        QCOMPARE(f.window.picOut->y(), Fixture::px(20));
+        QCOMPARE(f.window.picOut->y(), MainWindowFixture::px(20));
         QCOMPARE(f.window.picIn->y(), f.window.picOut->height());
     }
 
@@ -126,7 +97,7 @@ private Q_SLOTS:
         QFETCH(QString, speed);
         QFETCH(int, timer);
         QFETCH(int, graphStep);
-        Fixture f;
+        MainWindowFixture f;
         f.chooseAdapter();
         f.store("RefTime", refTime);
         f.store("Speed", speed);
@@ -148,7 +119,7 @@ private Q_SLOTS:
 
     void startMinimizedWithoutATrayStaysShown() {
         // Nothing could bring a hidden window back.
-        Fixture f;
+        MainWindowFixture f;
         f.tray.available = false;
         f.chooseAdapter();
         f.store("StartMin", "True");
@@ -195,14 +166,11 @@ private Q_SLOTS:
         QFETCH(QByteArray, settings);
         QFETCH(int, refreshMs);
         QFETCH(int, graphStepMs);
-        Fixture f;
+        MainWindowFixture f;
         const QString path = f.mod.store.filePath(SettingsKeys::App);
-        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
         const QByteArray text = "[Adapter]\nInterfaceDescription=eth0\n\n[Settings]\n" + settings;
+        QVERIFY(writeSettingsFile(path, text));
         QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(text);
-        file.close();
 
         QVERIFY(f.window.Form_Load());
         QVERIFY(f.boxes.shown.isEmpty());
@@ -236,7 +204,7 @@ private Q_SLOTS:
     }
 
     void missingAdapterOpensTheOptions() {
-        Fixture f;
+        MainWindowFixture f;
         QVERIFY(f.window.Form_Load());
         QCOMPARE(f.boxes.texts(),
                  QStringList{"No adapter selected or adapter is no longer available"});
@@ -255,7 +223,7 @@ private Q_SLOTS:
     }
 
     void withoutAnAdapterAClickOpensTheOptions() {
-        Fixture f;
+        MainWindowFixture f;
         QVERIFY(f.window.Form_Load());
         f.window.options()->cmdCancel_Click();
         QVERIFY(!f.window.options() || !f.window.options()->isVisible());
@@ -280,7 +248,7 @@ private Q_SLOTS:
     }
 
     void menuItemsAndTotalsModes() {
-        Fixture f;
+        MainWindowFixture f;
         f.chooseAdapter();
         f.store("UseWindowsTotals", "True");
         QVERIFY(f.window.Form_Load());
@@ -315,7 +283,7 @@ private Q_SLOTS:
     }
 
     void closingSavesTheGeometryAndHides() {
-        Fixture f;
+        MainWindowFixture f;
         f.chooseAdapter();
         QVERIFY(f.window.Form_Load());
         f.window.setGeometry(200, 100, 181, 304);
@@ -332,7 +300,7 @@ private Q_SLOTS:
 
     // A hidden window makes no strip texts; shown again it shows the last tick's figures.
     void hiddenStripsCatchUpWhenShown() {
-        Fixture f;
+        MainWindowFixture f;
         f.chooseAdapter();
         QVERIFY(f.window.Form_Load());
         f.window.monitor()->Timer1_Timer();
@@ -348,7 +316,7 @@ private Q_SLOTS:
     }
 
     void mouseOnTheContent() {
-        Fixture f;
+        MainWindowFixture f;
         f.chooseAdapter();
         QVERIFY(f.window.Form_Load());
         f.window.setGeometry(300, 200, 181, 304);
@@ -376,7 +344,7 @@ private Q_SLOTS:
     }
 
     void rightClickWithoutATrayOpensTheMenu() {
-        Fixture f;
+        MainWindowFixture f;
         f.tray.available = false;
         f.chooseAdapter();
         QVERIFY(f.window.Form_Load());
@@ -397,7 +365,7 @@ private Q_SLOTS:
     }
 
     void helpOpensTheFileOrSaysWhy() {
-        Fixture f;
+        MainWindowFixture f;
         f.chooseAdapter();
         QVERIFY(f.window.Form_Load());
         f.window.mnuHelp_Click();
@@ -415,7 +383,7 @@ private Q_SLOTS:
     }
 
     void aboutAndExit() {
-        Fixture f;
+        MainWindowFixture f;
         f.chooseAdapter();
         QVERIFY(f.window.Form_Load());
         f.window.mnuAbout->trigger();
@@ -429,7 +397,7 @@ private Q_SLOTS:
     }
 
     void secondCopyIsRefused() {
-        Fixture f;
+        MainWindowFixture f;
         f.instance.anotherCopy = true;
         QVERIFY(!f.window.Form_Load());
         QCOMPARE(f.boxes.texts(), QStringList{"Wiretach is already running!\n"
@@ -442,7 +410,7 @@ private Q_SLOTS:
     }
 
     void aSecondStartShowsTheWindow() {
-        Fixture f;
+        MainWindowFixture f;
         f.chooseAdapter();
         QVERIFY(f.window.Form_Load());
         QVERIFY(f.activation.listening);

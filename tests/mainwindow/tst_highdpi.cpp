@@ -4,13 +4,7 @@
 #include "monitor/ModWiretach.h"
 #include "monitor/TrafficMonitor.h"
 #include "platform/Twips.h"
-#include "support/FakeClock.h"
-#include "support/FakeIfTable.h"
-#include "support/FakeInstanceActivation.h"
-#include "support/FakeInstanceGuard.h"
-#include "support/FakeMessageBoxes.h"
-#include "support/FakeNotifyIcon.h"
-#include "support/FakeUrlOpener.h"
+#include "support/MainWindowFixture.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -23,15 +17,6 @@
 // lines without blending.
 class TestHighDpi : public QObject {
     Q_OBJECT
-
-    QTemporaryDir dir;
-    FakeIfTable table;
-    FakeMessageBoxes boxes;
-    FakeClock clock;
-    FakeNotifyIcon tray;
-    FakeInstanceGuard instance;
-    FakeInstanceActivation activation;
-    FakeUrlOpener opener;
 
     static QSet<QRgb> colours(const QImage& img, const QRect& area) {
         QSet<QRgb> set;
@@ -55,11 +40,9 @@ class TestHighDpi : public QObject {
 private Q_SLOTS:
     void windowAtScaleTwo() {
         QCOMPARE(QGuiApplication::primaryScreen()->devicePixelRatio(), 2.0);
-        table.rows = {{"eth0", 1000, 2000}};
-        ModWiretach mod(table, boxes, clock, dir.path());
-        mod.store.WriteSetting(SettingsKeys::App, SettingsKeys::Adapter, "InterfaceDescription",
-                               "eth0");
-        frmGraph window({mod, tray, instance, activation, opener, {}});
+        MainWindowFixture f;
+        f.chooseAdapter();
+        frmGraph& window = f.window;
         QVERIFY(window.Form_Load());
         // Twips follow the logical DPI: the stored size is the same logical size as at 96 dpi.
         QCOMPARE(Twips::perPixelX(&window), 15.0);

@@ -4,6 +4,7 @@
 #include "settings/SettingText.h"
 #include "settings/SettingsStore.h"
 #include "support/FakeMessageBoxes.h"
+#include "support/SettingsFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -227,11 +228,8 @@ private Q_SLOTS:
     void otherLetterCase() {
         SettingsStore store(m_dir.filePath("case"), m_boxes);
         const QString path = store.filePath(App);
-        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("[settings]\nspeed=4\nREFTIME=3\n[ADAPTER]\ninterfacedescription=eth1\n");
-        f.close();
+        QVERIFY(writeSettingsFile(
+            path, "[settings]\nspeed=4\nREFTIME=3\n[ADAPTER]\ninterfacedescription=eth1\n"));
         AppSettings s;
         LoadSettings(s, store, 15360.0f);
         QCOMPARE(s.Speed, 4);
@@ -277,11 +275,7 @@ private Q_SLOTS:
         FakeMessageBoxes boxes;
         SettingsStore store(m_dir.filePath("unparsable"), boxes);
         const QString path = store.filePath(App);
-        QVERIFY(QDir().mkpath(QFileInfo(path).path()));
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("[Settings\nSpeed=3\n");
-        f.close();
+        QVERIFY(writeSettingsFile(path, "[Settings\nSpeed=3\n"));
         AppSettings s;
         LoadSettings(s, store, 15360.0f);
         SaveWindowGeometry(store, QRectF(100, 200, 2715, 4560));

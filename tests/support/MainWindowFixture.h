@@ -1,0 +1,47 @@
+#pragma once
+
+#include "mainwindow/frmGraph.h"
+#include "monitor/ModWiretach.h"
+#include "platform/Twips.h"
+#include "settings/frmOptions.h"
+#include "support/FakeClock.h"
+#include "support/FakeIfTable.h"
+#include "support/FakeInstanceActivation.h"
+#include "support/FakeInstanceGuard.h"
+#include "support/FakeMessageBoxes.h"
+#include "support/FakeNotifyIcon.h"
+#include "support/FakeUrlOpener.h"
+
+#include <QTemporaryDir>
+
+// A whole program state with fakes for every seam, and its main window: adapters eth0 and lo.
+struct MainWindowFixture {
+    QTemporaryDir dir;
+    FakeIfTable table;
+    FakeMessageBoxes boxes;
+    FakeClock clock;
+    FakeNotifyIcon tray;
+    FakeInstanceGuard instance;
+    FakeInstanceActivation activation;
+    FakeUrlOpener opener;
+    ModWiretach mod{table, boxes, clock, dir.path()};
+    QString helpFile = dir.filePath("Wiretach2.chm");
+    frmGraph window{{mod, tray, instance, activation, opener, helpFile}};
+
+    MainWindowFixture() { table.rows = {{"eth0", 1000, 2000}, {"lo", 5, 5}}; }
+    ~MainWindowFixture() {
+        if (window.options())
+            delete window.options();
+    }
+    void store(const QString& key, const QString& text) {
+        mod.store.WriteSetting(SettingsKeys::App, SettingsKeys::Settings, key, text);
+    }
+    void chooseAdapter(const QString& name = "eth0") {
+        mod.store.WriteSetting(SettingsKeys::App, SettingsKeys::Adapter, "InterfaceDescription",
+                               name);
+    }
+    QString stored(const QString& key) const {
+        return mod.store.ReadSetting(SettingsKeys::App, SettingsKeys::Settings, key, "<absent>");
+    }
+    static int px(double twips) { return Twips::toPixelsY(twips); }
+};
