@@ -11,7 +11,10 @@ QList<CaptionLines::Line> CaptionLines::lines(Direction direction, const TickFig
                                               const AppSettings& s,
                                               const TextWidthTwips& widthTwips) {
     const bool out = direction == Direction::Out;
-    const auto rate = [&](float kb) { return FormatAmount(kb, false, widthTwips) + "/s"; };
+    const auto rate = [&](float kb) {
+        return s.UseBits ? FormatBitRate(kb, false, widthTwips)
+                         : FormatAmount(kb, false, widthTwips) + "/s";
+    };
     QList<Line> result;
     if (out ? s.ShowCurrOut : s.ShowCurrIn)
         result.append({QStringLiteral(" Current"), rate(out ? f.RateOut : f.RateIn)});

@@ -1,38 +1,47 @@
 #include "monitor/FormatAmount.h"
 
 #include <cmath>
+#include <limits>
+#include <vector>
 
 namespace {
 
 constexpr double PaddedWidthTwips = 630;
 
-QString numberText(double bytes, const QLocale& locale, QString& unit) {
-    struct Row {
-        double below;
-        double divisor;
-        const char* unit;
-    };
-    static constexpr Row rows[] = {{1048576.0, 1024.0, "KB"},
-                                   {1073741824.0, 1048576.0, "MB"},
-                                   {1099511627776.0, 1073741824.0, "GB"}};
+struct UnitRow {
+    double below;
+    double divisor;
+    const char* unit;
+};
+
+constexpr double Beyond = std::numeric_limits<double>::infinity();
+
+// The units of one scale: whole units below the first row's divisor, then the first row the
+// amount is below.
+struct Scale {
+    const char* wholeUnit;
+    std::vector<UnitRow> rows;
+};
+
+QString numberText(double amount, const Scale& scale, const QLocale& locale, QString& unit) {
     QLocale loc = locale;
-    if (bytes < 1024 || std::isnan(bytes)) {
-        unit = QStringLiteral("Bytes");
+    if (amount < scale.rows.front().divisor || std::isnan(amount)) {
+        unit = QLatin1String(scale.wholeUnit);
         loc.setNumberOptions(loc.numberOptions() & ~QLocale::OmitGroupSeparator);
-        const double whole = std::isfinite(bytes) ? std::round(bytes) : 0.0;
+        const double whole = std::isfinite(amount) ? std::round(amount) : 0.0;
         return loc.toString(qint64(std::max(whole, -9.2e18)));
     }
-    double divisor = 1099511627776.0;
-    unit = QStringLiteral("TB");
-    for (const Row& r : rows)
-        if (bytes < r.below) {
-            divisor = r.divisor;
-            unit = QLatin1String(r.unit);
+    const UnitRow* row = &scale.rows.back();
+    for (const UnitRow& r : scale.rows)
+        if (amount < r.below) {
+            row = &r;
             break;
         }
+    unit = QLatin1String(row->unit);
+    const double divisor = row->divisor;
     loc.setNumberOptions(loc.numberOptions() | QLocale::OmitGroupSeparator);
     // std::round takes halves away from zero; the unit was fixed before.
-    return loc.toString(std::round(bytes / divisor * 100) / 100, 'f', 2);
+    return loc.toString(std::round(amount / divisor * 100) / 100, 'f', 2);
 }
 
 // The fewest leading spaces that make the text PaddedWidthTwips wide. Counted from one space's
@@ -55,13 +64,31 @@ QString padded(const QString& text, const TextWidthTwips& measure) {
     return spaces(n);
 }
 
+QString formatted(double amount, const Scale& scale, bool shortForm,
+                  const TextWidthTwips& textWidthTwips, const QLocale& locale) {
+    QString unit;
+    QString text = numberText(amount, scale, locale, unit);
+    if (!shortForm && textWidthTwips)
+        text = padded(text, textWidthTwips);
+    return text + QLatin1Char(' ') + unit;
+}
+
 } // namespace
 
 QString FormatAmount(double value, bool shortForm, const TextWidthTwips& textWidthTwips,
                      const QLocale& locale) {
-    QString unit;
-    QString text = numberText(value * 1024, locale, unit);
-    if (!shortForm && textWidthTwips)
-        text = padded(text, textWidthTwips);
-    return text + QLatin1Char(' ') + unit;
+    static const Scale bytes{"Bytes",
+                             {{1048576.0, 1024.0, "KB"},
+                              {1073741824.0, 1048576.0, "MB"},
+                              {1099511627776.0, 1073741824.0, "GB"},
+                              {Beyond, 1099511627776.0, "TB"}}};
+    return formatted(value * 1024, bytes, shortForm, textWidthTwips, locale);
+}
+
+QString FormatBitRate(double kbPerSecond, bool shortForm, const TextWidthTwips& textWidthTwips,
+                      const QLocale& locale) {
+    // Line speeds are sold in powers of 1000.
+    static const Scale bits{"bit/s",
+                            {{1e6, 1e3, "kbit/s"}, {1e9, 1e6, "Mbit/s"}, {Beyond, 1e9, "Gbit/s"}}};
+    return formatted(kbPerSecond * 1024 * 8, bits, shortForm, textWidthTwips, locale);
 }

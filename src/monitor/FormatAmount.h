@@ -13,3 +13,8 @@ using TextWidthTwips = std::function<double(const QString&)>;
 // 630 twips so that the numbers of a strip line up.
 QString FormatAmount(double value, bool shortForm, const TextWidthTwips& textWidthTwips,
                      const QLocale& locale = QLocale());
+
+// A rate given in KB per second as bits per second, "/s" included, with decimal units (bit/s,
+// kbit/s, Mbit/s, Gbit/s; 1 kbit = 1000 bit) and the same rounding and padding as the amounts.
+QString FormatBitRate(double kbPerSecond, bool shortForm, const TextWidthTwips& textWidthTwips,
+                      const QLocale& locale = QLocale());

@@ -27,10 +27,14 @@ QString TrayFeedback::tip() const {
 }
 
 void TrayFeedback::show(const TickFigures& f, const AppSettings& s) {
+    const auto rate = [&](float kb) {
+        return s.UseBits ? FormatBitRate(kb, true, {})
+                         : FormatAmount(kb, true, {}) + QStringLiteral("/s");
+    };
     if (s.ShowAvrOut)
-        TipOut = FormatAmount(f.AvgOut, true, {}) + QStringLiteral("/s");
+        TipOut = rate(f.AvgOut);
     if (s.ShowAvrIn)
-        TipIn = FormatAmount(f.AvgIn, true, {}) + QStringLiteral("/s");
+        TipIn = rate(f.AvgIn);
     send(TrayIcons::indexFor(f.InActive, f.OutActive), tip());
 }
 

@@ -33,6 +33,8 @@ struct AppSettings {
     qint32 Width = 0;
     qint32 Height = 0;
     bool UseWindowsTotals = false;
+    // Rates (not totals) in bits per second with decimal units.
+    bool UseBits = false;
 };
 
 namespace SettingsKeys {

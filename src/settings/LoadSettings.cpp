@@ -95,4 +95,5 @@ void LoadSettings(AppSettings& s, const SettingsStore& store, float screenWidthT
     l.boolean(s.ShowAvrIn, QStringLiteral("ShowAvrIn"), true);
     l.boolean(s.ShowTotIn, QStringLiteral("ShowTotIn"), true);
     l.boolean(s.UseWindowsTotals, QStringLiteral("UseWindowsTotals"), false);
+    l.boolean(s.UseBits, QStringLiteral("UseBits"), false);
 }

@@ -54,7 +54,8 @@ void frmOptions::place(QWidget* w, int left, int top, int width, int height) {
 }
 
 void frmOptions::buildControls() {
-    setFixedSize(Twips::toPixelsX(6090, this), Twips::toPixelsY(6540, this));
+    // Taller than the rectangles below the buttons need: the bits check box has a row of its own.
+    setFixedSize(Twips::toPixelsX(6090, this), Twips::toPixelsY(6900, this));
 
     auto frame = [this](const char* name, const QString& caption, int l, int t, int w, int h) {
         auto* box = new QGroupBox(caption, this);
@@ -160,6 +161,8 @@ void frmOptions::buildControls() {
     connect(apply, &QPushButton::clicked, this, &frmOptions::cmdOK_Click);
     connect(button("cmdClose", "Close", 4980, 1035), &QPushButton::clicked, this,
             &frmOptions::cmdClose_Click);
+    chkUseBits = control<QCheckBox>(this, "chkUseBits", "Show rates in bits per second");
+    place(chkUseBits, 120, 6495, 5835, 315);
     // Fonts wider than the one the rectangles were made for would cut captions off.
     for (QLabel* caption : findChildren<QLabel*>())
         shrinkToFit(caption);
@@ -232,6 +235,7 @@ bool frmOptions::Form_Load() {
     chkShowGraphIn->setChecked(s.ShowGraphIn);
     chkOnTop->setChecked(s.OnTop);
     chkStartMin->setChecked(s.StartMin);
+    chkUseBits->setChecked(s.UseBits);
     return true;
 }
 
@@ -276,6 +280,7 @@ void frmOptions::SaveSettings() {
     putBool("ShowGraphOut", chkShowGraphOut->isChecked());
     putBool("OnTop", chkOnTop->isChecked());
     putBool("StartMin", chkStartMin->isChecked());
+    putBool("UseBits", chkUseBits->isChecked());
     const char* showKeys[] = {"ShowCurrOut", "ShowMaxOut", "ShowAvrOut", "ShowTotOut",
                               "ShowCurrIn",  "ShowMaxIn",  "ShowAvrIn",  "ShowTotIn"};
     for (int i = 0; i < 8; ++i)

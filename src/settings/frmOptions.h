@@ -62,6 +62,7 @@ private:
     QCheckBox* chkShowGraphOut = nullptr;
     QCheckBox* chkOnTop = nullptr;
     QCheckBox* chkStartMin = nullptr;
+    QCheckBox* chkUseBits = nullptr;
     ColorSwatch* clrIn = nullptr;
     ColorSwatch* clrOut = nullptr;
     ColorSwatch* clrGrid = nullptr;

@@ -236,6 +236,28 @@ private Q_SLOTS:
         QCOMPARE(icon.calls.last().kind, FakeNotifyIcon::Call::Delete);
     }
 
+    // Bits switch the rates of the strips and the tooltip; the totals stay in bytes.
+    void bitsSwitchRatesNotTotals() {
+        AppSettings s = allLines(true);
+        s.UseBits = true;
+        TickFigures f = figures();
+        f.MaxIn = 1000;
+        const auto in = CaptionLines::lines(CaptionLines::Direction::In, f, s, {});
+        QCOMPARE(in.size(), 4);
+        QCOMPARE(in[0].value, QStringLiteral("12.29 kbit/s"));
+        QCOMPARE(in[1].value, QStringLiteral("8.19 Mbit/s"));
+        QCOMPARE(in[2].value, QStringLiteral("12.29 kbit/s"));
+        QCOMPARE(in[3].value, QStringLiteral("3.00 MB"));
+        FakeNotifyIcon icon;
+        TrayFeedback tray(icon);
+        tray.add();
+        tray.show(f, s);
+        QCOMPARE(icon.calls.last().tip, QStringLiteral("In: 12.29 kbit/s  Out: 163.84 kbit/s"));
+        s.UseBits = false;
+        QCOMPARE(CaptionLines::lines(CaptionLines::Direction::In, f, s, {})[0].value,
+                 QStringLiteral("1.50 KB/s"));
+    }
+
     void qtIconForwardsActionsAndRunsWithoutHost() {
         QtNotifyIcon icon; // offscreen: no tray host, which must not matter
         QSignalSpy trigger(&icon, &NotifyIcon::triggered);

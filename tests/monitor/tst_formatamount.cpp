@@ -95,6 +95,54 @@ private Q_SLOTS:
         }
     }
 
+    // Bit rates: the same rules in decimal units; the value is a rate in KB per second.
+    void bitRates_data() {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("english");
+        QTest::addColumn<QString>("german");
+        const auto bitsPerSecond = [](double bits) { return bits / 8 / 1024; };
+        QTest::newRow("0") << 0.0 << "0 bit/s"
+                           << "0 bit/s";
+        QTest::newRow("1 byte") << bitsPerSecond(8) << "8 bit/s"
+                                << "8 bit/s";
+        QTest::newRow("999.5 bit") << bitsPerSecond(999.5) << "1,000 bit/s"
+                                   << "1.000 bit/s";
+        QTest::newRow("1000 bit") << bitsPerSecond(1000) << "1.00 kbit/s"
+                                  << "1,00 kbit/s";
+        QTest::newRow("1 KB") << 1.0 << "8.19 kbit/s"
+                              << "8,19 kbit/s";
+        QTest::newRow("half away from zero") << bitsPerSecond(1125) << "1.13 kbit/s"
+                                             << "1,13 kbit/s";
+        QTest::newRow("999999 bit") << bitsPerSecond(999999) << "1000.00 kbit/s"
+                                    << "1000,00 kbit/s";
+        QTest::newRow("1e6 bit") << bitsPerSecond(1e6) << "1.00 Mbit/s"
+                                 << "1,00 Mbit/s";
+        QTest::newRow("100 Mbit") << bitsPerSecond(100e6) << "100.00 Mbit/s"
+                                  << "100,00 Mbit/s";
+        QTest::newRow("1e9 bit") << bitsPerSecond(1e9) << "1.00 Gbit/s"
+                                 << "1,00 Gbit/s";
+        QTest::newRow("2.5e12 bit") << bitsPerSecond(2.5e12) << "2500.00 Gbit/s"
+                                    << "2500,00 Gbit/s";
+        QTest::newRow("-5") << -5.0 << "-40,960 bit/s"
+                            << "-40.960 bit/s";
+    }
+    void bitRates() {
+        QFETCH(double, value);
+        QFETCH(QString, english);
+        QFETCH(QString, german);
+        const QLocale en(QLocale::English, QLocale::UnitedStates);
+        const QLocale de(QLocale::German, QLocale::Germany);
+        QCOMPARE(FormatBitRate(value, true, width, en), english);
+        QCOMPARE(FormatBitRate(value, true, width, de), german);
+
+        const QString padded = FormatBitRate(value, false, width, en);
+        QVERIFY(padded.endsWith(english));
+        const QString number = padded.left(padded.lastIndexOf(QLatin1Char(' ')));
+        const QString bare = english.left(english.lastIndexOf(QLatin1Char(' ')));
+        QCOMPARE(number.trimmed(), bare);
+        QCOMPARE(number.size(), std::max<qsizetype>(7, bare.size()));
+    }
+
     void brokenMeasureStillEnds() {
         const QLocale en(QLocale::English, QLocale::UnitedStates);
         QCOMPARE(FormatAmount(

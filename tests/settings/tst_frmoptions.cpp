@@ -149,6 +149,31 @@ private Q_SLOTS:
         QVERIFY(f.boxes.shown.isEmpty());
     }
 
+    // Bits: off in a file without the key, stored by Apply, shown again on reopening.
+    void bitsCheckBoxStoredAndReloaded() {
+        Fixture f;
+        f.store("UseBars", "True"); // a file of its own, without the key
+        QVERIFY(f.dialog.Form_Load());
+        QVERIFY(!f.mod.settings.UseBits);
+        auto* bits = f.child<QCheckBox>("chkUseBits");
+        QCOMPARE(bits->text(), QStringLiteral("Show rates in bits per second"));
+        QVERIFY(!bits->isChecked());
+        // Its own row, inside the dialog, under everything that was there.
+        const QRect r = bits->geometry();
+        QVERIFY(f.dialog.rect().contains(r));
+        for (QWidget* other : f.dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (other != bits && other->isWindow() == false)
+                QVERIFY2(!other->geometry().intersects(r), qPrintable(other->objectName()));
+        bits->setChecked(true);
+        f.dialog.cmdOK_Click();
+        QCOMPARE(f.stored("UseBits"), QStringLiteral("True"));
+        frmOptions again(f.mod, f.host);
+        again.setAttribute(Qt::WA_DeleteOnClose, false);
+        QVERIFY(again.Form_Load());
+        QVERIFY(f.mod.settings.UseBits);
+        QVERIFY(again.findChild<QCheckBox*>("chkUseBits")->isChecked());
+    }
+
     void noSelectedAdapterBlocksApplyAndClose() {
         Fixture f;
         f.storeAdapter("Removed NIC");

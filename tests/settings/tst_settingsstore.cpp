@@ -48,6 +48,7 @@ private Q_SLOTS:
               s.ShowTotOut, s.ShowCurrIn, s.ShowMaxIn, s.ShowAvrIn, s.ShowTotIn})
             QVERIFY(flag);
         QCOMPARE(s.UseWindowsTotals, false);
+        QCOMPARE(s.UseBits, false);
         QCOMPARE(store.ReadSetting(App, Settings, "Width", 2715), QStringLiteral("2715"));
         QCOMPARE(store.ReadSetting(App, Settings, "OnTop", true), QStringLiteral("True"));
         QVERIFY(!QFile::exists(store.filePath(App))); // reading creates nothing
