@@ -64,20 +64,28 @@ int message(const nlmsghdr* nlh, void* data) {
 }
 
 // Sends one RTM_GETLINK request and collects the answers.
-bool request(bool all, std::uint32_t index, std::vector<Link>& links) {
+bool linkRequest(bool all, std::uint32_t index, std::vector<Link>& links) {
     links.clear();
+    ifinfomsg ifm{};
+    ifm.ifi_family = AF_UNSPEC;
+    ifm.ifi_index = all ? 0 : int(index);
+    return request(RTM_GETLINK, all, &ifm, sizeof ifm, message, &links);
+}
+
+} // namespace
+
+bool request(std::uint16_t type, bool dump, const void* header, std::size_t headerSize,
+             Callback callback, void* data) {
     Socket nl(mnl_socket_open(NETLINK_ROUTE));
     if (!nl || mnl_socket_bind(nl.get(), 0, MNL_SOCKET_AUTOPID) < 0)
         return false;
     auto buf = std::make_unique<char[]>(BufferSize);
     nlmsghdr* nlh = mnl_nlmsg_put_header(buf.get());
-    nlh->nlmsg_type = RTM_GETLINK;
-    nlh->nlmsg_flags = NLM_F_REQUEST | (all ? NLM_F_DUMP : 0);
+    nlh->nlmsg_type = type;
+    nlh->nlmsg_flags = NLM_F_REQUEST | (dump ? NLM_F_DUMP : 0);
     const unsigned seq = unsigned(std::time(nullptr));
     nlh->nlmsg_seq = seq;
-    auto* ifm = static_cast<ifinfomsg*>(mnl_nlmsg_put_extra_header(nlh, sizeof(ifinfomsg)));
-    ifm->ifi_family = AF_UNSPEC;
-    ifm->ifi_index = all ? 0 : int(index);
+    std::memcpy(mnl_nlmsg_put_extra_header(nlh, headerSize), header, headerSize);
     if (mnl_socket_sendto(nl.get(), nlh, nlh->nlmsg_len) < 0)
         return false;
     const unsigned portid = mnl_socket_get_portid(nl.get());
@@ -85,24 +93,22 @@ bool request(bool all, std::uint32_t index, std::vector<Link>& links) {
         const ssize_t n = mnl_socket_recvfrom(nl.get(), buf.get(), BufferSize);
         if (n <= 0)
             return false;
-        const int rc = mnl_cb_run(buf.get(), std::size_t(n), seq, portid, message, &links);
+        const int rc = mnl_cb_run(buf.get(), std::size_t(n), seq, portid, callback, data);
         if (rc == MNL_CB_ERROR)
             return false;
         // A dump ends with NLMSG_DONE (STOP); a single answer is one message.
-        if (rc == MNL_CB_STOP || !all)
+        if (rc == MNL_CB_STOP || !dump)
             return true;
     }
 }
 
-} // namespace
-
 bool dump(std::vector<Link>& links) {
-    return request(true, 0, links);
+    return linkRequest(true, 0, links);
 }
 
 bool get(std::uint32_t index, Link& link) {
     std::vector<Link> links;
-    if (!request(false, index, links) || links.size() != 1 || links[0].index != index)
+    if (!linkRequest(false, index, links) || links.size() != 1 || links[0].index != index)
         return false;
     link = std::move(links[0]);
     return true;

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
+
+struct nlmsghdr;
 
 // The kernel's network interfaces through rtnetlink (RTM_GETLINK), with the 64-bit counters of
 // IFLA_STATS64.
@@ -21,5 +24,11 @@ struct Link {
 bool dump(std::vector<Link>& links);
 // One interface by index; false when it does not exist (any more).
 bool get(std::uint32_t index, Link& link);
+
+// Sends one request of the given type with its family header on a socket of its own and hands
+// every answer to callback, up to the end of a dump or the one answer; false on failure.
+using Callback = int (*)(const nlmsghdr* nlh, void* data);
+bool request(std::uint16_t type, bool dump, const void* header, std::size_t headerSize,
+             Callback callback, void* data);
 
 } // namespace RtnlLinks
