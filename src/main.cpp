@@ -12,6 +12,7 @@
 #include "platform/SteadyClock.h"
 #include "platform/SystemIfTable.h"
 #include "platform/TerminationSignals.h"
+#include "route/SystemRouteWatcher.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -63,12 +64,14 @@ int main(int argc, char** argv) {
     SteadyClock clock;
     const auto table = makeSystemIfTable();
     const auto counters = makeSystemCounterReader();
+    const auto routes = makeSystemRouteWatcher();
     QtMessageBoxes boxes;
     LockFileInstanceGuard instance;
     LocalSocketActivation activation;
     QtNotifyIcon tray;
     QtUrlOpener opener;
-    ModWiretach mod(*table, boxes, clock, SettingsStore::defaultConfigDir(), counters.get());
+    ModWiretach mod(*table, boxes, clock, SettingsStore::defaultConfigDir(), counters.get(),
+                    routes.get());
 
     frmGraph window({mod, tray, instance, activation, opener, helpFilePath()});
     // A logout, `kill` or Ctrl+C ends the program as Exit does; the session manager asking

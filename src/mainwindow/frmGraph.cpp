@@ -215,6 +215,10 @@ void frmGraph::ApplySettings() {
         [&] { mod.renewIpHelper(); },
         [&] { LoadSettings(s, mod.store, float(Twips::primaryScreenWidthTwips())); },
         [&] {
+            // Automatic needs no adapter of its own: without a default route it reads 0.
+            found = s.Automatic && mod.routes();
+            if (found)
+                return;
             const CInterfacesPtr all = mod.objIpHelper->Interfaces();
             for (const CInterfacePtr& rec : *all)
                 if (!rec->InterfaceDescription().isEmpty() &&

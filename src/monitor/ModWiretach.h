@@ -11,6 +11,7 @@
 class IfTableSource;
 class MessageBoxes;
 class MonotonicClock;
+class RouteWatcher;
 
 // The program's shared state: settings, statistics and the table reader, with the system
 // services they reach. The windows receive it; tests build it with fakes. The tick reads the
@@ -18,10 +19,12 @@ class MonotonicClock;
 class ModWiretach {
 public:
     ModWiretach(IfTableSource& table, MessageBoxes& messages, MonotonicClock& clock,
-                const QString& configDir, IfCounterReader* counters = nullptr)
+                const QString& configDir, IfCounterReader* counters = nullptr,
+                RouteWatcher* routes = nullptr)
         : store(configDir, messages), m_table(table), m_messages(messages), m_clock(clock),
           m_tableCounters(table, messages),
-          m_counters(counters ? *counters : static_cast<IfCounterReader&>(m_tableCounters)) {
+          m_counters(counters ? *counters : static_cast<IfCounterReader&>(m_tableCounters)),
+          m_routes(routes) {
         renewIpHelper();
     }
 
@@ -31,6 +34,8 @@ public:
     MessageBoxes& messages() const { return m_messages; }
     MonotonicClock& clock() const { return m_clock; }
     IfCounterReader& counters() const { return m_counters; }
+    // What "Automatic" follows; none where the system offers no watcher.
+    RouteWatcher* routes() const { return m_routes; }
 
     AppSettings settings;
     TrafficStats stats;
@@ -43,4 +48,5 @@ private:
     MonotonicClock& m_clock;
     TableCounterReader m_tableCounters;
     IfCounterReader& m_counters;
+    RouteWatcher* m_routes;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMetaType>
+#include <QString>
 #include <QtGlobal>
 
 // What one tick hands to the caption strips and the notification icon.
@@ -16,6 +17,8 @@ struct TickFigures {
     bool InActive = false;
     bool OutActive = false;
     bool UseWindowsTotals = false;
+    // The interface Automatic follows now; empty in a fixed adapter's mode.
+    QString Followed;
 };
 
 Q_DECLARE_METATYPE(TickFigures)

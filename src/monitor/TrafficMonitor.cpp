@@ -4,6 +4,7 @@
 #include "monitor/GraphFeed.h"
 #include "monitor/ModWiretach.h"
 #include "platform/MonotonicClock.h"
+#include "route/RouteWatcher.h"
 #include "settings/SettingText.h"
 
 #include <algorithm>
@@ -31,7 +32,11 @@ void TrafficMonitor::UpdateRates(qint32& seconds) {
     TrafficStats& s = m_mod.stats;
     // One reading of the chosen adapter only; its moment is the middle of the read.
     const qint64 before = m_mod.clock().nowNs();
-    const IfCounters c = m_mod.counters().read(m_mod.settings.InterfaceDescription.toStdString());
+    const QString description = followed();
+    // No default route to follow reads as a gone adapter.
+    const IfCounters c = description.isEmpty() && m_mod.settings.Automatic
+                             ? IfCounters{}
+                             : m_mod.counters().read(description.toStdString());
     const qint64 after = m_mod.clock().nowNs();
     const qint64 readAt = before + (after - before) / 2;
 
@@ -49,10 +54,12 @@ void TrafficMonitor::UpdateRates(qint32& seconds) {
     const CounterStep::Source source{c.wide, c.speedBitsPerSecond};
     const double elapsed = double(readAt - s.ReadAtNs) / 1e9;
     const bool fresh = !s.HaveReading;
+    // Automatic moved to another interface: its counters are a new start, the totals go on.
+    const bool switched = !fresh && description != s.ReadDescription;
     // Another index is another interface (re-created under the same name): it counts anew.
-    const bool replaced = !fresh && c.index != s.ReadIndex;
+    const bool replaced = !fresh && !switched && c.index != s.ReadIndex;
     // Only two readings close together of one present interface give a rate.
-    const bool rated = !fresh && !replaced && !s.AdapterMissing && elapsed > 0 &&
+    const bool rated = !fresh && !switched && !replaced && !s.AdapterMissing && elapsed > 0 &&
                        elapsed <= GapIntervals * std::max(1, qint32(seconds));
 
     qint64 dIn = 0, dOut = 0;
@@ -62,6 +69,10 @@ void TrafficMonitor::UpdateRates(qint32& seconds) {
         s.StartIn = qint64(in);
         s.StartOut = qint64(out);
         s.SinceStartIn = s.SinceStartOut = 0;
+    } else if (switched) {
+        // The session total is the followed interface's own.
+        s.SessionIn = qint64(in);
+        s.SessionOut = qint64(out);
     } else {
         // The totals keep every octet the counters account for, across gaps too.
         const double span = std::max(elapsed, 0.0);
@@ -84,6 +95,7 @@ void TrafficMonitor::UpdateRates(qint32& seconds) {
     s.ReadAtNs = readAt;
     s.ReadSpanNs = after - before;
     s.ReadIndex = c.index;
+    s.ReadDescription = description;
     s.HaveReading = true;
     s.AdapterMissing = false;
     settleTotals();
@@ -92,6 +104,20 @@ void TrafficMonitor::UpdateRates(qint32& seconds) {
     s.OutActive = rated && dOut > 0;
     s.RateIn = rated ? float(double(dIn) / 1024.0 / elapsed) : 0.0f;
     s.RateOut = rated ? float(double(dOut) / 1024.0 / elapsed) : 0.0f;
+}
+
+QString TrafficMonitor::followed() {
+    AppSettings& set = m_mod.settings;
+    if (!set.Automatic)
+        return set.InterfaceDescription;
+    const QString now = m_mod.routes() ? m_mod.routes()->activeInterface() : QString();
+    // The last interface followed is kept, so that turning Automatic off stays on it.
+    if (!now.isEmpty() && now != set.InterfaceDescription) {
+        set.InterfaceDescription = now;
+        m_mod.store.WriteSetting(SettingsKeys::App, SettingsKeys::Adapter,
+                                 QStringLiteral("InterfaceDescription"), now);
+    }
+    return now;
 }
 
 void TrafficMonitor::settleTotals() {
@@ -137,6 +163,7 @@ TickFigures TrafficMonitor::Timer1_Timer() {
     m_figures.InActive = s.InActive;
     m_figures.OutActive = s.OutActive;
     m_figures.UseWindowsTotals = set.UseWindowsTotals;
+    m_figures.Followed = set.Automatic && !s.AdapterMissing ? s.ReadDescription : QString();
     Q_EMIT ticked(m_figures);
     return m_figures;
 }

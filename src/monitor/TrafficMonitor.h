@@ -45,6 +45,9 @@ Q_SIGNALS:
     void ticked(const TickFigures& figures);
 
 private:
+    // The interface to read: the chosen adapter, or in Automatic mode the default route's
+    // (empty while there is none).
+    QString followed();
     // Carries out a pending reset or switch of the totals and sets the totals shown.
     void settleTotals();
     void feedHistories(qint32 n);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QtGlobal>
 #include <vector>
 
@@ -39,4 +40,6 @@ struct TrafficStats {
     bool AdapterMissing = false;
     // The interface index of the last reading: another index is another interface.
     quint32 ReadIndex = 0;
+    // The interface of the last reading: Automatic moves to another one with the default route.
+    QString ReadDescription;
 };

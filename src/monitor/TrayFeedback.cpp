@@ -22,8 +22,10 @@ void TrayFeedback::remove() {
 }
 
 QString TrayFeedback::tip() const {
-    return (QStringLiteral("In: ") + TipIn + QStringLiteral("  Out: ") + TipOut)
-        .left(NotifyIcon::MaxTipLength);
+    QString text = QStringLiteral("In: ") + TipIn + QStringLiteral("  Out: ") + TipOut;
+    if (!Followed.isEmpty())
+        text += QLatin1Char('\n') + Followed;
+    return text.left(NotifyIcon::MaxTipLength);
 }
 
 void TrayFeedback::show(const TickFigures& f, const AppSettings& s) {
@@ -35,6 +37,7 @@ void TrayFeedback::show(const TickFigures& f, const AppSettings& s) {
         TipOut = rate(f.AvgOut);
     if (s.ShowAvrIn)
         TipIn = rate(f.AvgIn);
+    Followed = f.Followed;
     send(TrayIcons::indexFor(f.InActive, f.OutActive), tip());
 }
 

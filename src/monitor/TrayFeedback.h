@@ -25,6 +25,8 @@ public:
     // its last text.
     QString TipIn;
     QString TipOut;
+    // The interface Automatic follows, on a line of its own; empty otherwise.
+    QString Followed;
 
 private:
     void send(int index, const QString& tip);

@@ -27,6 +27,8 @@ struct AppSettings {
     bool ShowGraphIn = false;
     bool ShowGraphOut = false;
     QString InterfaceDescription;
+    // Follow the interface of the default route; InterfaceDescription is the last one followed.
+    bool Automatic = false;
     bool UseBars = false;
     qint32 Left = 0;
     qint32 Top = 0;

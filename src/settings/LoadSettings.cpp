@@ -65,6 +65,9 @@ void LoadSettings(AppSettings& s, const SettingsStore& store, float screenWidthT
     l.integer(s.Height, QStringLiteral("Height"), qint32(def.height()), positiveSize);
     s.InterfaceDescription =
         l.read(SettingsKeys::Adapter, QStringLiteral("InterfaceDescription"), QString());
+    s.Automatic =
+        SettingText::toBool(l.read(SettingsKeys::Adapter, QStringLiteral("Automatic"), false))
+            .value_or(false);
     // The graph's steps per tick: 0 has always meant the default 2; other values outside the
     // list show as "Normal" in the options dialog, and run as that.
     l.integer(s.Speed, QStringLiteral("Speed"), 2, [](qint32 v, qint32) {

@@ -3,6 +3,7 @@
 #include "monitor/ModWiretach.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Twips.h"
+#include "route/RouteWatcher.h"
 #include "settings/ColorSwatch.h"
 #include "settings/LoadSettings.h"
 #include "settings/OptionsHost.h"
@@ -21,6 +22,8 @@
 #include <QRadioButton>
 
 namespace {
+
+const QString kAutomatic = QStringLiteral("Automatic (active connection)");
 
 const QStringList kShowEntries = {"Current Out", "Maximum Out", "Average Out", "Total Out",
                                   "Current In",  "Maximum In",  "Average In",  "Total In"};
@@ -47,6 +50,11 @@ frmOptions::frmOptions(ModWiretach& mod, OptionsHost& host, QWidget* parent)
     small.setPointSizeF(8);
     setFont(small);
     buildControls();
+}
+
+frmOptions::~frmOptions() {
+    if (m_mod.routes())
+        m_mod.routes()->changed = nullptr;
 }
 
 void frmOptions::place(QWidget* w, int left, int top, int width, int height) {
@@ -162,7 +170,10 @@ void frmOptions::buildControls() {
     connect(button("cmdClose", "Close", 4980, 1035), &QPushButton::clicked, this,
             &frmOptions::cmdClose_Click);
     chkUseBits = control<QCheckBox>(this, "chkUseBits", "Show rates in bits per second");
-    place(chkUseBits, 120, 6495, 5835, 315);
+    place(chkUseBits, 120, 6495, 3015, 315);
+    lblFollowed = new QLabel(this);
+    lblFollowed->setObjectName("lblFollowed");
+    place(lblFollowed, 3180, 6525, 2835, 255);
     // Fonts wider than the one the rectangles were made for would cut captions off.
     for (QLabel* caption : findChildren<QLabel*>())
         shrinkToFit(caption);
@@ -201,10 +212,14 @@ bool frmOptions::Form_Load() {
     clrGraphBackColor->setColor(s.GraphBackColor);
 
     cbAdapter->clear();
+    // Data marks the entry, so that an adapter of the same description stays an adapter.
+    if (m_mod.routes())
+        cbAdapter->addItem(kAutomatic, true);
+    const int first = cbAdapter->count();
     for (const CInterfacePtr& rec : *m_mod.objIpHelper->Interfaces())
         if (!rec->InterfaceDescription().isEmpty())
             cbAdapter->addItem(rec->InterfaceDescription());
-    if (cbAdapter->count() == 0) {
+    if (cbAdapter->count() == first) {
         m_mod.messages().show(
             QStringLiteral(
                 "No enabled Lan Adapters found, You can not use Wiretach on this computer"),
@@ -212,8 +227,8 @@ bool frmOptions::Form_Load() {
         m_host.endProgram();
         return false;
     }
-    int selected = -1;
-    for (int i = 0; i < cbAdapter->count() && selected < 0; ++i)
+    int selected = s.Automatic && first > 0 ? 0 : -1;
+    for (int i = first; i < cbAdapter->count() && selected < 0; ++i)
         if (cbAdapter->itemText(i).contains(s.InterfaceDescription, Qt::CaseSensitive))
             selected = i;
     cbAdapter->setCurrentIndex(selected);
@@ -236,7 +251,25 @@ bool frmOptions::Form_Load() {
     chkOnTop->setChecked(s.OnTop);
     chkStartMin->setChecked(s.StartMin);
     chkUseBits->setChecked(s.UseBits);
+    showFollowed();
+    if (m_mod.routes())
+        m_mod.routes()->changed = [this] { showFollowed(); };
     return true;
+}
+
+void frmOptions::showFollowed() {
+    RouteWatcher* routes = m_mod.routes();
+    if (!routes) {
+        lblFollowed->clear();
+        return;
+    }
+    const QString now = routes->activeInterface();
+    lblFollowed->setText(now.isEmpty() ? QStringLiteral("Automatic: no default route")
+                                       : QStringLiteral("Automatic follows: ") + now);
+}
+
+bool frmOptions::automaticSelected() const {
+    return selectedAdapter() && cbAdapter->currentData().toBool();
 }
 
 std::optional<QString> frmOptions::selectedAdapter() const {
@@ -252,13 +285,19 @@ void frmOptions::SaveSettings() {
     if (!adapter)
         return;
     AppSettings& s = m_mod.settings;
-    if (*adapter != s.InterfaceDescription)
+    const bool automatic = automaticSelected();
+    if (automatic != s.Automatic || (!automatic && *adapter != s.InterfaceDescription))
         m_host.adapterChanged();
-    s.InterfaceDescription = *adapter;
+    s.Automatic = automatic;
 
     SettingsStore& store = m_mod.store;
     using namespace SettingsKeys;
-    store.WriteSetting(App, Adapter, "InterfaceDescription", *adapter);
+    // Automatic keeps the last adapter it followed as the description.
+    if (!automatic) {
+        s.InterfaceDescription = *adapter;
+        store.WriteSetting(App, Adapter, "InterfaceDescription", *adapter);
+    }
+    store.WriteSetting(App, Adapter, "Automatic", SettingText::fromBool(automatic));
     auto put = [&](const char* key, const QString& text) {
         store.WriteSetting(App, Settings, key, text);
     };

@@ -21,6 +21,7 @@ class frmOptions : public QDialog {
 
 public:
     frmOptions(ModWiretach& mod, OptionsHost& host, QWidget* parent = nullptr);
+    ~frmOptions() override;
 
     // Reloads the settings and fills the controls; false when there is no adapter at all and
     // the program is ending.
@@ -47,6 +48,9 @@ private:
     static void fillValueCombo(QComboBox* box, const QStringList& texts, const QList<int>& values,
                                int setting, int fallbackIndex);
     bool adapterSelectedOrSay();
+    bool automaticSelected() const;
+    // The interface Automatic follows now, beside the bits check box.
+    void showFollowed();
 
     ModWiretach& m_mod;
     OptionsHost& m_host;
@@ -63,6 +67,7 @@ private:
     QCheckBox* chkOnTop = nullptr;
     QCheckBox* chkStartMin = nullptr;
     QCheckBox* chkUseBits = nullptr;
+    QLabel* lblFollowed = nullptr;
     ColorSwatch* clrIn = nullptr;
     ColorSwatch* clrOut = nullptr;
     ColorSwatch* clrGrid = nullptr;

@@ -253,6 +253,11 @@ private Q_SLOTS:
         tray.add();
         tray.show(f, s);
         QCOMPARE(icon.calls.last().tip, QStringLiteral("In: 12.29 kbit/s  Out: 163.84 kbit/s"));
+        // Automatic adds the followed interface on a line of its own.
+        f.Followed = QStringLiteral("wlan0");
+        tray.show(f, s);
+        QCOMPARE(icon.calls.last().tip,
+                 QStringLiteral("In: 12.29 kbit/s  Out: 163.84 kbit/s\nwlan0"));
         s.UseBits = false;
         QCOMPARE(CaptionLines::lines(CaptionLines::Direction::In, f, s, {})[0].value,
                  QStringLiteral("1.50 KB/s"));

@@ -5,6 +5,7 @@
 #include "support/FakeIfCounterReader.h"
 #include "support/FakeIfTable.h"
 #include "support/FakeMessageBoxes.h"
+#include "support/FakeRouteWatcher.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -70,7 +71,8 @@ class TestTrafficMonitor : public QObject {
         FakeIfCounterReader reader;
         FakeMessageBoxes boxes;
         FakeClock clock;
-        ModWiretach mod{table, boxes, clock, dir.path(), &reader};
+        FakeRouteWatcher routes;
+        ModWiretach mod{table, boxes, clock, dir.path(), &reader, &routes};
         FakeGraphFeed graph;
         TrafficMonitor monitor{mod, graph};
 
@@ -271,6 +273,64 @@ private Q_SLOTS:
                                    {false, 0, 0, 0, 0, 100, 102'400, 103'400},
                                    {false, 0, 0, 0, 0, 0, 102'400, 103'400}});
     }
+    // Automatic reads the interface of the default route: a move to another interface takes no
+    // rate on its first reading and the totals go on; no default route reads 0 and idle.
+    void automaticFollowsTheDefaultRoute() {
+        ReaderFixture f;
+        f.mod.settings.Automatic = true;
+        f.routes.active = QStringLiteral("eth0");
+        std::uint64_t eth0 = 1'000'000, wlan0 = 50'000'000;
+        const auto tick = [&](std::uint64_t addEth0, std::uint64_t addWlan0) {
+            eth0 += addEth0;
+            wlan0 += addWlan0;
+            f.reader.adapters["eth0"] = {true, 2, eth0, eth0 / 2, true, 0};
+            f.reader.adapters["wlan0"] = {true, 3, wlan0, wlan0 / 2, true, 0};
+            f.clock.advanceMs(1000);
+            return f.monitor.Timer1_Timer();
+        };
+        const auto storedDescription = [&] {
+            return f.mod.store.ReadSetting(SettingsKeys::App, SettingsKeys::Adapter,
+                                           "InterfaceDescription", "<absent>");
+        };
+        tick(0, 0);
+        TickFigures t = tick(102'400, 0);
+        QCOMPARE(t.RateIn, 100.0f);
+        QCOMPARE(t.PrevIn, 102'400);
+        QCOMPARE(t.Followed, QStringLiteral("eth0"));
+        QCOMPARE(f.mod.settings.InterfaceDescription, QStringLiteral("eth0"));
+
+        f.routes.set(QStringLiteral("wlan0"));
+        t = tick(102'400, 102'400);
+        QCOMPARE(t.RateIn, 0.0f); // no spike from the other counter
+        QCOMPARE(t.RateOut, 0.0f);
+        QCOMPARE(t.PrevIn, 102'400);
+        QCOMPARE(t.Followed, QStringLiteral("wlan0"));
+        QCOMPARE(f.mod.settings.InterfaceDescription, QStringLiteral("wlan0"));
+        QCOMPARE(storedDescription(), QStringLiteral("wlan0"));
+        t = tick(102'400, 204'800);
+        QCOMPARE(t.RateIn, 200.0f);
+        QCOMPARE(t.RateOut, 100.0f);
+        QCOMPARE(t.PrevIn, 307'200);
+        QVERIFY(t.InActive && t.OutActive);
+
+        f.routes.set(QString());
+        t = tick(102'400, 102'400);
+        QCOMPARE(t.RateIn, 0.0f);
+        QVERIFY(!t.InActive && !t.OutActive);
+        QCOMPARE(t.PrevIn, 307'200);
+        QCOMPARE(t.Followed, QString());
+        QCOMPARE(f.mod.settings.InterfaceDescription, QStringLiteral("wlan0")); // the last kept
+
+        f.routes.set(QStringLiteral("eth0"));
+        t = tick(0, 0);
+        QCOMPARE(t.RateIn, 0.0f);
+        QCOMPARE(t.PrevIn, 307'200);
+        t = tick(51'200, 0);
+        QCOMPARE(t.RateIn, 50.0f);
+        QCOMPARE(t.PrevIn, 358'400);
+        QCOMPARE(f.boxes.shown.size(), 0);
+    }
+
     void sourceReadings() {
         QFETCH(bool, wide);
         QFETCH(quint64, speed);

@@ -6,11 +6,13 @@
 #include "support/FakeClock.h"
 #include "support/FakeIfTable.h"
 #include "support/FakeMessageBoxes.h"
+#include "support/FakeRouteWatcher.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
@@ -39,10 +41,12 @@ struct Fixture {
     FakeMessageBoxes boxes;
     FakeClock clock;
     FakeHost host;
-    ModWiretach mod{table, boxes, clock, dir.path()};
+    // Where the system follows the default route; none: no Automatic entry.
+    FakeRouteWatcher* routes;
+    ModWiretach mod{table, boxes, clock, dir.path(), nullptr, routes};
     frmOptions dialog{mod, host};
 
-    Fixture() {
+    explicit Fixture(FakeRouteWatcher* routeWatcher = nullptr) : routes(routeWatcher) {
         table.rows = {{"eth0", 1, 2}, {"wlan0", 3, 4}, {"eth0", 5, 6}, {"lo", 7, 8}};
         dialog.setAttribute(Qt::WA_DeleteOnClose, false); // it lives on the stack here
     }
@@ -172,6 +176,45 @@ private Q_SLOTS:
         QVERIFY(again.Form_Load());
         QVERIFY(f.mod.settings.UseBits);
         QVERIFY(again.findChild<QCheckBox*>("chkUseBits")->isChecked());
+    }
+
+    // Automatic: a first entry stored as a key of its own; the description keeps the adapter it
+    // followed last, and the dialog says which one it follows now.
+    void automaticStoredAndReloaded() {
+        FakeRouteWatcher routes;
+        routes.active = QStringLiteral("wlan0");
+        Fixture f(&routes);
+        f.storeAdapter("eth0");
+        QVERIFY(f.dialog.Form_Load());
+        QVERIFY(!f.mod.settings.Automatic); // a file without the key
+        auto* adapters = f.child<QComboBox>("cbAdapter");
+        QCOMPARE(adapters->count(), 5);
+        QCOMPARE(adapters->itemText(0), QStringLiteral("Automatic (active connection)"));
+        QCOMPARE(adapters->currentIndex(), 1); // eth0, as before
+        auto* followed = f.child<QLabel>("lblFollowed");
+        QCOMPARE(followed->text(), QStringLiteral("Automatic follows: wlan0"));
+        routes.set(QString());
+        QCOMPARE(followed->text(), QStringLiteral("Automatic: no default route"));
+
+        adapters->setCurrentIndex(0);
+        f.dialog.cmdOK_Click();
+        QCOMPARE(f.host.adapterChanges, 1);
+        QVERIFY(f.mod.settings.Automatic);
+        QCOMPARE(f.mod.store.ReadSetting(SettingsKeys::App, SettingsKeys::Adapter, "Automatic",
+                                         "<absent>"),
+                 QStringLiteral("True"));
+        QCOMPARE(f.storedAdapter(), QStringLiteral("eth0"));
+
+        frmOptions again(f.mod, f.host);
+        again.setAttribute(Qt::WA_DeleteOnClose, false);
+        QVERIFY(again.Form_Load());
+        QCOMPARE(again.findChild<QComboBox*>("cbAdapter")->currentIndex(), 0);
+        // Back to a fixed adapter.
+        again.findChild<QComboBox*>("cbAdapter")->setCurrentIndex(2);
+        again.cmdOK_Click();
+        QCOMPARE(f.host.adapterChanges, 2);
+        QVERIFY(!f.mod.settings.Automatic);
+        QCOMPARE(f.storedAdapter(), QStringLiteral("wlan0"));
     }
 
     void noSelectedAdapterBlocksApplyAndClose() {

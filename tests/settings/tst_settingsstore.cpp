@@ -49,6 +49,7 @@ private Q_SLOTS:
             QVERIFY(flag);
         QCOMPARE(s.UseWindowsTotals, false);
         QCOMPARE(s.UseBits, false);
+        QCOMPARE(s.Automatic, false);
         QCOMPARE(store.ReadSetting(App, Settings, "Width", 2715), QStringLiteral("2715"));
         QCOMPARE(store.ReadSetting(App, Settings, "OnTop", true), QStringLiteral("True"));
         QVERIFY(!QFile::exists(store.filePath(App))); // reading creates nothing
