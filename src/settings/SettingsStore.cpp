@@ -20,7 +20,8 @@ QString storedName(const QStringList& names, const QString& name) {
     return name;
 }
 
-QString memoryKey(const QString& section, const QString& key) {
+// "Section/key", as QSettings and the in-memory store both address a value.
+QString keyPath(const QString& section, const QString& key) {
     return section + QLatin1Char('/') + key;
 }
 
@@ -77,10 +78,14 @@ QString SettingsStore::ReadSetting(const QString& appName, const QString& sectio
                                    const QString& key, const QVariant& defaultValue) const {
     QSettings* s = settingsFor(appName);
     if (!s)
-        return m_memory.value(memoryKey(section, key), textForm(defaultValue));
-    s->beginGroup(storedName(s->childGroups(), section));
-    const QVariant stored = s->value(storedName(s->childKeys(), key));
-    s->endGroup();
+        return m_memory.value(keyPath(section, key), textForm(defaultValue));
+    QVariant stored = s->value(keyPath(section, key));
+    if (!stored.isValid()) {
+        // Only an absent key is looked for in other letter cases.
+        s->beginGroup(storedName(s->childGroups(), section));
+        stored = s->value(storedName(s->childKeys(), key));
+        s->endGroup();
+    }
     if (!stored.isValid())
         return textForm(defaultValue);
     // A hand-edited value with commas comes back as a list.
@@ -93,7 +98,7 @@ void SettingsStore::WriteSetting(const QString& appName, const QString& section,
                                  const QString& setting) {
     QSettings* s = settingsFor(appName);
     if (!s) {
-        m_memory.insert(memoryKey(section, key), setting);
+        m_memory.insert(keyPath(section, key), setting);
         return;
     }
     s->beginGroup(section);
