@@ -21,9 +21,14 @@ QtNotifyIcon::QtNotifyIcon(QObject* parent) : NotifyIcon(parent), m_tray(this) {
             });
 }
 
+// Setting even the same icon repaints it in an XEmbed tray and re-sends it to a StatusNotifier
+// host: a tick whose tip alone changed would cost a frame more.
 void QtNotifyIcon::set(const QIcon& icon, const QString& tip) {
-    m_tray.setIcon(icon);
-    m_tray.setToolTip(tip.left(MaxTipLength));
+    if (icon.cacheKey() != m_tray.icon().cacheKey())
+        m_tray.setIcon(icon);
+    const QString shown = tip.left(MaxTipLength);
+    if (shown != m_tray.toolTip())
+        m_tray.setToolTip(shown);
 }
 
 void QtNotifyIcon::Add(const QIcon& icon, const QString& tip) {
