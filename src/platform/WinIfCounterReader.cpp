@@ -24,6 +24,14 @@ IfCounters countersOf(const MIB_IF_ROW2& r) {
 
 } // namespace
 
+std::string WinIfCounterReader::describe(std::uint32_t index) {
+    MIB_IF_ROW2 row{};
+    row.InterfaceIndex = index;
+    if (index == 0 || ::GetIfEntry2(&row) != NO_ERROR)
+        return {};
+    return utf8(row.Description);
+}
+
 IfCounters WinIfCounterReader::read(const std::string& description) {
     if (description != m_name) {
         m_name = description;

@@ -8,6 +8,9 @@
 class WinIfCounterReader : public IfCounterReader {
 public:
     IfCounters read(const std::string& description) override;
+    // The description this reader knows the adapter with this index by; empty when there is
+    // none. Others that name adapters by index (the route watcher) use it to name them alike.
+    static std::string describe(std::uint32_t index);
 
 private:
     std::string m_name;

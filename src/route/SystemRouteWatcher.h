@@ -4,5 +4,5 @@
 
 #include <memory>
 
-// The system's watcher of the default route; none where the platform has none yet (Windows).
+// The system's watcher of the default route; none where the system cannot tell it.
 std::unique_ptr<RouteWatcher> makeSystemRouteWatcher();

@@ -5,14 +5,7 @@
 set -euo pipefail
 src=$1
 out=$2
-cxx=x86_64-w64-mingw32-g++-posix
-command -v "$cxx" >/dev/null && command -v wine >/dev/null ||
-  { echo "MinGW-w64 or wine not installed: skipped"; exit 77; }
-mkdir -p "$out"
-"$cxx" -std=c++20 -O1 -Wall -Wextra -Werror -static -I"$src/src" \
-  "$src/tests/platform/winprobe.cpp" "$src/src/platform/IfTableRows.cpp" \
-  "$src/src/platform/WinIfTable.cpp" "$src/src/platform/WinIfCounterReader.cpp" \
-  -liphlpapi -o "$out/winprobe.exe"
-# No display, no Mono or Gecko installers: a console program only.
-export WINEPREFIX="$out/wineprefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" DISPLAY=
+. "$src/tests/platform/winprobe-build.sh"
+win_build winprobe.exe tests/platform/winprobe.cpp src/platform/IfTableRows.cpp \
+  src/platform/WinIfTable.cpp src/platform/WinIfCounterReader.cpp
 timeout 240 wine "$out/winprobe.exe"
