@@ -65,7 +65,7 @@ double CaptionStrip::textWidthTwips(const QString& text) const {
     if (it == m_widths.constEnd()) {
         if (m_widths.size() > 512)
             m_widths.clear();
-        it = m_widths.insert(text, QFontMetricsF(font()).horizontalAdvance(text));
+        it = m_widths.insert(text, runs().width(text));
     }
     return *it * Twips::perPixelX(this);
 }
@@ -109,6 +109,7 @@ void CaptionStrip::resizeEvent(QResizeEvent* event) {
 void CaptionStrip::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange) {
         m_fonts.reset();
+        m_runs.reset();
         m_laidOut.clear();
         m_widths.clear();
     }
@@ -124,6 +125,12 @@ const CaptionStrip::Fonts& CaptionStrip::fonts() {
         m_fonts.emplace(Fonts{font(), bold, QFontMetricsF(font()), QFontMetricsF(bold)});
     }
     return *m_fonts;
+}
+
+const TextRuns& CaptionStrip::runs() const {
+    if (!m_runs)
+        m_runs.emplace(font());
+    return *m_runs;
 }
 
 const CaptionStrip::Laid& CaptionStrip::laidOut(const QString& text) {
@@ -182,5 +189,6 @@ void CaptionStrip::paintEvent(QPaintEvent* event) {
     p.setFont(f.plain);
     for (qsizetype i = 0; i < m_lines.size() && i < m_placed.size(); ++i)
         if (event->region().intersects(m_placed[i].valueArea))
-            p.drawText(m_placed[i].value + QPointF(0, f.plainMetrics.ascent()), m_lines[i].value);
+            runs().draw(p, m_placed[i].value + QPointF(0, f.plainMetrics.ascent()),
+                        m_lines[i].value);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "monitor/CaptionLines.h"
+#include "monitor/TextRuns.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -54,6 +55,8 @@ private:
         QFontMetricsF plainMetrics, boldMetrics;
     };
     const Fonts& fonts();
+    // The figures' glyphs in the plain font, kept until the font changes.
+    const TextRuns& runs() const;
     // Paints what stays from tick to tick (background, header, labels) once, and finds where
     // each value goes; a tick then paints only the values that changed.
     void paintBackdrop(qreal pixelRatio);
@@ -68,6 +71,7 @@ private:
     QList<CaptionLines::Line> m_lines;
     int m_headerWidth = -1; // the width the header was extended for
     std::optional<Fonts> m_fonts;
+    mutable std::optional<TextRuns> m_runs;
     // Widths in pixels already measured: the same texts come back tick after tick.
     mutable QHash<QString, double> m_widths;
     QHash<QString, Laid> m_laidOut;
