@@ -59,7 +59,7 @@ void GraphControl::DrawGraph(RedrawPlanner::Cause cause) {
     const GraphScene s = scene();
     // The line colours went through the foreground colour, line 2 last.
     m_surface.ForeColor = m_lineColor2;
-    if (!m_host.onScreen()) {
+    if (m_hidden || !m_host.onScreen()) {
         // Nobody sees it: the samples move on, the picture is painted whole once shown.
         m_planner.invalidate();
         return;
@@ -114,6 +114,8 @@ void GraphControl::MoveGraph() {
 void GraphControl::setValue1(double value) {
     if (!m_host.userMode())
         throw WtError(SetNotPermitted, QStringLiteral("Set not permitted"));
+    // The steps due so far take the value they would have taken on time.
+    catchUp();
     m_value1 = value;
     markChanged("Value1");
     if (m_automove) {
@@ -128,6 +130,7 @@ void GraphControl::setValue2(double value) {
     try {
         if (!m_host.userMode())
             return;
+        catchUp();
         m_value2 = value;
         markChanged("Value2");
         if (m_automove) {
@@ -226,7 +229,9 @@ void GraphControl::setGridMotion(bool value) {
 }
 
 void GraphControl::setAutoupdateInterval(qint32 value) {
+    catchUp();
     m_interval = value;
+    restartHiddenSchedule();
     syncTimer(true);
     markChanged("AutoupdateInterval");
 }
@@ -246,7 +251,7 @@ void GraphControl::setMouseIcon(const QByteArray& value) {
 
 // An interval of 0 (or less) means the timer never fires, enabled or not.
 void GraphControl::syncTimer(bool restart) {
-    if (!m_timerEnabled || m_interval <= 0) {
+    if (!stepping() || m_hidden) {
         m_timer.stop();
         return;
     }
@@ -255,8 +260,64 @@ void GraphControl::syncTimer(bool restart) {
 }
 
 void GraphControl::setTimerEnabled(bool enabled) {
+    catchUp();
+    if (enabled && !m_timerEnabled)
+        restartHiddenSchedule();
     m_timerEnabled = enabled;
     syncTimer(false);
+}
+
+void GraphControl::restartHiddenSchedule() {
+    m_hiddenFirstDueNs = m_host.nowNs() + qint64(m_interval) * 1000000;
+    m_hiddenSteps = 0;
+}
+
+void GraphControl::hidden() {
+    if (m_hidden)
+        return;
+    m_hidden = true;
+    if (m_timer.isActive())
+        m_hiddenFirstDueNs = m_host.nowNs() + m_timer.remainingTimeAsDuration().count() * 1000000;
+    else
+        restartHiddenSchedule();
+    m_hiddenSteps = 0;
+    m_timer.stop();
+}
+
+void GraphControl::catchUp() {
+    if (!m_hidden || !stepping())
+        return;
+    const qint64 now = m_host.nowNs();
+    if (now < m_hiddenFirstDueNs)
+        return;
+    const qint64 due = (now - m_hiddenFirstDueNs) / (qint64(m_interval) * 1000000) + 1;
+    // Beyond a picture's width of steps with one value, further steps change only the grid's
+    // place; the samples are all that value by then.
+    const qint64 widthSteps = widthInPixels() + 2;
+    while (m_hiddenSteps < due) {
+        if (due - m_hiddenSteps > widthSteps && m_gridOffset >= 0 && m_gridOffset < m_gridSize) {
+            const qint64 skipped = due - m_hiddenSteps - widthSteps;
+            m_gridOffset = qint32((m_gridOffset + skipped) % m_gridSize);
+            m_hiddenSteps += skipped;
+        }
+        try {
+            MoveGraph();
+        } catch (const std::exception&) {
+        }
+        ++m_hiddenSteps;
+    }
+}
+
+bool GraphControl::shown() {
+    bool restarted = false;
+    if (m_hidden) {
+        catchUp();
+        m_hidden = false;
+        restarted = stepping();
+        syncTimer(true);
+    }
+    DrawGraph();
+    return restarted;
 }
 
 void GraphControl::Timer1_Timer() {
@@ -265,6 +326,10 @@ void GraphControl::Timer1_Timer() {
     } catch (const std::exception&) {
         // Nothing may leave the event loop's tick; the next tick tries again.
     }
+    // Off screen without being told (a window hidden before it was ever shown): the timer
+    // stops here, and the steps go on as for a hidden graph.
+    if (!m_host.onScreen())
+        hidden();
 }
 
 void GraphControl::UserControl_Resize() {

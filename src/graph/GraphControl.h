@@ -95,8 +95,12 @@ public:
     void invalidatePicture() { m_planner.invalidate(); }
     // Off: every redraw paints the whole picture, as a reference for the partial ones.
     void setPartialRedraws(bool enabled) { m_planner.setEnabled(enabled); }
-    // The graph came back on screen: paints the picture as it stands now.
-    void shown() { DrawGraph(); }
+    // The graph left the screen: its timer stops, and the steps it would have taken are taken
+    // when a value comes in and when it is shown again, so nothing wakes the program for it.
+    void hidden();
+    // The graph came back on screen: takes the steps due, restarts the timer and paints the
+    // picture as it stands now. true when the timer was restarted.
+    bool shown();
 
     static constexpr int MaxWidth = 1600;
     static constexpr int SetNotPermitted = 387;
@@ -110,6 +114,10 @@ private:
     template <typename T> void setAndRedraw(T& field, T value, const char* name);
     void setTimerEnabled(bool enabled);
     void syncTimer(bool restart);
+    bool stepping() const { return m_timerEnabled && m_interval > 0; }
+    // While hidden: the steps the timer would have taken by now.
+    void catchUp();
+    void restartHiddenSchedule();
     static qint16 toInt16(qint32 value);
 
     GraphHost& m_host;
@@ -120,6 +128,10 @@ private:
     QTimer m_timer;
     bool m_timerEnabled = false;
     qint32 m_interval = 0;
+    // While hidden the timer is stopped; its steps are counted from when the next one was due.
+    bool m_hidden = false;
+    qint64 m_hiddenFirstDueNs = 0;
+    qint64 m_hiddenSteps = 0;
 
     // A control starts with every field zero or false.
     double m_value1 = 0;

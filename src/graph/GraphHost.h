@@ -17,6 +17,8 @@ public:
     // false while nobody can see the graph (its window hidden): the picture is not painted
     // then, and is painted whole once it is shown again.
     virtual bool onScreen() const = 0;
+    // A clock that never goes back, in nanoseconds: it times the steps of a hidden graph.
+    virtual qint64 nowNs() const = 0;
     // A property changed: the host saves the persisted set again.
     virtual void markChanged(const QString& name) = 0;
 

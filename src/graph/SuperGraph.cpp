@@ -1,5 +1,8 @@
 #include "graph/SuperGraph.h"
 
+#include <QHideEvent>
+#include <chrono>
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -92,7 +95,22 @@ bool SuperGraph::onScreen() const {
 void SuperGraph::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     // The samples kept moving while it was hidden: one whole redraw brings the picture up.
-    m_control.shown();
+    if (m_control.shown())
+        Q_EMIT stepsRestarted();
+}
+
+void SuperGraph::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    // Hidden, or minimised or unmapped by the window system (a spontaneous hide, which a
+    // spontaneous show ends).
+    m_control.hidden();
+}
+
+qint64 SuperGraph::nowNs() const {
+    // The clock QTimer runs on.
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
 void SuperGraph::resizeEvent(QResizeEvent*) {

@@ -190,11 +190,15 @@ Q_SIGNALS:
     void MouseDown(short Button, short Shift, float X, float Y);
     void MouseUp(short Button, short Shift, float X, float Y);
     void MouseMove(short Button, short Shift, float X, float Y);
+    // Shown again after being hidden, the graph restarted its step timer just now: a timer that
+    // should fire with it (the tick) restarts too, so both share their wakeups again.
+    void stepsRestarted();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void changeEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -203,6 +207,7 @@ protected:
     // The graph's host side; protected so that a test can watch what gets painted.
     bool userMode() const override { return m_userMode; }
     bool onScreen() const override;
+    qint64 nowNs() const override;
     void markChanged(const QString& name) override { Q_EMIT propertyChanged(name); }
     float scaleWidth() const override { return float(contentsRect().width()); }
     float scaleHeight() const override { return float(contentsRect().height()); }

@@ -116,6 +116,11 @@ void frmGraph::buildContent() {
         w->installEventFilter(this);
     }
     picStatus->setFont(picIn->font());
+    // The graph's steps and the tick share their wakeups once both timers start together.
+    connect(Graph, &SuperGraph::stepsRestarted, this, [this] {
+        if (m_monitor->isActive())
+            m_monitor->start(m_monitor->interval());
+    });
     connect(Graph, &SuperGraph::MouseDown, this, [this](short button, short, float x, float y) {
         contentMouseDown(button, Graph->mapToGlobal(QPointF(x, y)).toPoint());
     });

@@ -16,6 +16,7 @@ public:
 
     bool userMode() const override { return user; }
     bool onScreen() const override { return shown; }
+    qint64 nowNs() const override { return nowMs * 1000000; }
     void markChanged(const QString& name) override { changed.append(name); }
     float scaleWidth() const override { return width; }
     float scaleHeight() const override { return height; }
@@ -46,6 +47,7 @@ public:
 
     bool user = true;
     bool shown = true;
+    qint64 nowMs = 0; // the clock that times a hidden graph's steps
     float width, height;
     GraphControl* control = nullptr;
     QStringList changed;

@@ -172,6 +172,81 @@ private Q_SLOTS:
         QVERIFY(!f.control.Timer1().isActive());
     }
 
+    // Hidden, the timer stops; the steps it would have taken come when a value comes in (with
+    // the value they would have taken) and when the graph is shown, which restarts the timer.
+    // The samples and the grid end as for a graph whose timer fired all along.
+    void hiddenStepsWithoutItsTimer_data() {
+        QTest::addColumn<QList<int>>("valuesAtMs"); // a value comes in at each of these times
+        QTest::addColumn<int>("shownAtMs");
+        QTest::newRow("none due") << QList<int>{50} << 90;
+        QTest::newRow("one step a tick") << QList<int>{100, 200, 300, 400} << 450;
+        QTest::newRow("ticks between steps") << QList<int>{40, 80, 130, 260, 270} << 300;
+        QTest::newRow("long gap, steps beyond the width")
+            << QList<int>{100, 200} << 200 + 100 * 1000;
+        QTest::newRow("shown right at a step") << QList<int>{150} << 500;
+    }
+    void hiddenStepsWithoutItsTimer() {
+        QFETCH(QList<int>, valuesAtMs);
+        QFETCH(int, shownAtMs);
+        Fixture hidden(60), reference(60);
+        for (Fixture* f : {&hidden, &reference}) {
+            f->control.setGridSize(7);
+            f->control.setAutomove(true);
+            f->control.setAutoupdateInterval(100);
+        }
+        reference.control.setAutomove(false); // stepped by hand, as its timer would have
+        reference.control.setAutomove(true);
+        reference.control.setAutoupdateInterval(0);
+        hidden.host.shown = false;
+        hidden.control.hidden();
+        QVERIFY(!hidden.control.Timer1().isActive());
+        const size_t beforeHiding = hidden.host.damages.size();
+        // The reference steps at 100, 200, ... ms; a value at a step's moment comes after it.
+        int stepsDone = 0;
+        const auto stepReferenceTo = [&](int ms) {
+            for (; (stepsDone + 1) * 100 <= ms; ++stepsDone)
+                reference.control.MoveGraph();
+        };
+        double value = 1;
+        for (int ms : valuesAtMs) {
+            stepReferenceTo(ms);
+            reference.control.setValue1(value);
+            reference.control.setValue2(-value);
+            hidden.host.nowMs = ms;
+            hidden.control.setValue1(value);
+            hidden.control.setValue2(-value);
+            QVERIFY(!hidden.control.Timer1().isActive());
+            value += 1;
+        }
+        stepReferenceTo(shownAtMs);
+        hidden.host.nowMs = shownAtMs;
+        hidden.host.shown = true;
+        QCOMPARE(hidden.host.damages.size(), beforeHiding); // nothing painted while hidden
+        QVERIFY(hidden.control.shown());
+        QCOMPARE(hidden.host.damages.size(), beforeHiding + 1); // one redraw brings it up
+        QVERIFY(hidden.control.Timer1().isActive());
+        QCOMPARE(hidden.control.GridOffset(), reference.control.GridOffset());
+        const GraphSamples& h = hidden.control.samples();
+        const GraphSamples& r = reference.control.samples();
+        QCOMPARE(h.upper(), r.upper());
+        for (qint64 i = 0; i <= r.upper(); ++i) {
+            QCOMPARE(h.sample1(i), r.sample1(i));
+            QCOMPARE(h.sample2(i), r.sample2(i));
+        }
+    }
+
+    // Never told it was hidden: the first step that finds it off screen stops the timer.
+    void offScreenTimerStopsItself() {
+        Fixture f;
+        f.control.setAutomove(true);
+        f.control.setAutoupdateInterval(10);
+        f.host.shown = false;
+        QTRY_VERIFY_WITH_TIMEOUT(!f.control.Timer1().isActive(), 2000);
+        f.host.shown = true;
+        QVERIFY(f.control.shown());
+        QVERIFY(f.control.Timer1().isActive());
+    }
+
     // Loaded with Automove on: the timer starts only with the first resize.
     void loadedTimerStartsAtFirstResize() {
         FakeGraphHost host(200, 100);
