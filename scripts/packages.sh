@@ -28,7 +28,7 @@ ensure_packages() {
 }
 
 BUILD_PACKAGES=(build-essential cmake qt6-base-dev qt6-base-dev-tools libgl-dev
-  libbenchmark-dev fp-utils libmnl-dev pkg-config)
+  libbenchmark-dev fp-utils libmnl-dev pkg-config libqt6sql6-sqlite)
 E2E_PACKAGES=(xvfb xauth xdotool x11-utils imagemagick trayer openbox dbus-x11 at-spi2-core
   python3-pyatspi gir1.2-atspi-2.0 iproute2 file
   sway waybar xwayland grim qt6-wayland libglib2.0-bin passwd util-linux
@@ -36,6 +36,6 @@ E2E_PACKAGES=(xvfb xauth xdotool x11-utils imagemagick trayer openbox dbus-x11 a
 # The fuzz targets build with clang and link libFuzzer.
 FUZZ_PACKAGES=(clang libfuzzer-14-dev)
 # What a user of the meter wants beside it: a viewer for the help file, the Wayland platform.
-RUN_PACKAGES=(xchm xdg-utils qt6-wayland)
+RUN_PACKAGES=(xchm xdg-utils qt6-wayland libqt6sql6-sqlite)
 # The Windows table sources cross-built with MinGW-w64 and run under wine.
 WINE_PACKAGES=(wine g++-mingw-w64-x86-64-posix)

@@ -8,11 +8,15 @@
 #include "platform/PlatformChoice.h"
 #include "platform/QtMessageBoxes.h"
 #include "platform/QtNotifyIcon.h"
+#include "platform/QtSaveFileDialog.h"
 #include "platform/QtUrlOpener.h"
 #include "platform/SteadyClock.h"
 #include "platform/SystemIfTable.h"
+#include "platform/SystemWallClock.h"
 #include "platform/TerminationSignals.h"
 #include "route/SystemRouteWatcher.h"
+#include "usage/SqliteUsageStore.h"
+#include "usage/UsageRecorder.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -73,7 +77,12 @@ int main(int argc, char** argv) {
     ModWiretach mod(*table, boxes, clock, SettingsStore::defaultConfigDir(), counters.get(),
                     routes.get());
 
-    frmGraph window({mod, tray, instance, activation, opener, helpFilePath()});
+    SystemWallClock wallClock;
+    SqliteUsageStore usageStore(SqliteUsageStore::defaultDataDir(), wallClock);
+    UsageRecorder usage(mod, usageStore, wallClock);
+    QtSaveFileDialog saveDialog;
+
+    frmGraph window({mod, tray, instance, activation, opener, helpFilePath(), &usage, &saveDialog});
     // A logout, `kill` or Ctrl+C ends the program as Exit does; the session manager asking
     // for the program's data gets the window's place saved.
     TerminationSignals termination;

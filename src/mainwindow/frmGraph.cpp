@@ -24,6 +24,8 @@
 #include "settings/SaveWindowGeometry.h"
 #include "settings/SettingText.h"
 #include "settings/frmOptions.h"
+#include "usage/UsageRecorder.h"
+#include "usage/frmUsage.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -72,6 +74,14 @@ frmGraph::frmGraph(Services services) : QWidget(nullptr), m_s(services) {
     m_monitor = new TrafficMonitor(m_s.mod, *this, this);
     m_trayFeedback = new TrayFeedback(m_s.tray);
     connect(m_monitor, &TrafficMonitor::ticked, this, &frmGraph::showFigures);
+    if (UsageRecorder* usage = m_s.usage) {
+        connect(m_monitor, &TrafficMonitor::ticked, usage,
+                [usage](const TickFigures& f) { usage->record(f.Adapter, f.DeltaIn, f.DeltaOut); });
+        connect(usage, &UsageRecorder::limitReached, this,
+                [this](const QString& title, const QString& text) {
+                    m_s.tray.showMessage(title, text);
+                });
+    }
     // Without an adapter a click on the window is the way to choose one.
     connect(m_drag, &DragForm::ended, this, [this](bool moved) {
         if (!moved && m_noAdapter)
@@ -93,10 +103,16 @@ frmOptions* frmGraph::options() const {
     return m_options.data();
 }
 
+frmUsage* frmGraph::usageWindow() const {
+    return m_usage.data();
+}
+
 frmGraph::~frmGraph() {
     delete m_trayFeedback;
     if (m_options)
         delete m_options;
+    if (m_usage)
+        delete m_usage;
 }
 
 void frmGraph::buildContent() {
@@ -147,6 +163,8 @@ void frmGraph::buildMenu() {
     mnuUseWindowsTotals = item("mnuUseWindowsTotals", "Use Windows Session Totals",
                                &frmGraph::mnuUseWindowsTotals_Click);
     mnuUseWindowsTotals->setCheckable(true);
+    mnuUsage = item("mnuUsage", "Usage History...", &frmGraph::mnuUsage_Click);
+    mnuUsage->setEnabled(m_s.usage && m_s.saveDialog);
     separator("l2");
     mnuAbout = item("mnuAbout", "About Wiretach", &frmGraph::mnuAbout_Click);
     m_s.tray.setMenu(mnuFile);
@@ -187,6 +205,10 @@ bool frmGraph::Form_Load() {
         },
         [&] { m_trayFeedback->add(); },
         [&] { ApplySettings(); },
+        [&] {
+            if (m_s.usage)
+                m_s.usage->start();
+        },
     };
     runSteps(steps);
     return !m_ending;
@@ -370,10 +392,18 @@ void frmGraph::endProgram() {
         return;
     m_ending = true;
     m_monitor->stop();
+    // What was counted since the last write goes to the history now; nobody could answer a
+    // message any more.
+    if (m_s.usage) {
+        m_s.usage->stop();
+        m_s.usage->flush(true);
+    }
     m_trayFeedback->remove();
     hide();
     if (m_options)
         m_options->close();
+    if (m_usage)
+        m_usage->close();
     // A message box waiting for an answer (a signal may end the program at any moment) would
     // keep its own event loop, and the program, running.
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -444,6 +474,18 @@ void frmGraph::mnuUseWindowsTotals_Click() {
     m_s.mod.store.WriteSetting(SettingsKeys::App, SettingsKeys::Settings,
                                QStringLiteral("UseWindowsTotals"), SettingText::fromBool(on));
     m_s.mod.store.save();
+}
+
+void frmGraph::mnuUsage_Click() {
+    if (!m_s.usage || !m_s.saveDialog)
+        return;
+    if (!m_usage) {
+        m_usage = new frmUsage(m_s.mod, *m_s.usage, *m_s.saveDialog);
+        m_usage->Form_Load();
+    }
+    m_usage->show();
+    m_usage->raise();
+    m_usage->activateWindow();
 }
 
 void frmGraph::mnuAbout_Click() {

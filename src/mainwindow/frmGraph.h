@@ -21,8 +21,11 @@ class QMenu;
 class SuperGraph;
 class TrafficMonitor;
 class TrayFeedback;
+class SaveFileDialog;
 class UrlOpener;
+class UsageRecorder;
 class frmOptions;
+class frmUsage;
 
 // The main window: a frameless meter with the graph on top and the upload and download strips
 // below, and the notification icon with its menu.
@@ -37,6 +40,9 @@ public:
         InstanceActivation& activation; // a second start shows this copy's window
         UrlOpener& opener;
         QString helpFile; // the help file's full path
+        // The usage history and where its export is saved; without them the menu item is off.
+        UsageRecorder* usage = nullptr;
+        SaveFileDialog* saveDialog = nullptr;
     };
 
     explicit frmGraph(Services services);
@@ -58,6 +64,7 @@ public:
     void mnuOptions_Click();
     void mnuReset_Click();
     void mnuUseWindowsTotals_Click();
+    void mnuUsage_Click();
     void mnuAbout_Click();
     // A mouse press on the graph or a strip: 1 drags the window, 2 hides it (or, with no tray
     // to bring it back, opens the menu there).
@@ -86,9 +93,11 @@ public:
     QAction* mnuOptions = nullptr;
     QAction* mnuReset = nullptr;
     QAction* mnuUseWindowsTotals = nullptr;
+    QAction* mnuUsage = nullptr;
     QAction* mnuAbout = nullptr;
     TrafficMonitor* monitor() const { return m_monitor; }
     frmOptions* options() const;
+    frmUsage* usageWindow() const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -115,6 +124,7 @@ private:
     DragForm* m_drag = nullptr;
     EdgeResize* m_resize = nullptr;
     QPointer<frmOptions> m_options;
+    QPointer<frmUsage> m_usage;
     bool m_ending = false;
     bool m_noAdapter = false;
     std::optional<TickFigures> m_figures; // the last tick's, for strips written when shown

@@ -5,6 +5,7 @@
 #include "netstat/TableCounterReader.h"
 #include "settings/AppSettings.h"
 #include "settings/SettingsStore.h"
+#include "usage/UsageLedger.h"
 
 #include <memory>
 
@@ -39,6 +40,8 @@ public:
 
     AppSettings settings;
     TrafficStats stats;
+    // The bytes read since the usage history was last written.
+    UsageLedger usage;
     SettingsStore store;
     std::unique_ptr<CIpHelper> objIpHelper;
 

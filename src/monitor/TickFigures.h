@@ -19,6 +19,10 @@ struct TickFigures {
     bool UseWindowsTotals = false;
     // The interface Automatic follows now; empty in a fixed adapter's mode.
     QString Followed;
+    // The octets this tick read, and the interface they crossed (empty when none was read).
+    qint64 DeltaIn = 0;
+    qint64 DeltaOut = 0;
+    QString Adapter;
 };
 
 Q_DECLARE_METATYPE(TickFigures)

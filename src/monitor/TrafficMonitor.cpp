@@ -30,6 +30,8 @@ void TrafficMonitor::UpdateRates(qint32& seconds) {
     if (seconds == 0)
         seconds = 1;
     TrafficStats& s = m_mod.stats;
+    // A reading that fails adds nothing: the next good one carries those octets.
+    s.DeltaIn = s.DeltaOut = 0;
     // One reading of the chosen adapter only; its moment is the middle of the read.
     const qint64 before = m_mod.clock().nowNs();
     const QString description = followed();
@@ -90,6 +92,8 @@ void TrafficMonitor::UpdateRates(qint32& seconds) {
         s.SinceStartIn += dIn;
         s.SinceStartOut += dOut;
     }
+    s.DeltaIn = dIn;
+    s.DeltaOut = dOut;
     s.CurrentIn = qint64(in);
     s.CurrentOut = qint64(out);
     s.ReadAtNs = readAt;
@@ -164,6 +168,9 @@ TickFigures TrafficMonitor::Timer1_Timer() {
     m_figures.OutActive = s.OutActive;
     m_figures.UseWindowsTotals = set.UseWindowsTotals;
     m_figures.Followed = set.Automatic && !s.AdapterMissing ? s.ReadDescription : QString();
+    m_figures.DeltaIn = s.DeltaIn;
+    m_figures.DeltaOut = s.DeltaOut;
+    m_figures.Adapter = s.AdapterMissing ? QString() : s.ReadDescription;
     Q_EMIT ticked(m_figures);
     return m_figures;
 }

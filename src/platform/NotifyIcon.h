@@ -23,6 +23,8 @@ public:
     virtual void setMenu(QMenu* menu) = 0;
     // Whether a tray host is there to show the icon now.
     virtual bool isAvailable() const = 0;
+    // A balloon message beside the icon (where the tray shows none, nothing happens).
+    virtual void showMessage(const QString& title, const QString& text) = 0;
 
 Q_SIGNALS:
     void triggered(); // left click

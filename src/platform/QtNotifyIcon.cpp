@@ -54,3 +54,7 @@ void QtNotifyIcon::setMenu(QMenu* menu) {
 bool QtNotifyIcon::isAvailable() const {
     return QSystemTrayIcon::isSystemTrayAvailable();
 }
+
+void QtNotifyIcon::showMessage(const QString& title, const QString& text) {
+    m_tray.showMessage(title, text, QSystemTrayIcon::Information);
+}

@@ -16,6 +16,7 @@ public:
     void Delete() override;
     void setMenu(QMenu* menu) override;
     bool isAvailable() const override;
+    void showMessage(const QString& title, const QString& text) override;
 
 private:
     void set(const QIcon& icon, const QString& tip);

@@ -37,6 +37,9 @@ struct AppSettings {
     bool UseWindowsTotals = false;
     // Rates (not totals) in bits per second with decimal units.
     bool UseBits = false;
+    // A monthly data limit in MB (1 MB = 1024 KB), 0 for none, and the day its month starts.
+    qint32 UsageLimitMB = 0;
+    qint32 UsageLimitDay = 1;
 };
 
 namespace SettingsKeys {

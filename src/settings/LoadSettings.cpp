@@ -99,4 +99,7 @@ void LoadSettings(AppSettings& s, const SettingsStore& store, float screenWidthT
     l.boolean(s.ShowTotIn, QStringLiteral("ShowTotIn"), true);
     l.boolean(s.UseWindowsTotals, QStringLiteral("UseWindowsTotals"), false);
     l.boolean(s.UseBits, QStringLiteral("UseBits"), false);
+    l.integer(s.UsageLimitMB, QStringLiteral("UsageLimitMB"), 0,
+              between(0, std::numeric_limits<qint32>::max()));
+    l.integer(s.UsageLimitDay, QStringLiteral("UsageLimitDay"), 1, between(1, 31));
 }

@@ -14,12 +14,16 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
+#include <cmath>
+#include <limits>
 
 namespace {
 
@@ -62,8 +66,9 @@ void frmOptions::place(QWidget* w, int left, int top, int width, int height) {
 }
 
 void frmOptions::buildControls() {
-    // Taller than the rectangles below the buttons need: the bits check box has a row of its own.
-    setFixedSize(Twips::toPixelsX(6090, this), Twips::toPixelsY(6900, this));
+    // Taller than the rectangles below the buttons need: the bits check box and the monthly
+    // limit have rows of their own.
+    setFixedSize(Twips::toPixelsX(6090, this), Twips::toPixelsY(7290, this));
 
     auto frame = [this](const char* name, const QString& caption, int l, int t, int w, int h) {
         auto* box = new QGroupBox(caption, this);
@@ -174,6 +179,18 @@ void frmOptions::buildControls() {
     lblFollowed = new QLabel(this);
     lblFollowed->setObjectName("lblFollowed");
     place(lblFollowed, 3180, 6525, 2835, 255);
+    label(this, "Monthly usage limit:", 120, 6915, 1575);
+    spnUsageLimit = control<QDoubleSpinBox>(this, "spnUsageLimit");
+    spnUsageLimit->setDecimals(1);
+    // Whole GB below the largest MB count a setting holds.
+    spnUsageLimit->setRange(0, double(std::numeric_limits<qint32>::max() / 1024));
+    spnUsageLimit->setSuffix(QStringLiteral(" GB"));
+    spnUsageLimit->setSpecialValueText(QStringLiteral("None"));
+    place(spnUsageLimit, 1740, 6870, 1395, 315);
+    label(this, "Month starts on day:", 3240, 6915, 1695);
+    spnUsageLimitDay = control<QSpinBox>(this, "spnUsageLimitDay");
+    spnUsageLimitDay->setRange(1, 31);
+    place(spnUsageLimitDay, 4980, 6870, 1035, 315);
     // Fonts wider than the one the rectangles were made for would cut captions off.
     for (QLabel* caption : findChildren<QLabel*>())
         shrinkToFit(caption);
@@ -251,6 +268,8 @@ bool frmOptions::Form_Load() {
     chkOnTop->setChecked(s.OnTop);
     chkStartMin->setChecked(s.StartMin);
     chkUseBits->setChecked(s.UseBits);
+    spnUsageLimit->setValue(s.UsageLimitMB / 1024.0);
+    spnUsageLimitDay->setValue(s.UsageLimitDay);
     showFollowed();
     if (m_mod.routes())
         m_mod.routes()->changed = [this] { showFollowed(); };
@@ -320,6 +339,8 @@ void frmOptions::SaveSettings() {
     putBool("OnTop", chkOnTop->isChecked());
     putBool("StartMin", chkStartMin->isChecked());
     putBool("UseBits", chkUseBits->isChecked());
+    putInt("UsageLimitMB", qint64(std::llround(spnUsageLimit->value() * 1024)));
+    putInt("UsageLimitDay", spnUsageLimitDay->value());
     const char* showKeys[] = {"ShowCurrOut", "ShowMaxOut", "ShowAvrOut", "ShowTotOut",
                               "ShowCurrIn",  "ShowMaxIn",  "ShowAvrIn",  "ShowTotIn"};
     for (int i = 0; i < 8; ++i)

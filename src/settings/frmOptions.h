@@ -9,10 +9,12 @@ class ModWiretach;
 class OptionsHost;
 class QCheckBox;
 class QComboBox;
+class QDoubleSpinBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
+class QSpinBox;
 
 // The options dialog: the adapter and every display setting. Modeless; edits live in the
 // controls until Apply or Close saves them.
@@ -68,6 +70,8 @@ private:
     QCheckBox* chkStartMin = nullptr;
     QCheckBox* chkUseBits = nullptr;
     QLabel* lblFollowed = nullptr;
+    QDoubleSpinBox* spnUsageLimit = nullptr; // GB, 0 for no limit
+    QSpinBox* spnUsageLimitDay = nullptr;
     ColorSwatch* clrIn = nullptr;
     ColorSwatch* clrOut = nullptr;
     ColorSwatch* clrGrid = nullptr;

@@ -6,6 +6,7 @@
 #   run-e2e.sh PROGRAM ARTIFACT_DIR
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+. "$here/desktop-lib.sh"
 
 if [ "${1:-}" != "--inside" ]; then
   program=$(readlink -f "$1"); artifacts=$2
@@ -16,25 +17,7 @@ if [ "${1:-}" != "--inside" ]; then
   /usr/bin/python3 -c 'import pyatspi' || { echo "missing python3-pyatspi" >&2; exit 1; }
   mkdir -p "$artifacts"
   ns=wt-e2e-$$; peer=wt-e2ep-$$
-  cleanup() { ip netns pids "$ns" 2>/dev/null | xargs -r kill -9 2>/dev/null || true
-              ip netns pids "$peer" 2>/dev/null | xargs -r kill -9 2>/dev/null || true
-              ip netns del "$ns" 2>/dev/null || true; ip netns del "$peer" 2>/dev/null || true; }
-  trap cleanup EXIT
-  if ! ip netns add "$ns" 2>/dev/null; then echo "SKIP: network namespaces cannot be made here"; exit 77; fi
-  ip netns add "$peer"
-  ip -n "$ns" link set lo up
-  ip -n "$ns" link add wt0 address 02:00:00:00:01:01 type veth peer name wt1 address 02:00:00:00:01:02
-  ip netns exec "$ns" sysctl -qw net.ipv6.conf.wt0.disable_ipv6=1
-  ip -n "$ns" link set wt1 netns "$peer"
-  ip netns exec "$peer" sysctl -qw net.ipv6.conf.wt1.disable_ipv6=1
-  ip -n "$ns" addr add 10.98.0.1/24 dev wt0
-  ip -n "$peer" addr add 10.98.0.2/24 dev wt1
-  ip -n "$ns" link set wt0 up; ip -n "$peer" link set wt1 up
-  ip -n "$ns" neigh replace 10.98.0.2 lladdr 02:00:00:00:01:02 dev wt0 nud permanent
-  ip -n "$peer" neigh replace 10.98.0.1 lladdr 02:00:00:00:01:01 dev wt1 nud permanent
-  # Sinks on both sides, so that no datagram is answered.
-  ip netns exec "$ns" /usr/bin/python3 "$here/sink.py" 9000 & disown
-  ip netns exec "$peer" /usr/bin/python3 "$here/sink.py" 9000 & disown
+  veth_pair "$ns" "$peer" 10.98.0 01
   WT_PEER_NS=$peer ip netns exec "$ns" dbus-run-session -- "$0" --inside "$program" "$(readlink -f "$artifacts")" 2>&1 |
     grep --line-buffered -vE 'dbus-daemon|SpiRegistry' || exit "${PIPESTATUS[0]}"
   exit "${PIPESTATUS[0]}"
@@ -58,24 +41,7 @@ a11y() { /usr/bin/python3 "$here/a11y.py" "$@"; }
 wait_for() { local t=$1; shift; local end=$((SECONDS + t)); until "$@" >/dev/null 2>&1; do
   [ $SECONDS -ge $end ] && return 1; sleep 0.2; done; }
 
-exec 3<> "$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-wait_for 10 test -s "$work/display" || { echo "Xvfb did not start"; exit 1; }
-export DISPLAY=:$(head -1 "$work/display")
-# Services that D-Bus starts (the accessibility bus above all) get this desktop's own folders;
-# with the bus's environment they would share ~/.cache/at-spi with every other desktop of the
-# same user, and one ending would take the bus away from the others.
-dbus-update-activation-environment DISPLAY="$DISPLAY" HOME="$HOME" XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR" \
-  XDG_CONFIG_HOME="$XDG_CONFIG_HOME" >/dev/null 2>&1
-openbox >"$work/openbox.log" 2>&1 &
-# The tray host now and then fails to come up on a fresh server: give it three tries.
-for try in 1 2 3; do
-  trayer --edge bottom --align right --widthtype request --height 24 --SetDockType true \
-    --expand false >>"$work/trayer.log" 2>&1 &
-  wait_for 5 xdotool search --class trayer && { trayer_pid=$!; break; }
-  kill $! 2>/dev/null
-  [ "$try" = 3 ] && { echo "the tray host did not start:"; cat "$work/trayer.log"; exit 1; }
-done
+start_desktop
 
 start_program() { "$program" >"$work/program.log" 2>&1 & program_pid=$!; }
 main_window() { xdotool search --name '^Wiretach2$' | while read -r w; do
@@ -95,7 +61,7 @@ click_tray() { local x y w h; read -r x y w h <<<"$(tray_icon)"; xdotool mousemo
 menu_shown() { xwininfo -root -tree | grep '"wiretach2" "Wiretach2"' | grep -qE ' 2[0-9][0-9]x1[0-9][0-9]\+'; }
 # Opens the tray menu with a right click and chooses the item so many places down (separators
 # are skipped): 1 Restore, 2 Exit, 3 Help, 4 Options, 5 Reset Totals, 6 Use Windows Session
-# Totals, 7 About Wiretach.
+# Totals, 7 Usage History..., 8 About Wiretach.
 menu_choose() {
   click_tray 3
   # Under heavy load the XEmbed menu now and then does not open on the first click (cause not

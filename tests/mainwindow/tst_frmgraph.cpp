@@ -255,9 +255,9 @@ private Q_SLOTS:
         QStringList items;
         for (QAction* a : f.window.mnuFile->actions())
             items << (a->isSeparator() ? QStringLiteral("-") : a->text());
-        QCOMPARE(items,
-                 (QStringList{"Restore", "-", "Exit", "-", "Help", "-", "Options", "Reset Totals",
-                              "Use Windows Session Totals", "-", "About Wiretach"}));
+        QCOMPARE(items, (QStringList{"Restore", "-", "Exit", "-", "Help", "-", "Options",
+                                     "Reset Totals", "Use Windows Session Totals",
+                                     "Usage History...", "-", "About Wiretach"}));
         QVERIFY(f.window.mnuUseWindowsTotals->isChecked());
         QVERIFY(!f.window.mnuReset->isEnabled());
         // The tray shows this very menu (XEmbed on a right click, StatusNotifier over D-Bus).

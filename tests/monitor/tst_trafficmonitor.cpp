@@ -337,6 +337,7 @@ private Q_SLOTS:
         QFETCH(SourceTicks, ticks);
         ReaderFixture f;
         int n = 0;
+        qint64 lastSinceStart = 0;
         for (const SourceTick& e : ticks) {
             ++n;
             if (e.present)
@@ -355,6 +356,10 @@ private Q_SLOTS:
             QVERIFY2(s.SinceStartIn == e.sinceStart && s.SinceStartOut == e.sinceStart, at);
             QVERIFY2(s.SessionIn == e.session && s.SessionOut == e.session, at);
             QVERIFY2(t.PrevIn == e.sinceStart, at); // the totals since the start are shown
+            // The usage history gets each tick's octets: exactly what the totals count.
+            QVERIFY2(t.DeltaIn == e.sinceStart - lastSinceStart && t.DeltaOut == t.DeltaIn, at);
+            QVERIFY2(t.Adapter == (e.present ? QStringLiteral("eth0") : QString()), at);
+            lastSinceStart = e.sinceStart;
         }
         QCOMPARE(f.reader.reads, int(ticks.size())); // one reading of one adapter per tick
         QCOMPARE(f.table.calls, 0);                  // and never the whole table

@@ -12,11 +12,13 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -176,6 +178,36 @@ private Q_SLOTS:
         QVERIFY(again.Form_Load());
         QVERIFY(f.mod.settings.UseBits);
         QVERIFY(again.findChild<QCheckBox*>("chkUseBits")->isChecked());
+    }
+
+    // The monthly limit: none in a file without the keys, stored in MB by Apply, shown again;
+    // its row lies inside the dialog, under everything that was there.
+    void usageLimitStoredAndReloaded() {
+        Fixture f;
+        f.store("UseBars", "True");
+        QVERIFY(f.dialog.Form_Load());
+        auto* limit = f.child<QDoubleSpinBox>("spnUsageLimit");
+        auto* day = f.child<QSpinBox>("spnUsageLimitDay");
+        QCOMPARE(limit->text(), QStringLiteral("None"));
+        QCOMPARE(day->value(), 1);
+        for (QWidget* mine : {static_cast<QWidget*>(limit), static_cast<QWidget*>(day)}) {
+            QVERIFY(f.dialog.rect().contains(mine->geometry()));
+            for (QWidget* other : f.dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (other != mine && other->y() < limit->y())
+                    QVERIFY2(!other->geometry().intersects(mine->geometry()),
+                             qPrintable(other->objectName()));
+        }
+        limit->setValue(2.5);
+        day->setValue(15);
+        f.dialog.cmdOK_Click();
+        QCOMPARE(f.stored("UsageLimitMB"), QStringLiteral("2560"));
+        QCOMPARE(f.stored("UsageLimitDay"), QStringLiteral("15"));
+        frmOptions again(f.mod, f.host);
+        again.setAttribute(Qt::WA_DeleteOnClose, false);
+        QVERIFY(again.Form_Load());
+        QCOMPARE(f.mod.settings.UsageLimitMB, 2560);
+        QCOMPARE(again.findChild<QDoubleSpinBox*>("spnUsageLimit")->value(), 2.5);
+        QCOMPARE(again.findChild<QSpinBox*>("spnUsageLimitDay")->value(), 15);
     }
 
     // Automatic: a first entry stored as a key of its own; the description keeps the adapter it

@@ -49,6 +49,8 @@ private Q_SLOTS:
             QVERIFY(flag);
         QCOMPARE(s.UseWindowsTotals, false);
         QCOMPARE(s.UseBits, false);
+        QCOMPARE(s.UsageLimitMB, 0);
+        QCOMPARE(s.UsageLimitDay, 1);
         QCOMPARE(s.Automatic, false);
         QCOMPARE(store.ReadSetting(App, Settings, "Width", 2715), QStringLiteral("2715"));
         QCOMPARE(store.ReadSetting(App, Settings, "OnTop", true), QStringLiteral("True"));

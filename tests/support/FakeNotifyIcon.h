@@ -17,6 +17,7 @@ public:
     QList<Call> calls;
     QPointer<QMenu> menu; // the menu the tray would show
     bool available = true;
+    QList<QPair<QString, QString>> messages; // title and text of each balloon
 
     void Add(const QIcon& icon, const QString& tip) override {
         calls.append({Call::Add, icon, tip.left(MaxTipLength)});
@@ -27,4 +28,7 @@ public:
     void Delete() override { calls.append({Call::Delete, {}, {}}); }
     void setMenu(QMenu* m) override { menu = m; }
     bool isAvailable() const override { return available; }
+    void showMessage(const QString& title, const QString& text) override {
+        messages.append({title, text});
+    }
 };

@@ -10,11 +10,16 @@
 #include "support/FakeInstanceGuard.h"
 #include "support/FakeMessageBoxes.h"
 #include "support/FakeNotifyIcon.h"
+#include "support/FakeSaveFileDialog.h"
 #include "support/FakeUrlOpener.h"
+#include "support/FakeUsageStore.h"
+#include "support/FakeWallClock.h"
+#include "usage/UsageRecorder.h"
 
 #include <QTemporaryDir>
 
-// A whole program state with fakes for every seam, and its main window: adapters eth0 and lo.
+// A whole program state with fakes for every seam, and its main window: adapters eth0 and lo, a
+// usage history in memory.
 struct MainWindowFixture {
     QTemporaryDir dir;
     FakeIfTable table;
@@ -26,7 +31,11 @@ struct MainWindowFixture {
     FakeUrlOpener opener;
     ModWiretach mod{table, boxes, clock, dir.path()};
     QString helpFile = dir.filePath("Wiretach2.chm");
-    frmGraph window{{mod, tray, instance, activation, opener, helpFile}};
+    FakeUsageStore usageStore;
+    FakeWallClock wall;
+    UsageRecorder usage{mod, usageStore, wall};
+    FakeSaveFileDialog saveDialog;
+    frmGraph window{{mod, tray, instance, activation, opener, helpFile, &usage, &saveDialog}};
 
     MainWindowFixture() { table.rows = {{"eth0", 1000, 2000}, {"lo", 5, 5}}; }
     ~MainWindowFixture() {

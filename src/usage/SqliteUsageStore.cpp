@@ -1,0 +1,273 @@
+#include "usage/SqliteUsageStore.h"
+
+#include "platform/WallClock.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <functional>
+
+namespace {
+
+const QString kDriver = QStringLiteral("QSQLITE");
+const QString kRetry = QStringLiteral("Wiretach goes on measuring and tries again in a minute.");
+
+// SQLite's primary result codes (the low byte of an extended code).
+enum SqliteCode {
+    Busy = 5,
+    Locked = 6,
+    ReadOnly = 8,
+    IoError = 10,
+    Corrupt = 11,
+    Full = 13,
+    CantOpen = 14,
+    NotADatabase = 26
+};
+
+int primaryCode(const QSqlError& error) {
+    bool ok = false;
+    const int code = error.nativeErrorCode().toInt(&ok);
+    return ok ? code & 0xff : -1;
+}
+
+// One step per schema version: step i brings a file from version i to i + 1.
+const QList<QStringList> kMigrations = {
+    {QStringLiteral("CREATE TABLE usage_day (adapter TEXT NOT NULL, day TEXT NOT NULL, "
+                    "download INTEGER NOT NULL DEFAULT 0, upload INTEGER NOT NULL DEFAULT 0, "
+                    "PRIMARY KEY (adapter, day)) WITHOUT ROWID"),
+     QStringLiteral("CREATE INDEX usage_day_by_day ON usage_day (day)")},
+};
+
+} // namespace
+
+SqliteUsageStore::SqliteUsageStore(QString dataDir, WallClock& clock)
+    : m_dir(std::move(dataDir)), m_clock(clock),
+      m_connection(QStringLiteral("wiretach-usage-%1").arg(quintptr(this))) {
+    static_assert(SchemaVersion == 1, "one migration step per schema version");
+}
+
+SqliteUsageStore::~SqliteUsageStore() {
+    close();
+}
+
+QString SqliteUsageStore::defaultDataDir() {
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+QString SqliteUsageStore::filePath() const {
+    return QDir(m_dir).filePath(QStringLiteral("usage.sqlite"));
+}
+
+QSqlDatabase SqliteUsageStore::database() const {
+    return QSqlDatabase::database(m_connection, false);
+}
+
+void SqliteUsageStore::close() {
+    if (QSqlDatabase::contains(m_connection)) {
+        {
+            QSqlDatabase db = database();
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(m_connection);
+    }
+    m_open = false;
+}
+
+bool SqliteUsageStore::isCorrupt(const QSqlError& error) {
+    const int code = primaryCode(error);
+    return code == Corrupt || code == NotADatabase;
+}
+
+UsageStore::Result SqliteUsageStore::failure(const QString& doing, const QSqlError& error) const {
+    const QString file = QDir::toNativeSeparators(filePath());
+    switch (primaryCode(error)) {
+    case Busy:
+    case Locked:
+        return {false, QStringLiteral("The usage history %1 is in use by another program and "
+                                      "could not be %2.\n%3")
+                           .arg(file, doing, kRetry)};
+    case Full:
+        return {false, QStringLiteral("The disk that holds the usage history %1 is full; the "
+                                      "history could not be %2.\n%3")
+                           .arg(file, doing, kRetry)};
+    default:
+        return {false, QStringLiteral("The usage history %1 could not be %2: %3.\n%4")
+                           .arg(file, doing, error.text().trimmed(), kRetry)};
+    }
+}
+
+UsageStore::Result SqliteUsageStore::open() {
+    if (m_open)
+        return {};
+    if (!QSqlDatabase::isDriverAvailable(kDriver))
+        return {false, QStringLiteral("Usage history needs Qt's SQLite driver (Debian's package "
+                                      "libqt6sql6-sqlite), which is not installed.\n%1")
+                           .arg(kRetry)};
+    if (!QDir().mkpath(m_dir))
+        return {false, QStringLiteral("The folder %1 for the usage history cannot be made.\n%2")
+                           .arg(QDir::toNativeSeparators(m_dir), kRetry)};
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(kDriver, m_connection);
+        db.setDatabaseName(filePath());
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(BusyTimeoutMs));
+        if (!db.open()) {
+            const Result r = failure(QStringLiteral("opened"), db.lastError());
+            db = QSqlDatabase();
+            close();
+            return r;
+        }
+        // Reading the header proves the file is a database; quick_check finds broken pages.
+        QSqlQuery q(db);
+        bool corrupt = false;
+        if (!q.exec(QStringLiteral("PRAGMA quick_check"))) {
+            corrupt = isCorrupt(q.lastError());
+            if (!corrupt) {
+                const Result r = failure(QStringLiteral("opened"), q.lastError());
+                q = QSqlQuery();
+                db = QSqlDatabase();
+                close();
+                return r;
+            }
+        } else {
+            corrupt = !q.next() || q.value(0).toString() != QStringLiteral("ok");
+        }
+        q = QSqlQuery();
+        db = QSqlDatabase();
+        if (corrupt)
+            return moveAside();
+    }
+    QSqlDatabase db = database();
+    QSqlQuery q(db);
+    // WAL: a write never rewrites the pages a crash could leave half written; NORMAL
+    // synchronisation keeps every committed write across a killed program.
+    q.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+    q.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
+    const Result r = migrate(db);
+    if (!r.ok) {
+        q = QSqlQuery();
+        db = QSqlDatabase();
+        close();
+        return r;
+    }
+    m_open = true;
+    return {};
+}
+
+UsageStore::Result SqliteUsageStore::migrate(QSqlDatabase& db) {
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next())
+        return failure(QStringLiteral("read"), q.lastError());
+    int version = q.value(0).toInt();
+    if (version > SchemaVersion)
+        return {false, QStringLiteral("The usage history %1 was written by a newer version of "
+                                      "Wiretach; it is left as it is and no usage is recorded.")
+                           .arg(QDir::toNativeSeparators(filePath()))};
+    for (; version < SchemaVersion; ++version) {
+        if (!db.transaction())
+            return failure(QStringLiteral("prepared"), db.lastError());
+        QStringList steps = kMigrations[version];
+        steps << QStringLiteral("PRAGMA user_version = %1").arg(version + 1);
+        for (const QString& sql : steps)
+            if (!q.exec(sql)) {
+                const Result r = failure(QStringLiteral("prepared"), q.lastError());
+                db.rollback();
+                return r;
+            }
+        if (!db.commit()) {
+            const Result r = failure(QStringLiteral("prepared"), db.lastError());
+            db.rollback();
+            return r;
+        }
+    }
+    return {};
+}
+
+UsageStore::Result SqliteUsageStore::moveAside() {
+    close();
+    const QString file = filePath();
+    const QString stem =
+        file + QStringLiteral(".corrupt-") + m_clock.now().date().toString(Qt::ISODate);
+    QString aside = stem;
+    for (int n = 2; QFile::exists(aside); ++n)
+        aside = stem + QLatin1Char('-') + QString::number(n);
+    if (!QFile::rename(file, aside))
+        return {false, QStringLiteral("The usage history %1 is not a valid database and could not "
+                                      "be moved aside.\n%2")
+                           .arg(QDir::toNativeSeparators(file), kRetry)};
+    // Its journal belongs to it: left beside a new file it would be read into that one.
+    for (const QString& suffix : {QStringLiteral("-wal"), QStringLiteral("-shm")})
+        if (QFile::exists(file + suffix) && !QFile::rename(file + suffix, aside + suffix))
+            QFile::remove(file + suffix);
+    m_notice = QStringLiteral("The usage history %1 was not a valid database. It was moved aside "
+                              "to %2 and a new history was started.")
+                   .arg(QDir::toNativeSeparators(file), QDir::toNativeSeparators(aside));
+    return open();
+}
+
+UsageStore::Result SqliteUsageStore::add(const UsageRows& rows) {
+    Result r = open();
+    for (int attempt = 0; r.ok && attempt < 2; ++attempt) {
+        QSqlDatabase db = database();
+        QSqlError error;
+        if (!db.transaction()) {
+            error = db.lastError();
+        } else {
+            QSqlQuery q(db);
+            q.prepare(QStringLiteral(
+                "INSERT INTO usage_day (adapter, day, download, upload) VALUES (?, ?, ?, ?) "
+                "ON CONFLICT (adapter, day) DO UPDATE SET download = download + "
+                "excluded.download, upload = upload + excluded.upload"));
+            for (const UsageRow& row : rows) {
+                q.addBindValue(row.adapter);
+                q.addBindValue(row.day.toString(Qt::ISODate));
+                q.addBindValue(row.download);
+                q.addBindValue(row.upload);
+                if (!q.exec()) {
+                    error = q.lastError();
+                    break;
+                }
+            }
+            q = QSqlQuery();
+            if (!error.isValid() && !db.commit())
+                error = db.lastError();
+            if (error.isValid())
+                db.rollback();
+        }
+        if (!error.isValid())
+            break;
+        // The file was broken under the running program: start anew and write there.
+        if (attempt == 0 && isCorrupt(error)) {
+            db = QSqlDatabase();
+            r = moveAside();
+            continue;
+        }
+        r = failure(QStringLiteral("saved"), error);
+    }
+    if (r.ok && !m_notice.isEmpty())
+        r.message = std::exchange(m_notice, QString());
+    return r;
+}
+
+UsageStore::Result SqliteUsageStore::read(QDate from, UsageRows& rows) {
+    rows.clear();
+    Result r = open();
+    if (!r.ok)
+        return r;
+    QSqlQuery q(database());
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT adapter, day, download, upload FROM usage_day WHERE day >= ? "
+                             "ORDER BY day, adapter"));
+    // Every ISO date sorts after "0".
+    q.addBindValue(from.isNull() ? QStringLiteral("0") : from.toString(Qt::ISODate));
+    if (!q.exec())
+        return failure(QStringLiteral("read"), q.lastError());
+    while (q.next())
+        rows.append({q.value(0).toString(), QDate::fromString(q.value(1).toString(), Qt::ISODate),
+                     q.value(2).toLongLong(), q.value(3).toLongLong()});
+    if (!m_notice.isEmpty())
+        r.message = std::exchange(m_notice, QString());
+    return r;
+}

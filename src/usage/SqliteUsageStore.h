@@ -1,0 +1,46 @@
+#pragma once
+
+#include "usage/UsageStore.h"
+
+class QSqlDatabase;
+class QSqlError;
+class WallClock;
+
+// The usage history in an SQLite file, usage.sqlite in the program's data folder: WAL journal,
+// one transaction per write, the schema's version in PRAGMA user_version. The file is opened on
+// the first use, not at start. A file that is not a valid database is moved aside and a new one
+// started; a full disk, a locked file or a folder that cannot be written fail the write, which
+// can be tried again later.
+class SqliteUsageStore : public UsageStore {
+public:
+    // dataDir: the folder of the file; clock: the date in the name of a file moved aside.
+    SqliteUsageStore(QString dataDir, WallClock& clock);
+    ~SqliteUsageStore() override;
+
+    Result add(const UsageRows& rows) override;
+    Result read(QDate from, UsageRows& rows) override;
+
+    QString filePath() const;
+    // The user's data folder for the program (~/.local/share/Wiretach2).
+    static QString defaultDataDir();
+
+    static constexpr int SchemaVersion = 1;
+    // A lock held by another program is waited for this long before the write gives up.
+    static constexpr int BusyTimeoutMs = 100;
+
+private:
+    Result open();
+    // The schema brought up to SchemaVersion, one step per version, each in its transaction.
+    Result migrate(QSqlDatabase& db);
+    Result moveAside();
+    void close();
+    Result failure(const QString& doing, const QSqlError& error) const;
+    static bool isCorrupt(const QSqlError& error);
+    QSqlDatabase database() const;
+
+    QString m_dir;
+    WallClock& m_clock;
+    QString m_connection;
+    bool m_open = false;
+    QString m_notice; // told with the next result: the file was replaced
+};

@@ -1,0 +1,33 @@
+#include "usage/UsageCsv.h"
+
+#include <algorithm>
+
+namespace {
+
+// Quoted when a separator, quote, line break or edge space would change the field's meaning.
+QString field(const QString& text) {
+    const bool plain = !text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) &&
+                       !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')) &&
+                       text.trimmed() == text;
+    if (plain)
+        return text;
+    QString quoted = text;
+    quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+} // namespace
+
+QString UsageCsv::text(const UsageRows& rows) {
+    UsageRows sorted = rows;
+    std::sort(sorted.begin(), sorted.end(), [](const UsageRow& a, const UsageRow& b) {
+        return a.day != b.day ? a.day < b.day : a.adapter < b.adapter;
+    });
+    QString out = header() + QStringLiteral("\r\n");
+    for (const UsageRow& r : sorted)
+        out += r.day.toString(Qt::ISODate) + QLatin1Char(',') + field(r.adapter) +
+               QLatin1Char(',') + QString::number(r.download) + QLatin1Char(',') +
+               QString::number(r.upload) + QLatin1Char(',') +
+               QString::number(r.download + r.upload) + QStringLiteral("\r\n");
+    return out;
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "usage/UsageRow.h"
+
+// The history as CSV (RFC 4180): one line per adapter and day, oldest first, ISO dates and
+// bytes as plain integers, so that any spreadsheet or script reads it without guessing.
+class UsageCsv {
+public:
+    static QString text(const UsageRows& rows);
+    static QString header() {
+        return QStringLiteral("date,adapter,download_bytes,upload_bytes,total_bytes");
+    }
+};

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "usage/UsageRow.h"
+
+#include <QObject>
+#include <QTimer>
+
+class ModWiretach;
+class UsageStore;
+class WallClock;
+
+// Keeps the usage history: the tick's bytes are counted in memory (the tick never waits for
+// the disk) and written in one batch at most once a minute, at Exit and at a termination
+// signal. A write that fails keeps the bytes for the next try and tells the user once; after
+// each write the monthly limit is checked.
+class UsageRecorder : public QObject {
+    Q_OBJECT
+public:
+    UsageRecorder(ModWiretach& mod, UsageStore& store, WallClock& clock, QObject* parent = nullptr);
+
+    void start() { m_timer.start(); }
+    void stop() { m_timer.stop(); }
+    const QTimer& timer() const { return m_timer; }
+
+    // A reading's bytes, on the day the wall clock names now.
+    void record(const QString& adapter, qint64 download, qint64 upload);
+    // Writes what was counted. quiet: the program is ending, no message can wait for an answer.
+    bool flush(bool quiet = false);
+    // Stored and not yet written rows from `from` on; problem: why the store could not be read.
+    UsageRows rows(QDate from, QString* problem = nullptr);
+    QDate today() const;
+
+    static constexpr int FlushIntervalMs = 60'000;
+
+Q_SIGNALS:
+    // The monthly limit reached 90 or 100 per cent: once per share and month.
+    void limitReached(const QString& title, const QString& text);
+
+private:
+    void tell(const QString& text);
+    void checkLimit();
+
+    ModWiretach& m_mod;
+    UsageStore& m_store;
+    WallClock& m_clock;
+    QTimer m_timer;
+    // A write failed and the user was told: quiet until one succeeds.
+    bool m_failing = false;
+};

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "usage/UsageRow.h"
+
+#include <QStringList>
+
+// One line of the Usage window: a day, or a month named by its first day.
+struct UsageTotal {
+    QDate date;
+    qint64 download = 0;
+    qint64 upload = 0;
+    qint64 total() const { return download + upload; }
+};
+
+// The last 31 days and the last 12 calendar months of one adapter or of all, newest first,
+// today and this month included; days and months without traffic read 0.
+class UsageReport {
+public:
+    static constexpr int Days = 31;
+    static constexpr int Months = 12;
+
+    // adapter: empty for all adapters.
+    UsageReport(const UsageRows& rows, const QString& adapter, QDate today);
+
+    const QList<UsageTotal>& days() const { return m_days; }
+    const QList<UsageTotal>& months() const { return m_months; }
+
+    // The earliest day a report for today reads.
+    static QDate firstDayNeeded(QDate today);
+    // The adapters the rows name, sorted.
+    static QStringList adapters(const UsageRows& rows);
+    // The rows of one adapter (all when adapter is empty).
+    static UsageRows only(const UsageRows& rows, const QString& adapter);
+
+private:
+    QList<UsageTotal> m_days;
+    QList<UsageTotal> m_months;
+};

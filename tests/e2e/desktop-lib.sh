@@ -1,0 +1,55 @@
+# Shared by the end-to-end scripts (sourced): a veth pair between two test namespaces, and a
+# headless desktop with a tray host.
+
+# veth_pair NS PEER NET MAC: the namespaces NS and PEER, deleted when the script exits (the test
+# is skipped where they cannot be made); wt0 in NS (NET.1) and wt1 in PEER (NET.2), IPv6 off and
+# static neighbours (nothing but the test's own datagrams crosses), a UDP sink on port 9000 on
+# both sides so that no datagram is answered. MAC: the fifth byte of both addresses, two hex
+# digits.
+veth_pair() {
+  local ns=$1 peer=$2 net=$3 mac=$4 sink
+  sink=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/sink.py
+  # Global: the trap runs after this function has returned.
+  cleanup_ns=$ns cleanup_peer=$peer
+  trap 'for n in "$cleanup_ns" "$cleanup_peer"; do
+          ip netns pids "$n" 2>/dev/null | xargs -r kill -9 2>/dev/null || true
+          ip netns del "$n" 2>/dev/null || true; done' EXIT
+  if ! ip netns add "$ns" 2>/dev/null; then echo "SKIP: network namespaces cannot be made here"; exit 77; fi
+  ip netns add "$peer"
+  ip -n "$ns" link set lo up
+  ip -n "$ns" link add wt0 address "02:00:00:00:$mac:01" type veth peer name wt1 address "02:00:00:00:$mac:02"
+  ip netns exec "$ns" sysctl -qw net.ipv6.conf.wt0.disable_ipv6=1
+  ip -n "$ns" link set wt1 netns "$peer"
+  ip netns exec "$peer" sysctl -qw net.ipv6.conf.wt1.disable_ipv6=1
+  ip -n "$ns" addr add "$net.1/24" dev wt0
+  ip -n "$peer" addr add "$net.2/24" dev wt1
+  ip -n "$ns" link set wt0 up; ip -n "$peer" link set wt1 up
+  ip -n "$ns" neigh replace "$net.2" lladdr "02:00:00:00:$mac:02" dev wt0 nud permanent
+  ip -n "$peer" neigh replace "$net.1" lladdr "02:00:00:00:$mac:01" dev wt1 nud permanent
+  ip netns exec "$ns" /usr/bin/python3 "$sink" 9000 & disown
+  ip netns exec "$peer" /usr/bin/python3 "$sink" 9000 & disown
+}
+
+# start_desktop: Xvfb on a free display, openbox and the tray host trayer, logs in $work; sets
+# DISPLAY and trayer_pid. Needs wait_for and the XDG folders of the test's desktop.
+start_desktop() {
+  exec 3<> "$work/display"
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  wait_for 10 test -s "$work/display" || { echo "Xvfb did not start"; exit 1; }
+  export DISPLAY=:$(head -1 "$work/display")
+  # Services that D-Bus starts (the accessibility bus above all) get this desktop's own folders;
+  # with the bus's environment they would share ~/.cache/at-spi with every other desktop of the
+  # same user, and one ending would take the bus away from the others.
+  dbus-update-activation-environment DISPLAY="$DISPLAY" HOME="$HOME" XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR" \
+    XDG_CONFIG_HOME="$XDG_CONFIG_HOME" >/dev/null 2>&1
+  openbox >"$work/openbox.log" 2>&1 &
+  # The tray host now and then fails to come up on a fresh server: give it three tries.
+  local try
+  for try in 1 2 3; do
+    trayer --edge bottom --align right --widthtype request --height 24 --SetDockType true \
+      --expand false >>"$work/trayer.log" 2>&1 &
+    wait_for 5 xdotool search --class trayer && { trayer_pid=$!; break; }
+    kill $! 2>/dev/null
+    [ "$try" = 3 ] && { echo "the tray host did not start:"; cat "$work/trayer.log"; exit 1; }
+  done
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "usage/UsageStore.h"
+
+#include <map>
+
+// Keeps the history in memory; fails every call with a message while `failure` is set.
+class FakeUsageStore : public UsageStore {
+public:
+    QString failure;
+    int writes = 0;
+    std::map<std::pair<QDate, QString>, std::pair<qint64, qint64>> days;
+
+    Result add(const UsageRows& rows) override {
+        if (!failure.isEmpty())
+            return {false, failure};
+        ++writes;
+        for (const UsageRow& r : rows) {
+            auto& d = days[{r.day, r.adapter}];
+            d.first += r.download;
+            d.second += r.upload;
+        }
+        return {};
+    }
+    Result read(QDate from, UsageRows& rows) override {
+        rows.clear();
+        if (!failure.isEmpty())
+            return {false, failure};
+        for (const auto& [key, sums] : days)
+            if (from.isNull() || key.first >= from)
+                rows.append({key.second, key.first, sums.first, sums.second});
+        return {};
+    }
+};

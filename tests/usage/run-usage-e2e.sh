@@ -1,0 +1,135 @@
+#!/usr/bin/env bash
+# End-to-end test of the usage history: the real program on a desktop (Xvfb, openbox, trayer)
+# inside a network namespace of its own whose adapter wt0 is one end of a veth pair. Known
+# traffic crosses the pair; the day's bytes in the history file must equal what the kernel
+# counted on wt0. Then: kill -9 after a write (the file passes integrity_check and keeps the
+# write), a restart and Exit (the history goes on), a file that is no database (moved aside, a
+# new one started), a data folder that cannot be made (the meter runs and exits normally).
+#   run-usage-e2e.sh PROGRAM ARTIFACT_DIR
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+e2e=$here/../e2e
+. "$e2e/desktop-lib.sh"
+
+if [ "${1:-}" != "--inside" ]; then
+  program=$(readlink -f "$1"); artifacts=$2
+  if [ "$(id -u)" -ne 0 ]; then echo "SKIP: needs root for network namespaces"; exit 77; fi
+  for tool in Xvfb openbox trayer xdotool xwininfo dbus-run-session import ip; do
+    command -v "$tool" >/dev/null || { echo "missing tool: $tool" >&2; exit 1; }
+  done
+  mkdir -p "$artifacts"
+  ns=wt-use-$$; peer=wt-usep-$$
+  veth_pair "$ns" "$peer" 10.97.0 02
+  WT_PEER_NS=$peer ip netns exec "$ns" dbus-run-session -- "$0" --inside "$program" "$(readlink -f "$artifacts")" 2>&1 |
+    grep --line-buffered -vE 'dbus-daemon|SpiRegistry' || exit "${PIPESTATUS[0]}"
+  exit "${PIPESTATUS[0]}"
+fi
+
+# ---- inside the namespace and the session ----
+set +e +o pipefail
+program=$2; artifacts=$3
+work=$(mktemp -d); trap 'kill $(jobs -p) 2>/dev/null; rm -rf "$work"' EXIT
+export XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/config HOME=$work/home
+export XDG_DATA_HOME=$work/data
+mkdir -p "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME/Wiretach2" "$HOME"; chmod 700 "$XDG_RUNTIME_DIR"
+export QT_QPA_PLATFORM=xcb LANG=C.UTF-8 LC_ALL=C.UTF-8
+db=$XDG_DATA_HOME/Wiretach2/usage.sqlite
+failures=0
+step() { echo "== $*"; }
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+ok() { echo "ok: $*"; }
+wait_for() { local t=$1; shift; local end=$((SECONDS + t)); until "$@" >/dev/null 2>&1; do
+  [ $SECONDS -ge $end ] && return 1; sleep 0.5; done; }
+
+start_desktop
+cat >"$XDG_CONFIG_HOME/Wiretach2/Wiretach2.ini" <<INI
+[Adapter]
+InterfaceDescription=wt0
+[Settings]
+RefTime=1
+INI
+
+counter() { cat "/sys/class/net/wt0/statistics/$1_bytes"; }
+# The history's row for wt0 today as "download upload" (empty when none), read as SQLite reads it.
+sql() { /usr/bin/python3 - "$@" <<'PY'
+import sqlite3, sys
+con = sqlite3.connect(sys.argv[1])
+for row in con.execute(sys.argv[2], sys.argv[3:]):
+    print(*row)
+PY
+}
+today_row() { sql "$db" "SELECT download, upload FROM usage_day WHERE adapter = 'wt0' AND day = ?" "$(date +%F)"; }
+row_is() { [ "$(today_row 2>/dev/null)" = "$1" ]; }
+start_program() { "$program" >>"$work/program.log" 2>&1 & program_pid=$!
+  wait_for 10 xdotool search --name '^Wiretach2$' || fail "no window"; sleep 2.5; }
+ended() { ! kill -0 "$program_pid" 2>/dev/null || grep -q zombie "/proc/$program_pid/status"; }
+# Ends the program as a logout would (SIGTERM: the same path as Exit) and checks its exit code.
+stop_program() { kill -TERM "$program_pid"
+  if wait_for 10 ended; then wait "$program_pid"; local rc=$?; [ $rc -eq 0 ] || fail "exit code $rc"
+  else fail "still running after SIGTERM"; kill -9 "$program_pid"; wait "$program_pid"; fi; }
+# traffic IN_DATAGRAMS OUT_DATAGRAMS: 1000-byte payloads both ways within two seconds, then the
+# kernel's byte counts of that traffic in $got_rx $got_tx.
+traffic() { local rx0 tx0; rx0=$(counter rx); tx0=$(counter tx)
+  ip netns exec "$WT_PEER_NS" /usr/bin/python3 "$e2e/send.py" 10.97.0.1 9000 1000 "$1" 1 >/dev/null &
+  /usr/bin/python3 "$e2e/send.py" 10.97.0.2 9000 1000 "$2" 1 >/dev/null; wait
+  sleep 2.5; got_rx=$(( $(counter rx) - rx0 )); got_tx=$(( $(counter tx) - tx0 )); }
+
+# ---------------------------------------------------------------------------------------------
+step "a day's bytes against the kernel's counters"
+start_program
+traffic 3000 1000
+want="$got_rx $got_tx"
+[ "$got_rx" -eq $((3000 * 1042)) ] && ok "the kernel counted $got_rx bytes in, $got_tx out" ||
+  fail "the kernel counted $got_rx bytes in, expected $((3000 * 1042))"
+# The first write comes within a minute of the start.
+if wait_for 75 row_is "$want"; then
+  ok "the history holds today's $want bytes"
+else
+  fail "the history holds '$(today_row)', the kernel counted '$want'"
+fi
+
+step "kill -9 after a write"
+kill -9 "$program_pid"; wait "$program_pid" 2>/dev/null
+[ "$(sql "$db" 'PRAGMA integrity_check')" = ok ] && ok "integrity_check: ok" || fail "integrity_check: $(sql "$db" 'PRAGMA integrity_check')"
+[ "$(sql "$db" 'PRAGMA journal_mode')" = wal ] && ok "WAL journal" || fail "journal mode $(sql "$db" 'PRAGMA journal_mode')"
+[ "$(sql "$db" 'PRAGMA user_version')" = 1 ] && ok "schema version 1" || fail "schema version $(sql "$db" 'PRAGMA user_version')"
+[ "$(today_row)" = "$want" ] && ok "the write survived" || fail "after kill -9: '$(today_row)', expected '$want'"
+
+step "a restart goes on with the history; SIGTERM writes it"
+start_program
+traffic 500 200
+read -r d u <<<"$want"; want="$((d + got_rx)) $((u + got_tx))"
+# The Usage window from the tray menu (Usage History... is the seventh command).
+panel=$(xdotool search --classname '^panel$' | head -1)
+icon=$(xwininfo -tree -id "$panel" | grep '"wiretach2" "Wiretach2"' | head -1 | awk '{print $1}')
+if [ -n "$icon" ]; then
+  eval "$(xwininfo -id "$icon" | awk '/Absolute upper-left X/{print "ix="$4} /Absolute upper-left Y/{print "iy="$4}')"
+  xdotool mousemove $((ix + 10)) $((iy + 10)) click 3; sleep 1
+  for _ in 1 2 3 4 5 6 7; do xdotool key Down; done; xdotool key Return
+  wait_for 10 xdotool search --name '^Wiretach Usage History$' && ok "the tray menu opens the Usage window" ||
+    fail "no Usage window"
+  sleep 1; import -window root "$artifacts/usage-window.png"
+else
+  fail "no tray icon"
+fi
+stop_program
+[ "$(today_row)" = "$want" ] && ok "after a restart and SIGTERM: $want" || fail "after SIGTERM: '$(today_row)', expected '$want'"
+
+step "a file that is no database"
+head -c 20000 /dev/urandom >"$db"; rm -f "$db-wal" "$db-shm"
+start_program
+traffic 100 0
+stop_program
+aside="$db.corrupt-$(date +%F)"
+[ -f "$aside" ] && ok "moved aside to $(basename "$aside")" || fail "no $(basename "$aside"): $(ls "$(dirname "$db")")"
+[ "$(sql "$db" 'PRAGMA integrity_check')" = ok ] && [ "$(today_row)" = "$got_rx $got_tx" ] &&
+  ok "a new history holds the new traffic" || fail "new history: '$(today_row)', expected '$got_rx $got_tx'"
+
+step "a data folder that cannot be made"
+XDG_DATA_HOME=$db/below-a-file start_program
+traffic 100 0
+kill -0 "$program_pid" && ok "the meter runs on" || fail "the program ended"
+stop_program
+
+echo "== $failures failure(s)"
+[ "$failures" -eq 0 ]

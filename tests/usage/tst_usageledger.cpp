@@ -1,0 +1,159 @@
+#include "monitor/ModWiretach.h"
+#include "support/FakeClock.h"
+#include "support/FakeIfTable.h"
+#include "support/FakeMessageBoxes.h"
+#include "support/FakeUsageStore.h"
+#include "support/FakeWallClock.h"
+#include "usage/UsageRecorder.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+// The bytes of each reading land on the local day the wall clock names, whatever the clock does
+// between readings: across midnight, DST changes both ways, a clock set back, a long gap. The
+// days always sum to the bytes fed in.
+class TestUsageLedger : public QObject {
+    Q_OBJECT
+
+    struct Program {
+        QTemporaryDir dir;
+        FakeIfTable table;
+        FakeMessageBoxes boxes;
+        FakeClock clock;
+        ModWiretach mod{table, boxes, clock, dir.path()};
+        FakeUsageStore store;
+        FakeWallClock wall;
+        UsageRecorder recorder{mod, store, wall};
+    };
+
+private Q_SLOTS:
+    void daysSumToTheBytesFed_data() {
+        // Readings: "UTC-instant download upload"; days: "local-date download upload".
+        QTest::addColumn<QString>("zone");
+        QTest::addColumn<QStringList>("readings");
+        QTest::addColumn<QStringList>("days");
+        QTest::newRow("midnight") << "Europe/Berlin"
+                                  << QStringList{"2026-12-16T22:59:59Z 100 10",
+                                                 "2026-12-16T23:00:01Z 200 20"}
+                                  << QStringList{"2026-12-16 100 10", "2026-12-17 200 20"};
+        // 02:00 CET becomes 03:00 CEST: the day has 23 hours, and ends at 22:00 UTC.
+        QTest::newRow("DST spring forward")
+            << "Europe/Berlin"
+            << QStringList{"2026-03-29T00:59:00Z 100 1", "2026-03-29T01:00:00Z 200 2",
+                           "2026-03-29T21:59:59Z 300 3", "2026-03-29T22:00:00Z 400 4"}
+            << QStringList{"2026-03-29 600 6", "2026-03-30 400 4"};
+        // 03:00 CEST becomes 02:00 CET: 02:30 comes twice and the day has 25 hours.
+        QTest::newRow("DST fall back")
+            << "Europe/Berlin"
+            << QStringList{"2026-10-25T00:30:00Z 100 1", "2026-10-25T01:30:00Z 200 2",
+                           "2026-10-25T22:59:59Z 300 3", "2026-10-25T23:00:00Z 50 5"}
+            << QStringList{"2026-10-25 600 6", "2026-10-26 50 5"};
+        QTest::newRow("DST spring forward, New York")
+            << "America/New_York"
+            << QStringList{"2026-03-08T06:59:00Z 10 0", "2026-03-08T07:00:00Z 20 0",
+                           "2026-03-09T03:59:59Z 30 0", "2026-03-09T04:00:00Z 40 0"}
+            << QStringList{"2026-03-08 60 0", "2026-03-09 40 0"};
+        // Just past midnight the clock is set back 20 minutes, then runs on.
+        QTest::newRow("clock set back across midnight")
+            << "Europe/Berlin"
+            << QStringList{"2026-12-16T23:10:00Z 100 1", "2026-12-16T22:50:00Z 200 2",
+                           "2026-12-16T23:20:00Z 300 3"}
+            << QStringList{"2026-12-16 200 2", "2026-12-17 400 4"};
+        QTest::newRow("clock set back a day")
+            << "Europe/Berlin"
+            << QStringList{"2026-12-17T10:00:00Z 100 1", "2026-12-16T10:00:00Z 200 2",
+                           "2026-12-16T10:00:01Z 300 3"}
+            << QStringList{"2026-12-16 500 5", "2026-12-17 100 1"};
+        // A suspend over two nights: the reading after it sees everything.
+        QTest::newRow("gap") << "Europe/Berlin"
+                             << QStringList{"2026-12-16T21:00:00Z 100 1",
+                                            "2026-12-18T08:00:00Z 5000 50"}
+                             << QStringList{"2026-12-16 100 1", "2026-12-18 5000 50"};
+    }
+    void daysSumToTheBytesFed() {
+        QFETCH(QString, zone);
+        QFETCH(QStringList, readings);
+        QFETCH(QStringList, days);
+        // Written after every reading and only at the end: the store adds up the same.
+        for (const bool writeEach : {false, true}) {
+            Program p;
+            qint64 fedIn = 0, fedOut = 0;
+            for (const QString& reading : readings) {
+                const QStringList f = reading.split(' ');
+                p.wall.setUtc(f[0], QTimeZone(zone.toLatin1()));
+                p.recorder.record("eth0", f[1].toLongLong(), f[2].toLongLong());
+                fedIn += f[1].toLongLong();
+                fedOut += f[2].toLongLong();
+                if (writeEach)
+                    QVERIFY(p.recorder.flush());
+            }
+            QVERIFY(p.recorder.flush());
+            QVERIFY(p.mod.usage.isEmpty());
+            QStringList got;
+            qint64 sumIn = 0, sumOut = 0;
+            for (const auto& [key, sums] : p.store.days) {
+                got << QStringLiteral("%1 %2 %3")
+                           .arg(key.first.toString(Qt::ISODate))
+                           .arg(sums.first)
+                           .arg(sums.second);
+                sumIn += sums.first;
+                sumOut += sums.second;
+            }
+            QCOMPARE(got, days);
+            QCOMPARE(sumIn, fedIn);
+            QCOMPARE(sumOut, fedOut);
+        }
+    }
+
+    // A failing store keeps every byte for the next write and says so once.
+    void failedWritesKeepTheBytes() {
+        Program p;
+        p.store.failure = "the disk is full";
+        p.recorder.record("eth0", 100, 10);
+        QVERIFY(!p.recorder.flush());
+        p.recorder.record("eth0", 200, 20);
+        p.recorder.record("wlan0", 5, 0);
+        QVERIFY(!p.recorder.flush());
+        QCOMPARE(p.boxes.texts(), QStringList{"the disk is full"});
+        // What the window reads includes what is not written yet.
+        QCOMPARE(p.recorder.rows(QDate()).size(), 2);
+        p.store.failure.clear();
+        QVERIFY(p.recorder.flush());
+        QCOMPARE(p.store.days.at({QDate(2026, 12, 17), "eth0"}), std::make_pair(300LL, 30LL));
+        QCOMPARE(p.store.days.at({QDate(2026, 12, 17), "wlan0"}), std::make_pair(5LL, 0LL));
+        // A later failure is told again.
+        p.store.failure = "locked";
+        p.recorder.record("eth0", 1, 1);
+        QVERIFY(!p.recorder.flush());
+        QCOMPARE(p.boxes.texts().size(), 2);
+    }
+
+    // Counters are untrusted: negative amounts, no adapter and empty readings add nothing, and
+    // an empty ledger costs no write.
+    void nothingToRecord() {
+        Program p;
+        p.recorder.record("eth0", -5, -1);
+        p.recorder.record("", 100, 100);
+        p.recorder.record("eth0", 0, 0);
+        QVERIFY(p.mod.usage.isEmpty());
+        QVERIFY(p.recorder.flush());
+        QCOMPARE(p.store.writes, 0);
+        p.recorder.record("eth0", -5, 7);
+        QCOMPARE(p.mod.usage.pending(), (UsageRows{{"eth0", QDate(2026, 12, 17), 0, 7}}));
+    }
+
+    // The write timer is at most a minute, and a quiet flush (the program ending) says nothing.
+    void timerAndQuietFlush() {
+        Program p;
+        QVERIFY(p.recorder.timer().interval() <= 60'000);
+        p.recorder.start();
+        QVERIFY(p.recorder.timer().isActive());
+        p.store.failure = "read-only";
+        p.recorder.record("eth0", 1, 0);
+        QVERIFY(!p.recorder.flush(true));
+        QVERIFY(p.boxes.shown.isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestUsageLedger)
+#include "tst_usageledger.moc"

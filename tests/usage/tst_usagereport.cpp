@@ -1,0 +1,169 @@
+#include "monitor/ModWiretach.h"
+#include "support/FakeClock.h"
+#include "support/FakeIfTable.h"
+#include "support/FakeMessageBoxes.h"
+#include "support/FakeUsageStore.h"
+#include "support/FakeWallClock.h"
+#include "usage/UsageCsv.h"
+#include "usage/UsageLimit.h"
+#include "usage/UsageRecorder.h"
+#include "usage/UsageReport.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+// What the Usage window and the export make of a fixed history, and the monthly limit.
+class TestUsageReport : public QObject {
+    Q_OBJECT
+
+    const QDate today{2026, 12, 17};
+    const UsageRows rows = {
+        {"eth0", QDate(2025, 12, 31), 7, 7},   // 12 months back: outside both
+        {"eth0", QDate(2026, 1, 1), 1000, 10}, // the oldest of the 12 months
+        {"eth0", QDate(2026, 11, 16), 500, 5}, // 32 days back: November only
+        {"eth0", QDate(2026, 11, 17), 300, 3}, // 30 days back: the oldest of the 31 days
+        {"wlan0", QDate(2026, 11, 17), 20, 2}, {"eth0", QDate(2026, 12, 17), 4096, 1024},
+        {"eth0", QDate(2026, 12, 18), 9, 9}, // after today: the clock was set back
+    };
+
+private Q_SLOTS:
+    void report_data() {
+        QTest::addColumn<QString>("adapter");
+        QTest::addColumn<qint64>("todayTotal");
+        QTest::addColumn<qint64>("oldestDayDown");
+        QTest::addColumn<qint64>("novemberDown");
+        QTest::addColumn<qint64>("januaryDown");
+        QTest::newRow("eth0") << "eth0" << qint64(5120) << qint64(300) << qint64(800)
+                              << qint64(1000);
+        QTest::newRow("wlan0") << "wlan0" << qint64(0) << qint64(20) << qint64(20) << qint64(0);
+        QTest::newRow("all") << "" << qint64(5120) << qint64(320) << qint64(820) << qint64(1000);
+    }
+    void report() {
+        QFETCH(QString, adapter);
+        QFETCH(qint64, todayTotal);
+        QFETCH(qint64, oldestDayDown);
+        QFETCH(qint64, novemberDown);
+        QFETCH(qint64, januaryDown);
+        const UsageReport r(rows, adapter, today);
+        QCOMPARE(r.days().size(), 31);
+        QCOMPARE(r.months().size(), 12);
+        QCOMPARE(r.days().first().date, today);
+        QCOMPARE(r.days().first().total(), todayTotal);
+        QCOMPARE(r.days().last().date, QDate(2026, 11, 17));
+        QCOMPARE(r.days().last().download, oldestDayDown);
+        QCOMPARE(r.months().first().date, QDate(2026, 12, 1));
+        QCOMPARE(r.months()[1].download, novemberDown);
+        QCOMPARE(r.months().last().date, QDate(2026, 1, 1));
+        QCOMPARE(r.months().last().download, januaryDown);
+        // Days between carry nothing.
+        QCOMPARE(r.days()[5].total(), qint64(0));
+        QVERIFY(UsageReport::firstDayNeeded(today) <= QDate(2026, 1, 1));
+    }
+
+    void csv() {
+        const UsageRows some = {{"eth0", QDate(2026, 12, 17), 4096, 1024},
+                                {"my \"wifi\", 5 GHz", QDate(2026, 11, 17), 20, 2},
+                                {"eth0", QDate(2026, 11, 17), 9007199254740993LL, 0}};
+        QCOMPARE(UsageCsv::text(some),
+                 QStringLiteral("date,adapter,download_bytes,upload_bytes,total_bytes\r\n"
+                                "2026-11-17,eth0,9007199254740993,0,9007199254740993\r\n"
+                                "2026-11-17,\"my \"\"wifi\"\", 5 GHz\",20,2,22\r\n"
+                                "2026-12-17,eth0,4096,1024,5120\r\n"));
+        QCOMPARE(UsageCsv::text({}), UsageCsv::header() + "\r\n");
+    }
+
+    void periodStart_data() {
+        QTest::addColumn<QDate>("day");
+        QTest::addColumn<int>("firstDay");
+        QTest::addColumn<QDate>("start");
+        QTest::newRow("1st") << QDate(2026, 12, 17) << 1 << QDate(2026, 12, 1);
+        QTest::newRow("on the day") << QDate(2026, 12, 15) << 15 << QDate(2026, 12, 15);
+        QTest::newRow("day before") << QDate(2026, 12, 14) << 15 << QDate(2026, 11, 15);
+        QTest::newRow("across the year") << QDate(2027, 1, 3) << 15 << QDate(2026, 12, 15);
+        QTest::newRow("31st in April") << QDate(2026, 4, 30) << 31 << QDate(2026, 4, 30);
+        QTest::newRow("31st, March") << QDate(2026, 4, 29) << 31 << QDate(2026, 3, 31);
+        QTest::newRow("30th, February") << QDate(2026, 3, 1) << 30 << QDate(2026, 2, 28);
+        QTest::newRow("29th, leap year") << QDate(2028, 2, 29) << 29 << QDate(2028, 2, 29);
+    }
+    void periodStart() {
+        QFETCH(QDate, day);
+        QFETCH(int, firstDay);
+        QFETCH(QDate, start);
+        QCOMPARE(UsageLimit::periodStart(day, firstDay), start);
+    }
+
+    void shareToAnnounce_data() {
+        QTest::addColumn<qint64>("used");
+        QTest::addColumn<qint64>("limit");
+        QTest::addColumn<int>("announced");
+        QTest::addColumn<int>("share");
+        QTest::newRow("no limit") << qint64(5) << qint64(0) << 0 << 0;
+        QTest::newRow("below 90") << qint64(899) << qint64(1000) << 0 << 0;
+        QTest::newRow("90") << qint64(900) << qint64(1000) << 0 << 90;
+        QTest::newRow("90 again") << qint64(950) << qint64(1000) << 90 << 0;
+        QTest::newRow("100 after 90") << qint64(1000) << qint64(1000) << 90 << 100;
+        QTest::newRow("straight to 100") << qint64(5000) << qint64(1000) << 0 << 100;
+        QTest::newRow("100 again") << qint64(5000) << qint64(1000) << 100 << 0;
+        QTest::newRow("huge limit")
+            << qint64(8301034833169298227LL) << qint64(9223372036854775807LL) << 0 << 90;
+    }
+    void shareToAnnounce() {
+        QFETCH(qint64, used);
+        QFETCH(qint64, limit);
+        QFETCH(int, announced);
+        QFETCH(int, share);
+        QCOMPARE(UsageLimit::shareToAnnounce(used, limit, announced), share);
+    }
+
+    // The tray tells each share once a month, also across a restart; a new month starts over.
+    void limitNotifiesOnce() {
+        QTemporaryDir dir;
+        FakeIfTable table;
+        FakeMessageBoxes boxes;
+        FakeClock clock;
+        FakeUsageStore store;
+        FakeWallClock wall;
+        wall.at = QDateTime(QDate(2026, 12, 17), QTime(12, 0));
+        QStringList told;
+        auto run = [&](const std::function<void(UsageRecorder&)>& steps) {
+            ModWiretach mod(table, boxes, clock, dir.path());
+            mod.settings.UsageLimitMB = 1; // 1,048,576 bytes
+            mod.settings.UsageLimitDay = 15;
+            UsageRecorder recorder(mod, store, wall);
+            connect(&recorder, &UsageRecorder::limitReached,
+                    [&](const QString& title, const QString&) { told << title; });
+            steps(recorder);
+        };
+        run([&](UsageRecorder& r) {
+            // Before the 15th: another month.
+            store.days[{QDate(2026, 12, 14), "eth0"}] = {1048576, 0};
+            r.record("eth0", 900000, 0);
+            r.flush();
+            QVERIFY(told.isEmpty());
+            r.record("wlan0", 0, 50000); // all adapters count: 950,000 bytes
+            r.flush();
+            r.flush();
+            QCOMPARE(told, QStringList{"90% of the monthly limit used"});
+        });
+        run([&](UsageRecorder& r) {
+            r.flush();
+            QCOMPARE(told.size(), 1);
+            r.record("eth0", 100000, 0);
+            r.flush();
+            r.flush();
+            QCOMPARE(told.last(), QStringLiteral("Monthly limit reached"));
+            QCOMPARE(told.size(), 2);
+        });
+        run([&](UsageRecorder& r) {
+            wall.at = QDateTime(QDate(2027, 1, 15), QTime(0, 1));
+            r.record("eth0", 2000000, 0);
+            r.flush();
+            QCOMPARE(told.size(), 3);
+            QCOMPARE(told.last(), QStringLiteral("Monthly limit reached"));
+        });
+    }
+};
+
+QTEST_GUILESS_MAIN(TestUsageReport)
+#include "tst_usagereport.moc"

@@ -1,0 +1,212 @@
+#include "monitor/ModWiretach.h"
+#include "support/FakeClock.h"
+#include "support/FakeIfTable.h"
+#include "support/FakeMessageBoxes.h"
+#include "support/FakeWallClock.h"
+#include "usage/SqliteUsageStore.h"
+#include "usage/UsageRecorder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+
+// The SQLite history file: what is written comes back after a reopen, the file is a sound WAL
+// database of the current schema, and every way a file or folder can fail leaves the meter
+// counting, tells the user once and loses nothing once the fault is gone.
+class TestUsageStore : public QObject {
+    Q_OBJECT
+
+    // A second connection to the file, as another program would have.
+    struct Peer {
+        QString name;
+        explicit Peer(const QString& path, const QString& connection = "peer") : name(connection) {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", name);
+            db.setDatabaseName(path);
+            db.open();
+        }
+        ~Peer() {
+            QSqlDatabase::database(name).close();
+            QSqlDatabase::removeDatabase(name);
+        }
+        QVariant value(const QString& sql) const {
+            QSqlQuery q(QSqlDatabase::database(name));
+            return q.exec(sql) && q.next() ? q.value(0) : QVariant();
+        }
+        bool exec(const QString& sql) const {
+            QSqlQuery q(QSqlDatabase::database(name));
+            return q.exec(sql);
+        }
+    };
+
+    static bool writeFile(const QString& path, const QByteArray& bytes) {
+        QFile f(path);
+        return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        if (!QSqlDatabase::isDriverAvailable("QSQLITE"))
+            QSKIP("Qt's SQLite driver is not installed (libqt6sql6-sqlite)");
+    }
+
+    void roundTripAndSchema() {
+        QTemporaryDir dir;
+        FakeWallClock wall;
+        const QString data = dir.filePath("share/Wiretach2");
+        {
+            SqliteUsageStore store(data, wall);
+            QVERIFY(store
+                        .add({{"eth0", QDate(2026, 12, 16), 100, 10},
+                              {"eth0", QDate(2026, 12, 17), 200, 20}})
+                        .ok);
+            QVERIFY(store
+                        .add({{"eth0", QDate(2026, 12, 17), 5, 5},
+                              {"wlan0", QDate(2026, 12, 17), 1LL << 40, 0}})
+                        .ok);
+        }
+        SqliteUsageStore again(data, wall);
+        UsageRows rows;
+        QVERIFY(again.read(QDate(2026, 12, 17), rows).ok);
+        QCOMPARE(rows, (UsageRows{{"eth0", QDate(2026, 12, 17), 205, 25},
+                                  {"wlan0", QDate(2026, 12, 17), 1LL << 40, 0}}));
+        QVERIFY(again.read(QDate(), rows).ok);
+        QCOMPARE(rows.size(), 3);
+
+        Peer peer(again.filePath());
+        QCOMPARE(peer.value("PRAGMA user_version").toInt(), SqliteUsageStore::SchemaVersion);
+        QCOMPARE(peer.value("PRAGMA journal_mode").toString(), QStringLiteral("wal"));
+        QCOMPARE(peer.value("PRAGMA integrity_check").toString(), QStringLiteral("ok"));
+    }
+
+    // A file of an older schema (here version 0: a database without the table) is brought up
+    // to date; a newer one is left alone.
+    void schemaVersions() {
+        QTemporaryDir dir;
+        FakeWallClock wall;
+        SqliteUsageStore store(dir.path(), wall);
+        {
+            Peer peer(store.filePath());
+            QVERIFY(peer.exec("CREATE TABLE other (x)"));
+        }
+        QVERIFY(store.add({{"eth0", QDate(2026, 12, 17), 1, 2}}).ok);
+
+        QTemporaryDir newer;
+        SqliteUsageStore future(newer.path(), wall);
+        {
+            Peer peer(future.filePath(), "future");
+            QVERIFY(peer.exec("PRAGMA user_version = 99"));
+        }
+        const UsageStore::Result r = future.add({{"eth0", QDate(2026, 12, 17), 1, 2}});
+        QVERIFY(!r.ok);
+        QVERIFY(r.message.contains("newer version"));
+        Peer peer(future.filePath(), "future2");
+        QCOMPARE(peer.value("PRAGMA user_version").toInt(), 99);
+    }
+
+    // A file that is no database, or one whose pages were overwritten, is moved aside with the
+    // date in its name; a new history starts with the write that found it, and says so once.
+    void corruptFileMovedAside_data() {
+        QTest::addColumn<bool>("validHeader");
+        QTest::newRow("not a database") << false;
+        QTest::newRow("broken pages") << true;
+    }
+    void corruptFileMovedAside() {
+        QFETCH(bool, validHeader);
+        QTemporaryDir dir;
+        FakeWallClock wall;
+        SqliteUsageStore store(dir.path(), wall);
+        QByteArray broken;
+        if (validHeader) {
+            {
+                SqliteUsageStore first(dir.path(), wall);
+                UsageRows many;
+                for (int i = 0; i < 2000; ++i)
+                    many.append({QStringLiteral("if%1").arg(i), QDate(2026, 1, 1), i, i});
+                QVERIFY(first.add(many).ok);
+            }
+            QFile f(store.filePath());
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            broken = f.readAll();
+            QVERIFY(broken.size() > 8192);
+            // Keep the 100-byte header, overwrite the schema and the data pages.
+            for (qsizetype i = 100; i < broken.size(); ++i)
+                broken[i] = char(0xA5);
+            f.close();
+            QFile::remove(store.filePath() + "-wal");
+            QFile::remove(store.filePath() + "-shm");
+        } else {
+            broken = QByteArray("This is not an SQLite file at all, just text.\n").repeated(100);
+        }
+        QVERIFY(writeFile(store.filePath(), broken));
+
+        const UsageStore::Result r = store.add({{"eth0", QDate(2026, 12, 17), 100, 10}});
+        QVERIFY2(r.ok, qPrintable(r.message));
+        const QString aside = store.filePath() + ".corrupt-2026-12-17";
+        QVERIFY(r.message.contains("moved aside"));
+        QVERIFY(r.message.contains(aside));
+        QFile moved(aside);
+        QVERIFY(moved.open(QIODevice::ReadOnly));
+        QCOMPARE(moved.readAll(), broken);
+        UsageRows rows;
+        const UsageStore::Result again = store.read(QDate(), rows);
+        QVERIFY(again.ok && again.message.isEmpty());
+        QCOMPARE(rows, (UsageRows{{"eth0", QDate(2026, 12, 17), 100, 10}}));
+    }
+
+    // Faults of the place: a folder that cannot be made (as root only a path below a regular
+    // file is sure to fail) and a file that another program holds locked. The recorder keeps
+    // the bytes, tells once, and writes everything once the fault is gone.
+    void faultsToldOnceAndRetried_data() {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("folder cannot be made") << "folder"
+                                               << "cannot be made";
+        QTest::newRow("locked by another program") << "lock"
+                                                   << "in use by another program";
+    }
+    void faultsToldOnceAndRetried() {
+        QFETCH(QString, fault);
+        QFETCH(QString, told);
+        QTemporaryDir dir;
+        FakeIfTable table;
+        FakeMessageBoxes boxes;
+        FakeClock clock;
+        FakeWallClock wall;
+        ModWiretach mod(table, boxes, clock, dir.filePath("config"));
+        const QString data = dir.filePath("data");
+        SqliteUsageStore store(data, wall);
+        UsageRecorder recorder(mod, store, wall);
+        std::unique_ptr<Peer> locker;
+        if (fault == "folder") {
+            QVERIFY(writeFile(data, "a regular file where the folder should be"));
+        } else {
+            recorder.record("eth0", 1, 1);
+            QVERIFY(recorder.flush());
+            locker = std::make_unique<Peer>(store.filePath(), "locker");
+            QVERIFY(locker->exec("BEGIN EXCLUSIVE"));
+        }
+        recorder.record("eth0", 1000, 100);
+        QVERIFY(!recorder.flush());
+        recorder.record("eth0", 2000, 200);
+        QVERIFY(!recorder.flush());
+        QCOMPARE(boxes.shown.size(), 1);
+        QVERIFY2(boxes.shown[0].text.contains(told), qPrintable(boxes.shown[0].text));
+
+        if (fault == "folder")
+            QVERIFY(QFile::remove(data));
+        else
+            QVERIFY(locker->exec("COMMIT"));
+        QVERIFY(recorder.flush());
+        UsageRows rows;
+        QVERIFY(store.read(QDate(), rows).ok);
+        const qint64 base = fault == "folder" ? 0 : 1;
+        QCOMPARE(rows, (UsageRows{{"eth0", QDate(2026, 12, 17), 3000 + base, 300 + base}}));
+        QCOMPARE(boxes.shown.size(), 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestUsageStore)
+#include "tst_usagestore.moc"
