@@ -67,6 +67,9 @@ UsageRows UsageRecorder::rows(QDate from, QString* problem) {
     const UsageStore::Result r = m_store.read(from, stored);
     if (problem)
         *problem = r.ok ? QString() : r.message;
+    // The read that found a broken file and started a new one says so.
+    if (r.ok && !r.message.isEmpty())
+        tell(r.message);
     // A day written and a day still counting are one day.
     UsageLedger merged;
     if (r.ok)

@@ -3,11 +3,14 @@
 #include "usage/UsageStore.h"
 
 #include <map>
+#include <utility>
 
-// Keeps the history in memory; fails every call with a message while `failure` is set.
+// Keeps the history in memory; fails every call with a message while `failure` is set; a
+// notice (a broken file was replaced) goes with the next successful call.
 class FakeUsageStore : public UsageStore {
 public:
     QString failure;
+    QString notice;
     int writes = 0;
     std::map<std::pair<QDate, QString>, std::pair<qint64, qint64>> days;
 
@@ -20,7 +23,7 @@ public:
             d.first += r.download;
             d.second += r.upload;
         }
-        return {};
+        return {true, std::exchange(notice, QString())};
     }
     Result read(QDate from, UsageRows& rows) override {
         rows.clear();
@@ -29,6 +32,6 @@ public:
         for (const auto& [key, sums] : days)
             if (from.isNull() || key.first >= from)
                 rows.append({key.second, key.first, sums.first, sums.second});
-        return {};
+        return {true, std::exchange(notice, QString())};
     }
 };

@@ -69,9 +69,10 @@ stop_program() { kill -TERM "$program_pid"
   else fail "still running after SIGTERM"; kill -9 "$program_pid"; wait "$program_pid"; fi; }
 # traffic IN_DATAGRAMS OUT_DATAGRAMS: 1000-byte payloads both ways within two seconds, then the
 # kernel's byte counts of that traffic in $got_rx $got_tx.
-traffic() { local rx0 tx0; rx0=$(counter rx); tx0=$(counter tx)
+traffic() { local rx0 tx0 sender; rx0=$(counter rx); tx0=$(counter tx)
   ip netns exec "$WT_PEER_NS" /usr/bin/python3 "$e2e/send.py" 10.97.0.1 9000 1000 "$1" 1 >/dev/null &
-  /usr/bin/python3 "$e2e/send.py" 10.97.0.2 9000 1000 "$2" 1 >/dev/null; wait
+  sender=$!
+  /usr/bin/python3 "$e2e/send.py" 10.97.0.2 9000 1000 "$2" 1 >/dev/null; wait "$sender"
   sleep 2.5; got_rx=$(( $(counter rx) - rx0 )); got_tx=$(( $(counter tx) - tx0 )); }
 
 # ---------------------------------------------------------------------------------------------

@@ -128,6 +128,21 @@ private Q_SLOTS:
         QCOMPARE(p.boxes.texts().size(), 2);
     }
 
+    // A new file started in place of a broken one is told once, by a write or by a read.
+    void newFileToldOnce() {
+        Program p;
+        p.store.notice = "moved aside";
+        p.recorder.record("eth0", 1, 0);
+        QVERIFY(p.recorder.flush());
+        p.recorder.rows(QDate());
+        p.store.notice = "moved aside again";
+        QString problem = "?";
+        QCOMPARE(p.recorder.rows(QDate(), &problem).size(), 1);
+        QVERIFY(problem.isEmpty());
+        QVERIFY(p.recorder.flush());
+        QCOMPARE(p.boxes.texts(), (QStringList{"moved aside", "moved aside again"}));
+    }
+
     // Counters are untrusted: negative amounts, no adapter and empty readings add nothing, and
     // an empty ledger costs no write.
     void nothingToRecord() {
