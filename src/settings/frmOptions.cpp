@@ -181,7 +181,7 @@ void frmOptions::buildControls() {
     place(lblFollowed, 3180, 6525, 2835, 255);
     label(this, "Monthly usage limit:", 120, 6915, 1575);
     spnUsageLimit = control<QDoubleSpinBox>(this, "spnUsageLimit");
-    spnUsageLimit->setDecimals(1);
+    spnUsageLimit->setDecimals(2);
     // Whole GB below the largest MB count a setting holds.
     spnUsageLimit->setRange(0, double(std::numeric_limits<qint32>::max() / 1024));
     spnUsageLimit->setSuffix(QStringLiteral(" GB"));
@@ -269,6 +269,8 @@ bool frmOptions::Form_Load() {
     chkStartMin->setChecked(s.StartMin);
     chkUseBits->setChecked(s.UseBits);
     spnUsageLimit->setValue(s.UsageLimitMB / 1024.0);
+    m_loadedLimitMB = s.UsageLimitMB;
+    m_loadedLimitShown = spnUsageLimit->value();
     spnUsageLimitDay->setValue(s.UsageLimitDay);
     showFollowed();
     if (m_mod.routes())
@@ -339,7 +341,9 @@ void frmOptions::SaveSettings() {
     putBool("OnTop", chkOnTop->isChecked());
     putBool("StartMin", chkStartMin->isChecked());
     putBool("UseBits", chkUseBits->isChecked());
-    putInt("UsageLimitMB", qint64(std::llround(spnUsageLimit->value() * 1024)));
+    putInt("UsageLimitMB", spnUsageLimit->value() == m_loadedLimitShown
+                               ? qint64(m_loadedLimitMB)
+                               : qint64(std::llround(spnUsageLimit->value() * 1024)));
     putInt("UsageLimitDay", spnUsageLimitDay->value());
     const char* showKeys[] = {"ShowCurrOut", "ShowMaxOut", "ShowAvrOut", "ShowTotOut",
                               "ShowCurrIn",  "ShowMaxIn",  "ShowAvrIn",  "ShowTotIn"};

@@ -72,6 +72,9 @@ private:
     QLabel* lblFollowed = nullptr;
     QDoubleSpinBox* spnUsageLimit = nullptr; // GB, 0 for no limit
     QSpinBox* spnUsageLimitDay = nullptr;
+    // The limit as loaded: shown in GB it may be rounded, and an untouched value stays exact.
+    qint32 m_loadedLimitMB = 0;
+    double m_loadedLimitShown = 0;
     ColorSwatch* clrIn = nullptr;
     ColorSwatch* clrOut = nullptr;
     ColorSwatch* clrGrid = nullptr;

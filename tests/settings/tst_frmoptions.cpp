@@ -208,6 +208,13 @@ private Q_SLOTS:
         QCOMPARE(f.mod.settings.UsageLimitMB, 2560);
         QCOMPARE(again.findChild<QDoubleSpinBox*>("spnUsageLimit")->value(), 2.5);
         QCOMPARE(again.findChild<QSpinBox*>("spnUsageLimitDay")->value(), 15);
+
+        // A limit that GB with two decimals cannot show exactly is kept when left alone.
+        f.store("UsageLimitMB", "300");
+        QVERIFY(again.Form_Load());
+        QCOMPARE(again.findChild<QDoubleSpinBox*>("spnUsageLimit")->value(), 0.29);
+        again.cmdOK_Click();
+        QCOMPARE(f.stored("UsageLimitMB"), QStringLiteral("300"));
     }
 
     // Automatic: a first entry stored as a key of its own; the description keeps the adapter it
