@@ -32,12 +32,27 @@ work=$(mktemp -d); trap 'kill $(jobs -p) 2>/dev/null; rm -rf "$work"' EXIT
 export XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/config HOME=$work/home
 export XDG_DATA_HOME=$work/data
 mkdir -p "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME/Wiretach2" "$HOME"; chmod 700 "$XDG_RUNTIME_DIR"
-export QT_QPA_PLATFORM=xcb LANG=C.UTF-8 LC_ALL=C.UTF-8
+export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LANG=C.UTF-8 LC_ALL=C.UTF-8
 db=$XDG_DATA_HOME/Wiretach2/usage.sqlite
 failures=0
 step() { echo "== $*"; }
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 ok() { echo "ok: $*"; }
+a11y() { /usr/bin/python3 "$e2e/a11y.py" "$@"; }
+# Bytes as the Usage window writes them (powers of 1024, two decimals, halves away from zero).
+amount() { /usr/bin/python3 - "$1" <<'PY'
+import sys
+from decimal import Decimal, ROUND_HALF_UP
+b = int(sys.argv[1])
+if b < 1024:
+    print(f"{b:,} Bytes"); sys.exit()
+v, unit = Decimal(b) / 1024, "KB"
+for u in ("MB", "GB", "TB"):
+    if v < 1024: break
+    v, unit = v / 1024, u
+print(f"{v.quantize(Decimal('0.01'), rounding=ROUND_HALF_UP)} {unit}")
+PY
+}
 wait_for() { local t=$1; shift; local end=$((SECONDS + t)); until "$@" >/dev/null 2>&1; do
   [ $SECONDS -ge $end ] && return 1; sleep 0.5; done; }
 
@@ -110,6 +125,12 @@ if [ -n "$icon" ]; then
   wait_for 10 xdotool search --name '^Wiretach Usage History$' && ok "the tray menu opens the Usage window" ||
     fail "no Usage window"
   sleep 1; import -window root "$artifacts/usage-window.png"
+  # Today's row as the window shows it, read over AT-SPI: stored and not yet written bytes.
+  read -r d u <<<"$want"
+  row=$(a11y dump | awk -F' [|] ' '$1 == "table cell" {print $2}' | head -4 | paste -sd '|')
+  expected="$(LC_ALL=C.UTF-8 date +'%-d %b %Y' 2>/dev/null)|$(amount "$d")|$(amount "$u")|$(amount $((d + u)))"
+  [ "${row#*|}" = "${expected#*|}" ] && ok "the Usage window shows today's traffic: $row" ||
+    fail "the Usage window shows '$row', the kernel counted '$expected'"
 else
   fail "no tray icon"
 fi
