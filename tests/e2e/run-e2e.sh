@@ -174,6 +174,8 @@ wait_for 15 pgrep -x xchm && ok "Help opens the help file in the desktop's viewe
 grep -q Wiretach2.chm "/proc/$(pgrep -x xchm | head -1)/cmdline" 2>/dev/null && ok "with Wiretach2.chm" ||
   fail "the viewer shows something else"
 pkill -x xchm
+# Its window must be gone before the next click, which would otherwise land on it.
+wait_for 5 sh -c "! pgrep -x xchm"
 
 step "mouse on the window"
 read -r wx wy <<<"$(window_pos | tr , ' ')"
