@@ -5,7 +5,12 @@
 namespace {
 
 // Quoted when a separator, quote, line break or edge space would change the field's meaning.
-QString field(const QString& text) {
+// A name that a spreadsheet would take for a formula (an adapter can be renamed to anything)
+// gets a leading apostrophe, so that opening the file never runs it.
+QString field(QString text) {
+    static const QString formulaStarts = QStringLiteral("=+-@\t\r");
+    if (!text.isEmpty() && formulaStarts.contains(text.front()))
+        text.prepend(QLatin1Char('\''));
     const bool plain = !text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) &&
                        !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')) &&
                        text.trimmed() == text;

@@ -71,6 +71,15 @@ private Q_SLOTS:
                                 "2026-11-17,\"my \"\"wifi\"\", 5 GHz\",20,2,22\r\n"
                                 "2026-12-17,eth0,4096,1024,5120\r\n"));
         QCOMPARE(UsageCsv::text({}), UsageCsv::header() + "\r\n");
+        // Names a spreadsheet would run as formulas are kept as text.
+        const UsageRows formulas = {{"=HYPERLINK(\"x\")", QDate(2026, 1, 1), 1, 1},
+                                    {"@wg0", QDate(2026, 1, 2), 1, 1},
+                                    {"-tun", QDate(2026, 1, 3), 1, 1}};
+        QCOMPARE(UsageCsv::text(formulas),
+                 QStringLiteral("date,adapter,download_bytes,upload_bytes,total_bytes\r\n"
+                                "2026-01-01,\"'=HYPERLINK(\"\"x\"\")\",1,1,2\r\n"
+                                "2026-01-02,'@wg0,1,1,2\r\n"
+                                "2026-01-03,'-tun,1,1,2\r\n"));
     }
 
     void periodStart_data() {
