@@ -276,11 +276,10 @@ void GraphControl::hidden() {
     if (m_hidden)
         return;
     m_hidden = true;
+    restartHiddenSchedule();
+    // A running timer's next step keeps its moment.
     if (m_timer.isActive())
         m_hiddenFirstDueNs = m_host.nowNs() + m_timer.remainingTimeAsDuration().count() * 1000000;
-    else
-        restartHiddenSchedule();
-    m_hiddenSteps = 0;
     m_timer.stop();
 }
 

@@ -61,13 +61,7 @@ void CaptionStrip::setColors(const QColor& text, const QColor& back) {
 }
 
 double CaptionStrip::textWidthTwips(const QString& text) const {
-    auto it = m_widths.constFind(text);
-    if (it == m_widths.constEnd()) {
-        if (m_widths.size() > 512)
-            m_widths.clear();
-        it = m_widths.insert(text, runs().width(text));
-    }
-    return *it * Twips::perPixelX(this);
+    return runs().width(text) * Twips::perPixelX(this);
 }
 
 void CaptionStrip::composeHeader() {
@@ -111,7 +105,6 @@ void CaptionStrip::changeEvent(QEvent* event) {
         m_fonts.reset();
         m_runs.reset();
         m_laidOut.clear();
-        m_widths.clear();
     }
     if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange)
         m_backdropStale = true;

@@ -72,8 +72,6 @@ private:
     int m_headerWidth = -1; // the width the header was extended for
     std::optional<Fonts> m_fonts;
     mutable std::optional<TextRuns> m_runs;
-    // Widths in pixels already measured: the same texts come back tick after tick.
-    mutable QHash<QString, double> m_widths;
     QHash<QString, Laid> m_laidOut;
     QImage m_backdrop;
     bool m_backdropStale = true;
