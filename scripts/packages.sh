@@ -27,7 +27,7 @@ ensure_packages() {
   fi
 }
 
-BUILD_PACKAGES=(build-essential cmake qt6-base-dev qt6-base-dev-tools libgl-dev
+BUILD_PACKAGES=(build-essential cmake qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
   libbenchmark-dev fp-utils libmnl-dev pkg-config libqt6sql6-sqlite)
 E2E_PACKAGES=(xvfb xauth xdotool x11-utils imagemagick trayer openbox dbus-x11 at-spi2-core
   python3-pyatspi gir1.2-atspi-2.0 iproute2 file

@@ -116,16 +116,17 @@ void DrawingSurface::clear(QPainter& painter, const SurfaceProperties& surface, 
     }
 }
 
-void DrawingSurface::scroll(int shift) {
+bool DrawingSurface::scroll(int shift) {
     const int n = -shift, w = m_image.width();
     if (n <= 0 || n >= w)
-        return;
+        return false;
     const qsizetype stride = m_image.bytesPerLine();
     uchar* bits = m_image.bits();
     for (int y = 0; y < m_image.height(); ++y) {
         uchar* row = bits + y * stride;
         std::memmove(row, row + n * 4, size_t(w - n) * 4);
     }
+    return true;
 }
 
 // A one-pixel solid pen in copy mode, no brush and no background picture: the pixels are
@@ -203,21 +204,30 @@ bool DrawingSurface::paintDirect(const GraphFrame& frame, const SurfacePropertie
     return true;
 }
 
-void DrawingSurface::paint(const GraphFrame& frame, const SurfaceProperties& surface,
-                           const GraphDamage& damage, const QPalette& palette) {
+PictureChange DrawingSurface::paint(const GraphFrame& frame, const SurfaceProperties& surface,
+                                    const GraphDamage& damage, const QPalette& palette) {
+    PictureChange change;
     if (damage.kind == GraphDamage::None || m_image.isNull())
-        return;
+        return change;
     const int width = m_image.width();
     const bool partial = damage.kind == GraphDamage::Partial;
-    if (partial)
-        scroll(damage.shift);
+    if (partial && scroll(damage.shift))
+        change.scrolled = -damage.shift;
     const QRect strips[2] = {QRect(0, 0, damage.left, m_image.height()),
                              QRect(width - damage.right, 0, damage.right, m_image.height())};
     const QRect whole = m_image.rect();
+    if (partial) {
+        change.areas[0] = strips[0] & whole;
+        change.areas[1] = strips[1] & whole;
+        change.count = 2;
+    } else {
+        change.areas[0] = whole;
+        change.count = 1;
+    }
     if (surface.DrawMode != SurfaceProperties::DrawModeNop &&
         paintDirect(frame, surface, partial ? strips : &whole, partial ? 2 : 1,
                     damage.kind != GraphDamage::Overlay, palette))
-        return;
+        return change;
 
     QPainter painter(&m_image);
     painter.setRenderHint(QPainter::Antialiasing, false);
@@ -231,7 +241,7 @@ void DrawingSurface::paint(const GraphFrame& frame, const SurfaceProperties& sur
         clear(painter, surface, m_image.rect(), palette);
     }
     if (surface.DrawMode == SurfaceProperties::DrawModeNop)
-        return;
+        return change;
     painter.setCompositionMode(compositionFor(surface.DrawMode));
 
     QPen pen(Qt::black, surface.DrawWidth, penStyleFor(surface.DrawStyle),
@@ -257,6 +267,7 @@ void DrawingSurface::paint(const GraphFrame& frame, const SurfaceProperties& sur
         else
             painter.drawLine(prim.p[0], prim.p[1]);
     }
+    return change;
 }
 
 QImage DrawingSurface::render(const GraphFrame& frame, const SurfaceProperties& surface,

@@ -4,8 +4,17 @@
 
 #include <QImage>
 #include <QPalette>
+#include <QRect>
 
 class QPainter;
+
+// What a paint changed in the picture: it moved left by `scrolled` columns, then the areas were
+// drawn.
+struct PictureChange {
+    int scrolled = 0;
+    int count = 0;
+    QRect areas[2];
+};
 
 // The graph's persistent picture. It replays the frames of the graph's drawing with QPainter,
 // aliased, so that every line lands on the pixels its coordinates name: the pen is made of
@@ -16,8 +25,8 @@ public:
     void resize(const QSize& size, const SurfaceProperties& surface, const QPalette& palette);
     const QImage& image() const { return m_image; }
 
-    void paint(const GraphFrame& frame, const SurfaceProperties& surface, const GraphDamage& damage,
-               const QPalette& palette);
+    PictureChange paint(const GraphFrame& frame, const SurfaceProperties& surface,
+                        const GraphDamage& damage, const QPalette& palette);
 
     // Off: every frame goes through QPainter, as the reference for the direct pixel writes.
     void setDirectPixels(bool enabled) { m_directPixels = enabled; }
@@ -31,7 +40,7 @@ public:
 private:
     void clear(QPainter& painter, const SurfaceProperties& surface, const QRect& area,
                const QPalette& palette);
-    void scroll(int shift);
+    bool scroll(int shift);
     bool paintDirect(const GraphFrame& frame, const SurfaceProperties& surface, const QRect* areas,
                      int areaCount, bool clear, const QPalette& palette);
     const QImage& picture(const QByteArray& data);

@@ -1,5 +1,8 @@
 #include "graph/SuperGraph.h"
 
+#include "graph/PictureView.h"
+#include "platform/SystemScrollingPicture.h"
+
 #include <QHideEvent>
 #include <chrono>
 
@@ -51,6 +54,38 @@ Qt::CursorShape cursorFor(qint16 pointer) {
 SuperGraph::SuperGraph(QWidget* parent) : QWidget(parent), m_control(*this) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
+    if (systemScrollsPictures())
+        m_outputFactory = makeSystemScrollingPicture;
+}
+
+SuperGraph::~SuperGraph() = default;
+
+void SuperGraph::makeOutput() {
+    m_view = new PictureView(this, [this](const QRect& area) {
+        if (m_output)
+            m_output->present(area);
+    });
+    m_view->setGeometry(contentsRect());
+    resetOutput();
+    if (!m_output) {
+        // Nothing to scroll in: Qt paints the picture from now on.
+        delete m_view;
+        m_view = nullptr;
+        m_outputFactory = nullptr;
+        return;
+    }
+    connect(m_view, &PictureView::windowChanged, this, [this] { resetOutput(); });
+    m_view->show();
+}
+
+void SuperGraph::resetOutput() {
+    m_output.reset();
+    m_output = m_outputFactory(*m_view);
+    if (!m_output)
+        return;
+    const QImage& image = m_surface.image();
+    m_output->resize(image.size());
+    m_output->upload(image, image.rect());
 }
 
 void SuperGraph::setScaleWidth(int width) {
@@ -62,6 +97,7 @@ void SuperGraph::surfaceChanged() {
     if (contentsMargins().left() != margin) {
         setContentsMargins(margin, margin, margin, margin);
         m_surface.resize(contentsRect().size(), m_control.surface(), palette());
+        resizeOutput();
         m_control.invalidatePicture();
     }
     const qint16 pointer = m_control.MousePointer();
@@ -76,14 +112,29 @@ void SuperGraph::surfaceChanged() {
 
 void SuperGraph::paintFrame(const GraphFrame& frame, const SurfaceProperties& surface,
                             const GraphDamage& damage) {
-    m_surface.paint(frame, surface, damage, palette());
+    const PictureChange change = m_surface.paint(frame, surface, damage, palette());
+    if (!m_output)
+        return;
+    if (change.scrolled)
+        m_output->scroll(change.scrolled);
+    for (int i = 0; i < change.count; ++i)
+        m_output->upload(m_surface.image(), change.areas[i]);
+}
+
+void SuperGraph::refresh() {
+    if (m_output)
+        m_output->present(m_surface.image().rect());
+    else
+        update(contentsRect());
 }
 
 void SuperGraph::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (m_control.BorderStyle() == 1)
         qDrawShadePanel(&painter, rect(), palette(), true, BorderPixels);
-    painter.drawImage(contentsRect().topLeft(), m_surface.image());
+    // With a window-system copy the picture is shown by the view above this area.
+    if (!m_output)
+        painter.drawImage(contentsRect().topLeft(), m_surface.image());
 }
 
 bool SuperGraph::onScreen() const {
@@ -94,6 +145,8 @@ bool SuperGraph::onScreen() const {
 
 void SuperGraph::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    if (!m_view && m_outputFactory)
+        makeOutput();
     // The samples kept moving while it was hidden: one whole redraw brings the picture up.
     if (m_control.shown())
         Q_EMIT stepsRestarted();
@@ -113,8 +166,20 @@ qint64 SuperGraph::nowNs() const {
         .count();
 }
 
+void SuperGraph::resizeOutput() {
+    if (!m_view)
+        return;
+    m_view->setGeometry(contentsRect());
+    if (m_output) {
+        const QImage& image = m_surface.image();
+        m_output->resize(image.size());
+        m_output->upload(image, image.rect());
+    }
+}
+
 void SuperGraph::resizeEvent(QResizeEvent*) {
     m_surface.resize(contentsRect().size(), m_control.surface(), palette());
+    resizeOutput();
     m_control.invalidatePicture();
     m_control.UserControl_Resize();
 }

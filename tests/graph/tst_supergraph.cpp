@@ -3,6 +3,7 @@
 #include "graph/SuperGraph.h"
 
 #include "platform/WtError.h"
+#include "support/FakeScrollingPicture.h"
 
 #include <QMetaClassInfo>
 #include <QRandomGenerator>
@@ -287,6 +288,13 @@ private Q_SLOTS:
         QFETCH(quint32, seed);
         QFETCH(bool, series);
         WatchedGraph fast;
+        // The fast graph also keeps a window system's copy, scrolled there.
+        FakeScrollingPicture* copy = nullptr;
+        fast.setOutputFactory([&copy](QWidget&) {
+            auto made = std::make_unique<FakeScrollingPicture>();
+            copy = made.get();
+            return made;
+        });
         SuperGraph reference;
         reference.setPartialRedraws(false);
         reference.setDirectPixels(false);
@@ -300,6 +308,7 @@ private Q_SLOTS:
                 }
             }
             QCOMPARE(fast.picture(), reference.picture());
+            QCOMPARE(copy->picture(), reference.picture());
         };
         for (SuperGraph* g : both) {
             PropertySet set;
@@ -333,7 +342,12 @@ private Q_SLOTS:
             const bool on = random.bounded(2);
             const qint16 n = qint16(random.bounded(1, 13));
             if (pick < 70) {
+                const int sent = copy->uploadedPixels;
+                const size_t frames = fast.kinds.size();
                 onBoth([](SuperGraph& g) { g.MoveGraph(); });
+                // A partial step sends its strips' columns, not the picture.
+                if (fast.kinds.size() > frames && fast.kinds.back() == GraphDamage::Partial)
+                    QVERIFY(copy->uploadedPixels - sent <= 20 * fast.picture().height());
             } else if (pick < 80) {
                 onBoth([=](SuperGraph& g) { feed(g, v1, v2, 0); });
             } else if (pick < 86) {
@@ -349,15 +363,21 @@ private Q_SLOTS:
                 onBoth([=](SuperGraph& g) { g.setDrawWidth(on ? 3 : 1); });
             } else if (pick < 94) {
                 onBoth([=](SuperGraph& g) { g.setGridMotion(on); });
-            } else if (pick < 98) {
+            } else if (pick < 97) {
                 onBoth([=](SuperGraph& g) { g.setGridSize(n); });
+            } else if (pick < 98) {
+                onBoth([=](SuperGraph& g) { g.resize(100 + 5 * n, 50); });
             } else {
                 onBoth([](SuperGraph& g) { g.Reset(); });
             }
             if (QTest::currentTestFailed())
                 return;
+            // A step shows the picture at once.
+            if (pick < 70 && series)
+                QCOMPARE(copy->window, reference.picture());
         }
         // The faster paths did run.
+        QVERIFY(fast.scrollsInWindowSystem());
         QVERIFY(std::count(fast.kinds.begin(), fast.kinds.end(), GraphDamage::Partial) >= 40);
         QVERIFY(fast.drawingSurface().directPaints() >= 60);
         QCOMPARE(reference.drawingSurface().directPaints(), 0);
