@@ -1,6 +1,6 @@
 #include "graph/SuperGraph.h"
 
-#include "graph/PictureView.h"
+#include "platform/PictureView.h"
 #include "platform/SystemScrollingPicture.h"
 
 #include <QHideEvent>
@@ -54,38 +54,6 @@ Qt::CursorShape cursorFor(qint16 pointer) {
 SuperGraph::SuperGraph(QWidget* parent) : QWidget(parent), m_control(*this) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
-    if (systemScrollsPictures())
-        m_outputFactory = makeSystemScrollingPicture;
-}
-
-SuperGraph::~SuperGraph() = default;
-
-void SuperGraph::makeOutput() {
-    m_view = new PictureView(this, [this](const QRect& area) {
-        if (m_output)
-            m_output->present(area);
-    });
-    m_view->setGeometry(contentsRect());
-    resetOutput();
-    if (!m_output) {
-        // Nothing to scroll in: Qt paints the picture from now on.
-        delete m_view;
-        m_view = nullptr;
-        m_outputFactory = nullptr;
-        return;
-    }
-    connect(m_view, &PictureView::windowChanged, this, [this] { resetOutput(); });
-    m_view->show();
-}
-
-void SuperGraph::resetOutput() {
-    m_output.reset();
-    m_output = m_outputFactory(*m_view);
-    if (!m_output)
-        return;
-    const QImage& image = m_surface.image();
-    m_output->resize(image.size());
-    m_output->upload(image, image.rect());
 }
 
 void SuperGraph::setScaleWidth(int width) {
@@ -97,7 +65,7 @@ void SuperGraph::surfaceChanged() {
     if (contentsMargins().left() != margin) {
         setContentsMargins(margin, margin, margin, margin);
         m_surface.resize(contentsRect().size(), m_control.surface(), palette());
-        resizeOutput();
+        m_output.setArea(contentsRect());
         m_control.invalidatePicture();
     }
     const qint16 pointer = m_control.MousePointer();
@@ -113,17 +81,15 @@ void SuperGraph::surfaceChanged() {
 void SuperGraph::paintFrame(const GraphFrame& frame, const SurfaceProperties& surface,
                             const GraphDamage& damage) {
     const PictureChange change = m_surface.paint(frame, surface, damage, palette());
-    if (!m_output)
-        return;
     if (change.scrolled)
-        m_output->scroll(change.scrolled);
+        m_output.scroll(change.scrolled);
     for (int i = 0; i < change.count; ++i)
-        m_output->upload(m_surface.image(), change.areas[i]);
+        m_output.upload(change.areas[i]);
 }
 
 void SuperGraph::refresh() {
-    if (m_output)
-        m_output->present(m_surface.image().rect());
+    if (m_output.active())
+        m_output.present(m_surface.image().rect());
     else
         update(contentsRect());
 }
@@ -133,7 +99,7 @@ void SuperGraph::paintEvent(QPaintEvent*) {
     if (m_control.BorderStyle() == 1)
         qDrawShadePanel(&painter, rect(), palette(), true, BorderPixels);
     // With a window-system copy the picture is shown by the view above this area.
-    if (!m_output)
+    if (!m_output.active())
         painter.drawImage(contentsRect().topLeft(), m_surface.image());
 }
 
@@ -145,8 +111,7 @@ bool SuperGraph::onScreen() const {
 
 void SuperGraph::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (!m_view && m_outputFactory)
-        makeOutput();
+    m_output.showOver(*this, contentsRect(), m_surface.image());
     // The samples kept moving while it was hidden: one whole redraw brings the picture up.
     if (m_control.shown())
         Q_EMIT stepsRestarted();
@@ -166,20 +131,9 @@ qint64 SuperGraph::nowNs() const {
         .count();
 }
 
-void SuperGraph::resizeOutput() {
-    if (!m_view)
-        return;
-    m_view->setGeometry(contentsRect());
-    if (m_output) {
-        const QImage& image = m_surface.image();
-        m_output->resize(image.size());
-        m_output->upload(image, image.rect());
-    }
-}
-
 void SuperGraph::resizeEvent(QResizeEvent*) {
     m_surface.resize(contentsRect().size(), m_control.surface(), palette());
-    resizeOutput();
+    m_output.setArea(contentsRect());
     m_control.invalidatePicture();
     m_control.UserControl_Resize();
 }

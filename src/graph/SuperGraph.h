@@ -3,15 +3,11 @@
 #include "graph/DrawingSurface.h"
 #include "graph/GraphControl.h"
 #include "graph/GraphHost.h"
-#include "graph/ScrollingPicture.h"
 #include "monitor/GraphFeed.h"
+#include "platform/PictureOutput.h"
 
 #include <QWidget>
 
-#include <functional>
-#include <memory>
-
-class PictureView;
 class PropertySet;
 
 // The scrolling two-line graph: line 1 (Value1, LineColor1) hangs from the top edge, line 2
@@ -101,7 +97,6 @@ class SuperGraph : public QWidget, public GraphFeed, private GraphHost {
 
 public:
     explicit SuperGraph(QWidget* parent = nullptr);
-    ~SuperGraph() override;
 
     void Reset() { m_control.Reset(); }
     void MoveGraph() { m_control.MoveGraph(); }
@@ -185,9 +180,10 @@ public:
     // Where the window system can keep and scroll a copy of the picture itself, a step sends it
     // the changed columns only. The factory is asked when the graph is first shown; without
     // one, or when it gives none, the picture is painted through Qt.
-    using OutputFactory = std::function<std::unique_ptr<ScrollingPicture>(QWidget& view)>;
-    void setOutputFactory(OutputFactory factory) { m_outputFactory = std::move(factory); }
-    bool scrollsInWindowSystem() const { return m_output != nullptr; }
+    void setOutputFactory(PictureOutput::Factory factory) {
+        m_output.setFactory(std::move(factory));
+    }
+    bool scrollsInWindowSystem() const { return m_output.active(); }
     // The persistent picture, the size of the drawing area.
     const QImage& picture() const { return m_surface.image(); }
     const DrawingSurface& drawingSurface() const { return m_surface; }
@@ -235,14 +231,8 @@ private:
     void emitMouse(QMouseEvent* event, void (SuperGraph::*signal)(short, short, float, float),
                    short button);
 
-    void makeOutput();
-    void resetOutput();
-    void resizeOutput();
-
     GraphControl m_control;
     DrawingSurface m_surface;
     bool m_userMode = true;
-    OutputFactory m_outputFactory;
-    PictureView* m_view = nullptr;
-    std::unique_ptr<ScrollingPicture> m_output;
+    PictureOutput m_output; // after the picture it shows
 };

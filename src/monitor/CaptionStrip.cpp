@@ -38,11 +38,46 @@ void CaptionStrip::write(const QList<CaptionLines::Line>& lines) {
             changed += m_placed[i].valueArea;
     m_lines = lines;
     updateAccessibleText();
-    if (onlyValues) {
-        update(changed);
-    } else {
+    if (!onlyValues) {
         m_backdropStale = true;
-        update();
+        changed = rect();
+    }
+    repaint(changed);
+}
+
+void CaptionStrip::repaint(const QRegion& area) {
+    if (m_output.active())
+        redrawFace(area);
+    else
+        update(area);
+}
+
+void CaptionStrip::redrawFace(QRegion area) {
+    area = paintFace(area);
+    for (const QRect& r : area)
+        m_output.upload(r);
+    m_output.present(area.boundingRect());
+}
+
+QRegion CaptionStrip::paintFace(QRegion area) {
+    if (m_backdropStale || m_backdrop.size() != size() || m_face.size() != size()) {
+        paintBackdrop(1.0);
+        m_face = QImage(size(), QImage::Format_RGB32);
+        area = rect();
+    }
+    QPainter p(&m_face);
+    p.setClipRegion(area);
+    p.drawImage(QPoint(0, 0), m_backdrop);
+    paintValues(p, area);
+    return area;
+}
+
+void CaptionStrip::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // The face is made before its copy, which is sent whole.
+    if (m_output.offered()) {
+        paintFace(rect());
+        m_output.showOver(*this, rect(), m_face);
     }
 }
 
@@ -98,6 +133,10 @@ void CaptionStrip::updateAccessibleText() {
 void CaptionStrip::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     composeHeader();
+    if (m_output.active()) {
+        paintFace(rect());
+        m_output.setArea(rect());
+    }
 }
 
 void CaptionStrip::changeEvent(QEvent* event) {
@@ -106,8 +145,11 @@ void CaptionStrip::changeEvent(QEvent* event) {
         m_runs.reset();
         m_laidOut.clear();
     }
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange)
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange) {
         m_backdropStale = true;
+        if (m_output.active())
+            redrawFace(rect());
+    }
     QWidget::changeEvent(event);
 }
 
@@ -140,7 +182,8 @@ const CaptionStrip::Laid& CaptionStrip::laidOut(const QString& text) {
 }
 
 void CaptionStrip::paintBackdrop(qreal pixelRatio) {
-    m_backdrop = QImage(size() * pixelRatio, QImage::Format_ARGB32_Premultiplied);
+    // Opaque: drawing it is a plain copy.
+    m_backdrop = QImage(size() * pixelRatio, QImage::Format_RGB32);
     m_backdrop.setDevicePixelRatio(pixelRatio);
     m_backdrop.fill(palette().color(backgroundRole()));
     QPainter p(&m_backdrop);
@@ -172,16 +215,23 @@ void CaptionStrip::paintBackdrop(qreal pixelRatio) {
 }
 
 void CaptionStrip::paintEvent(QPaintEvent* event) {
+    // With a window-system copy the strip is shown by the view above it.
+    if (m_output.active())
+        return;
     const qreal ratio = devicePixelRatioF();
     if (m_backdropStale || m_backdrop.size() != size() * ratio)
         paintBackdrop(ratio);
     QPainter p(this);
     p.drawImage(QPoint(0, 0), m_backdrop);
+    paintValues(p, event->region());
+}
+
+void CaptionStrip::paintValues(QPainter& p, const QRegion& area) {
     p.setPen(palette().color(foregroundRole()));
     const Fonts& f = fonts();
     p.setFont(f.plain);
     for (qsizetype i = 0; i < m_lines.size() && i < m_placed.size(); ++i)
-        if (event->region().intersects(m_placed[i].valueArea))
+        if (area.intersects(m_placed[i].valueArea))
             runs().draw(p, m_placed[i].value + QPointF(0, f.plainMetrics.ascent()),
                         m_lines[i].value);
 }

@@ -2,6 +2,7 @@
 
 #include "monitor/CaptionLines.h"
 #include "monitor/TextRuns.h"
+#include "platform/PictureOutput.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -30,11 +31,19 @@ public:
     // Width of a text in this strip's font, in twips.
     double textWidthTwips(const QString& text) const;
 
+    // Where the window system keeps a copy of the strip, a tick sends it the changed values'
+    // pixels; the factory is asked when the strip is first shown.
+    void setOutputFactory(PictureOutput::Factory factory) {
+        m_output.setFactory(std::move(factory));
+    }
+    bool drawsThroughWindowSystem() const { return m_output.active(); }
+
     QString header() const { return m_header; }
     const QList<CaptionLines::Line>& lines() const { return m_lines; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
 
@@ -60,6 +69,12 @@ private:
     // Paints what stays from tick to tick (background, header, labels) once, and finds where
     // each value goes; a tick then paints only the values that changed.
     void paintBackdrop(qreal pixelRatio);
+    void paintValues(QPainter& painter, const QRegion& area);
+    // Repaints the area: through Qt, or on the strip's face and its window-system copy.
+    void repaint(const QRegion& area);
+    void redrawFace(QRegion area);
+    // Paints the area of the face (all of it when its backdrop changed) and says what it painted.
+    QRegion paintFace(QRegion area);
 
     struct Placed {
         QPointF value;   // top left of the value's text
@@ -76,4 +91,6 @@ private:
     QImage m_backdrop;
     bool m_backdropStale = true;
     QList<Placed> m_placed; // one per line, from the last backdrop
+    QImage m_face;          // the whole strip as shown, with a window-system copy
+    PictureOutput m_output; // after the face it shows
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "graph/ScrollingPicture.h"
+#include "platform/ScrollingPicture.h"
 
 #include <memory>
 

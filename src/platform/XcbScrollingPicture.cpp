@@ -1,5 +1,6 @@
 #include "platform/XcbScrollingPicture.h"
 
+#include <QAbstractEventDispatcher>
 #include <QGuiApplication>
 #include <QImage>
 #include <QWidget>
@@ -70,9 +71,24 @@ XcbScrollingPicture::XcbScrollingPicture(xcb_connection_t* connection, quint32 w
     m_gc = xcb_generate_id(m_connection);
     const quint32 noExposures = 0;
     xcb_create_gc(m_connection, m_gc, m_root, XCB_GC_GRAPHICS_EXPOSURES, &noExposures);
+    flushWhenIdle();
+}
+
+void XcbScrollingPicture::flushWhenIdle() {
+    // The graph's step and the strips' tick present in the same turn: one write wakes the
+    // server once for all of them.
+    if (auto* dispatcher = QAbstractEventDispatcher::instance()) {
+        m_beforeWait = QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock,
+                                        dispatcher, [this] {
+                                            if (m_unflushed)
+                                                xcb_flush(m_connection);
+                                            m_unflushed = false;
+                                        });
+    }
 }
 
 XcbScrollingPicture::~XcbScrollingPicture() {
+    QObject::disconnect(m_beforeWait);
     freePixmap();
     xcb_free_gc(m_connection, m_gc);
     xcb_flush(m_connection);
@@ -147,5 +163,9 @@ void XcbScrollingPicture::present(const QRect& area) {
                           qint16(x), qint16(r.y()), quint16(width), quint16(r.height()));
         });
     }
-    xcb_flush(m_connection);
+    // Without an event loop to wait, it goes at once.
+    if (m_beforeWait)
+        m_unflushed = true;
+    else
+        xcb_flush(m_connection);
 }

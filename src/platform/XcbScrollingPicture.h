@@ -1,7 +1,8 @@
 #pragma once
 
-#include "graph/ScrollingPicture.h"
+#include "platform/ScrollingPicture.h"
 
+#include <QMetaObject>
 #include <memory>
 #include <vector>
 
@@ -10,7 +11,8 @@ struct xcb_connection_t;
 
 // The picture's copy as an X pixmap used as a ring: a step puts the changed columns and copies
 // the ring into the window in two pieces, all on the X server, with no reply to wait for and no
-// event coming back (no graphics exposures: the pixmap is never obscured).
+// event coming back (no graphics exposures: the pixmap is never obscured). What a turn of the
+// event loop presents goes to the server in one write, just before the loop waits again.
 class XcbScrollingPicture : public ScrollingPicture {
 public:
     // A copy for the native window of the widget, or none when the program does not run on X11
@@ -29,6 +31,7 @@ private:
     // The ring's columns [x, x + width) of the picture, in at most two pieces.
     template <typename Piece> void forRingColumns(int x, int width, Piece piece) const;
     void freePixmap();
+    void flushWhenIdle();
 
     xcb_connection_t* m_connection;
     quint32 m_window, m_root, m_gc = 0, m_pixmap = 0;
@@ -37,4 +40,6 @@ private:
     QSize m_size;
     int m_start = 0;
     std::vector<quint32> m_rows; // pixels of one upload piece, packed
+    bool m_unflushed = false;
+    QMetaObject::Connection m_beforeWait;
 };

@@ -43,7 +43,8 @@ start() { "$program" >"$work/program.log" 2>&1 & pid=$!; }
 # The program's viewable windows wider than 50 px, by title.
 windows() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null | while read -r w; do
   xwininfo -id "$w" | awk -v w="$w" '/xwininfo:/{sub(/^[^"]*"/,""); sub(/"$/,""); t=$0} /Width:/{if ($2 > 50) print w, t}'; done; }
-has_window() { windows | grep -q "$1"; }
+# grep reads all the lines: with -q it would end early and the list would fail on a closed pipe.
+has_window() { windows | grep "$1" >/dev/null; }
 # Ends the program with a signal; rc tells how it ended.
 stop() { kill -"$1" "$pid"; if wait_for 10 sh -c "! kill -0 $pid 2>/dev/null || grep -q zombie /proc/$pid/status"; then
   wait "$pid"; rc=$?; else kill -9 "$pid"; wait "$pid"; rc=hung; fi; }

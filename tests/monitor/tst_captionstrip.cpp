@@ -4,6 +4,7 @@
 #include "platform/QtNotifyIcon.h"
 #include "settings/AppSettings.h"
 #include "support/FakeNotifyIcon.h"
+#include "support/FakeScrollingPicture.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -204,6 +205,54 @@ private Q_SLOTS:
             QVERIFY(QTest::qWaitForWindowExposed(&fresh));
             fresh.write(f, allLines(true), fresh);
             QCOMPARE(onScreen(ticking), onScreen(fresh));
+        }
+    }
+
+    // With a window-system copy, ticks, other lines, a new width and new colours show exactly
+    // the pixels of a strip painted whole through Qt.
+    void windowSystemCopyShowsTheStrip() {
+        CaptionStrip ticking(CaptionLines::Direction::Out);
+        FakeScrollingPicture* copy = nullptr;
+        ticking.setOutputFactory([&copy](QWidget&) {
+            auto made = std::make_unique<FakeScrollingPicture>();
+            copy = made.get();
+            return made;
+        });
+        setUp(ticking, 181);
+        TickFigures f = figures();
+        AppSettings lines = allLines(true);
+        ticking.write(f, lines, ticking);
+        ticking.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&ticking));
+        QVERIFY(ticking.drawsThroughWindowSystem());
+        QColor text = Qt::black, back = Qt::white;
+        const auto matches = [&] {
+            CaptionStrip fresh(CaptionLines::Direction::Out);
+            fresh.setColors(text, back);
+            fresh.resize(ticking.size());
+            fresh.write(f, lines, fresh);
+            return copy->window == render(fresh);
+        };
+        QVERIFY(matches());
+        for (int tick = 0; tick < 8; ++tick) {
+            f.RateOut = 1000.5f * float(tick * tick);
+            f.MaxOut = std::max(f.MaxOut, f.RateOut);
+            f.PrevOut += 1 << 20;
+            if (tick == 3)
+                lines.ShowMaxOut = false;
+            if (tick == 5)
+                ticking.resize(260, 120);
+            if (tick == 6) {
+                text = Qt::darkGreen;
+                back = Qt::yellow;
+                ticking.setColors(text, back);
+            }
+            const int sent = copy->uploadedPixels;
+            ticking.write(f, lines, ticking);
+            QVERIFY2(matches(), qPrintable(QStringLiteral("tick %1").arg(tick)));
+            // A tick that changes values alone sends those values' pixels.
+            if (tick == 1)
+                QVERIFY(copy->uploadedPixels - sent < ticking.width() * ticking.height() / 2);
         }
     }
 

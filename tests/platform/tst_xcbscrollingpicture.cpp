@@ -1,4 +1,4 @@
-#include "graph/PictureView.h"
+#include "platform/PictureView.h"
 #include "platform/XcbScrollingPicture.h"
 
 #include <QGuiApplication>

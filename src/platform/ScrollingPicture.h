@@ -20,6 +20,6 @@ public:
     virtual void scroll(int columns) = 0;
     // Sends the area of the picture (same size as the copy).
     virtual void upload(const QImage& picture, const QRect& area) = 0;
-    // Shows the area of the copy in the window and sends everything queued.
+    // Shows the area of the copy in the window, at the latest when the program next waits.
     virtual void present(const QRect& area) = 0;
 };
