@@ -97,12 +97,27 @@ void DrawingSurface::resize(const QSize& size, const SurfaceProperties& surface,
                             const QPalette& palette) {
     if (size == m_image.size())
         return;
-    QImage next(size, QImage::Format_RGB32);
-    next.fill(OleColor::toQColor(surface.BackColor, palette));
-    QPainter painter(&next);
-    painter.drawImage(0, 0, m_image);
-    painter.end();
-    m_image = next;
+    const QImage old = m_image.copy();
+    allocate(size);
+    m_image.fill(OleColor::toQColor(surface.BackColor, palette));
+    QPainter painter(&m_image);
+    painter.drawImage(0, 0, old);
+}
+
+void DrawingSurface::allocate(const QSize& size) {
+    m_buffer = QImage(size.isEmpty() ? size : size + QSize(ScrollRoom, 0), QImage::Format_RGB32);
+    m_image = QImage();
+    if (!size.isEmpty()) {
+        m_image = QImage(m_buffer.bits(), size.width(), size.height(), m_buffer.bytesPerLine(),
+                         QImage::Format_RGB32);
+    }
+    m_origin = 0;
+}
+
+void DrawingSurface::place(int origin) {
+    m_origin = origin;
+    m_image = QImage(m_buffer.bits() + qsizetype(origin) * 4, m_image.width(), m_image.height(),
+                     m_buffer.bytesPerLine(), QImage::Format_RGB32);
 }
 
 void DrawingSurface::clear(QPainter& painter, const SurfaceProperties& surface, const QRect& area,
@@ -120,12 +135,18 @@ bool DrawingSurface::scroll(int shift) {
     const int n = -shift, w = m_image.width();
     if (n <= 0 || n >= w)
         return false;
-    const qsizetype stride = m_image.bytesPerLine();
-    uchar* bits = m_image.bits();
-    for (int y = 0; y < m_image.height(); ++y) {
-        uchar* row = bits + y * stride;
-        std::memmove(row, row + n * 4, size_t(w - n) * 4);
+    if (m_origin + n + w <= m_buffer.width()) {
+        place(m_origin + n);
+        return true;
     }
+    // The room is used up: the picture's kept columns go back to the buffer's left edge.
+    const qsizetype stride = m_buffer.bytesPerLine();
+    uchar* bits = m_buffer.bits();
+    for (int y = 0; y < m_buffer.height(); ++y) {
+        uchar* row = bits + y * stride;
+        std::memmove(row, row + qsizetype(m_origin + n) * 4, size_t(w - n) * 4);
+    }
+    place(0);
     return true;
 }
 
@@ -209,6 +230,9 @@ PictureChange DrawingSurface::paint(const GraphFrame& frame, const SurfaceProper
     PictureChange change;
     if (damage.kind == GraphDamage::None || m_image.isNull())
         return change;
+    // A copy someone kept of the view must not make it detach from the buffer.
+    if (!m_image.isDetached())
+        place(m_origin);
     const int width = m_image.width();
     const bool partial = damage.kind == GraphDamage::Partial;
     if (partial && scroll(damage.shift))
@@ -273,7 +297,7 @@ PictureChange DrawingSurface::paint(const GraphFrame& frame, const SurfaceProper
 QImage DrawingSurface::render(const GraphFrame& frame, const SurfaceProperties& surface,
                               const QSize& size, const QPalette& palette) {
     DrawingSurface scratch;
-    scratch.m_image = QImage(size, QImage::Format_RGB32);
+    scratch.allocate(size);
     scratch.paint(frame, surface, {GraphDamage::Whole, 0, 0, 0}, palette);
-    return scratch.m_image;
+    return scratch.m_image.copy(); // the view dies with the scratch buffer
 }

@@ -21,8 +21,14 @@ struct PictureChange {
 // the line's colour, the draw width, draw style and draw mode, the brush of the fill colour.
 class DrawingSurface {
 public:
+    DrawingSurface() = default;
+    // The picture views the surface's own buffer.
+    DrawingSurface(const DrawingSurface&) = delete;
+    DrawingSurface& operator=(const DrawingSurface&) = delete;
+
     // Keeps the picture's top-left part; new parts take the background colour.
     void resize(const QSize& size, const SurfaceProperties& surface, const QPalette& palette);
+    // A view into the surface's buffer: copy it (QImage::copy) to keep it past the next paint.
     const QImage& image() const { return m_image; }
 
     PictureChange paint(const GraphFrame& frame, const SurfaceProperties& surface,
@@ -41,11 +47,20 @@ private:
     void clear(QPainter& painter, const SurfaceProperties& surface, const QRect& area,
                const QPalette& palette);
     bool scroll(int shift);
+    // A buffer for a picture of the given size with room to scroll into; the picture at its left.
+    void allocate(const QSize& size);
+    // The picture starts at the buffer's column origin.
+    void place(int origin);
     bool paintDirect(const GraphFrame& frame, const SurfaceProperties& surface, const QRect* areas,
                      int areaCount, bool clear, const QPalette& palette);
     const QImage& picture(const QByteArray& data);
 
-    QImage m_image;
+    // A step moves the picture's start one column right in the buffer instead of moving every
+    // pixel; only when the room on the right is used up is the picture moved back to the left.
+    static constexpr int ScrollRoom = 64;
+    QImage m_buffer;
+    int m_origin = 0;
+    QImage m_image;           // the picture: a view into the buffer
     QByteArray m_pictureData; // the decoded background picture's bytes
     QImage m_picture;
     bool m_directPixels = true;

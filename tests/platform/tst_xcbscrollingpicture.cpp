@@ -1,3 +1,4 @@
+#include "platform/PictureOutput.h"
 #include "platform/PictureView.h"
 #include "platform/XcbScrollingPicture.h"
 
@@ -150,6 +151,29 @@ private Q_SLOTS:
             QTRY_VERIFY(shown(*w.view) != w.picture);
         }
         QTRY_COMPARE(shown(*w.view), w.picture);
+    }
+
+    // The system's output, made on the first show over the owner's area: what shows is the
+    // picture, and a change sent later shows too.
+    void outputShowsThePicture() {
+        QWidget top;
+        top.resize(220, 120);
+        QImage picture(200, 100, QImage::Format_RGB32);
+        QRandomGenerator random(11);
+        randomise(picture, picture.rect(), random);
+        PictureOutput output;
+        top.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&top));
+        output.showOver(top, QRect(QPoint(10, 10), picture.size()), picture);
+        QVERIFY(output.active());
+        const auto* view = top.findChild<PictureView*>();
+        QVERIFY(view);
+        QCOMPARE(view->geometry(), QRect(QPoint(10, 10), picture.size()));
+        QTRY_COMPARE(shown(*view), picture);
+        randomise(picture, QRect(0, 0, 50, 100), random);
+        output.upload(QRect(0, 0, 50, 100));
+        output.present(QRect(0, 0, 50, 100));
+        QCOMPARE(shown(*view), picture);
     }
 };
 
