@@ -133,13 +133,17 @@ void XcbScrollingPicture::upload(const QImage& picture, const QRect& area) {
         picture.format() != QImage::Format_RGB32)
         return;
     forRingColumns(r.x(), r.width(), [&](int x, int ringX, int width) {
-        // Bands of rows small enough for one request each.
-        const int bandRows = std::max(1, int(m_maxRequestBytes / (quint32(width) * 4)));
+        const qsizetype rowBytes = qsizetype(width) * 4;
+        // Rows that lie packed in the picture are sent from it; others are packed first, a
+        // band of at most PackBytes at a time. Every band fits one request.
+        const bool packed = x == 0 && picture.bytesPerLine() == rowBytes;
+        const quint32 bandBytes =
+            packed ? m_maxRequestBytes : std::min(m_maxRequestBytes, PackBytes);
+        const int bandRows = std::max(1, int(bandBytes / quint32(rowBytes)));
         for (int y = r.top(); y <= r.bottom(); y += bandRows) {
             const int rows = std::min(bandRows, r.bottom() + 1 - y);
             const uint8_t* data = picture.constScanLine(y);
-            // Whole rows are sent as they lie in the picture; part rows are packed first.
-            if (width != picture.width()) {
+            if (!packed) {
                 m_rows.resize(size_t(width) * size_t(rows));
                 for (int i = 0; i < rows; ++i) {
                     const auto* line =
@@ -150,7 +154,7 @@ void XcbScrollingPicture::upload(const QImage& picture, const QRect& area) {
             }
             xcb_put_image(m_connection, XCB_IMAGE_FORMAT_Z_PIXMAP, m_pixmap, m_gc, quint16(width),
                           quint16(rows), qint16(ringX), qint16(y), 0, m_depth,
-                          quint32(width * rows * 4), data);
+                          quint32(rowBytes * rows), data);
         }
     });
 }

@@ -39,7 +39,8 @@ private:
     quint32 m_maxRequestBytes;
     QSize m_size;
     int m_start = 0;
-    std::vector<quint32> m_rows; // pixels of one upload piece, packed
+    static constexpr quint32 PackBytes = 64 * 1024;
+    std::vector<quint32> m_rows; // pixels of one band of an upload, packed
     bool m_unflushed = false;
     QMetaObject::Connection m_beforeWait;
 };

@@ -34,6 +34,17 @@ void scrollLeft(QImage& image, int n) {
     }
 }
 
+// The pixels of the image in a buffer with spare columns on the right, as the graph keeps its
+// picture: rows do not lie packed then.
+QImage withSpareColumns(const QImage& image, QImage& buffer) {
+    buffer = QImage(image.size() + QSize(64, 0), QImage::Format_RGB32);
+    QImage view(buffer.bits(), image.width(), image.height(), buffer.bytesPerLine(),
+                QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        std::memcpy(view.scanLine(y), image.constScanLine(y), size_t(image.width()) * 4);
+    return view;
+}
+
 // A top-level window with the picture's view inside, shown and exposed.
 struct Window {
     QWidget top;
@@ -84,18 +95,25 @@ private Q_SLOTS:
     void windowShowsThePicture_data() {
         QTest::addColumn<quint32>("seed");
         QTest::addColumn<QSize>("size");
-        QTest::newRow("small") << 1u << QSize(181, 150);
-        QTest::newRow("wide") << 2u << QSize(1600, 150);
-        QTest::newRow("one column") << 3u << QSize(1, 40);
+        QTest::addColumn<bool>("spare");
+        QTest::newRow("small") << 1u << QSize(181, 150) << false;
+        QTest::newRow("wide") << 2u << QSize(1600, 150) << false;
+        QTest::newRow("one column") << 3u << QSize(1, 40) << false;
+        QTest::newRow("small, rows not packed") << 4u << QSize(181, 150) << true;
+        QTest::newRow("wide, rows not packed") << 5u << QSize(1600, 150) << true;
     }
     void windowShowsThePicture() {
         QFETCH(quint32, seed);
         QFETCH(QSize, size);
+        QFETCH(bool, spare);
         Window w(size);
         QVERIFY(w.copy);
         QRandomGenerator random(seed);
         QImage& picture = w.picture;
+        QImage buffer;
         randomise(picture, picture.rect(), random);
+        if (spare)
+            picture = withSpareColumns(picture, buffer);
         w.copy->upload(picture, picture.rect());
         w.copy->present(picture.rect());
         QCOMPARE(shown(*w.view), picture);
@@ -106,6 +124,8 @@ private Q_SLOTS:
                 const QSize next(std::max(1, width + random.bounded(-30, 30)), picture.height());
                 picture = picture.copy(QRect(QPoint(0, 0), next));
                 randomise(picture, picture.rect(), random);
+                if (spare)
+                    picture = withSpareColumns(picture, buffer);
                 w.top.resize(next + QSize(20, 20));
                 w.view->resize(next);
                 w.copy->resize(next);
