@@ -5,8 +5,12 @@
 #include "platform/WtError.h"
 #include "support/FakeScrollingPicture.h"
 
+#include "platform/PictureView.h"
+
+#include <QGuiApplication>
 #include <QMetaClassInfo>
 #include <QRandomGenerator>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <array>
@@ -288,13 +292,26 @@ private Q_SLOTS:
         QFETCH(quint32, seed);
         QFETCH(bool, series);
         WatchedGraph fast;
-        // The fast graph also keeps a window system's copy, scrolled there.
+        // The fast graph also keeps a window system's copy, scrolled there: the X server's
+        // where the test runs on X, else one kept in images.
+        const bool onX = QGuiApplication::platformName() == QLatin1String("xcb");
         FakeScrollingPicture* copy = nullptr;
-        fast.setOutputFactory([&copy](QWidget&) {
-            auto made = std::make_unique<FakeScrollingPicture>();
-            copy = made.get();
-            return made;
-        });
+        if (!onX) {
+            fast.setOutputFactory([&copy](QWidget&) {
+                auto made = std::make_unique<FakeScrollingPicture>();
+                copy = made.get();
+                return made;
+            });
+        }
+        const auto shown = [&] {
+            if (!onX)
+                return copy->window;
+            const auto* view = fast.findChild<PictureView*>();
+            return view->screen()
+                ->grabWindow(view->winId(), 0, 0, view->width(), view->height())
+                .toImage()
+                .convertToFormat(QImage::Format_RGB32);
+        };
         SuperGraph reference;
         reference.setPartialRedraws(false);
         reference.setDirectPixels(false);
@@ -308,7 +325,8 @@ private Q_SLOTS:
                 }
             }
             QCOMPARE(fast.picture(), reference.picture());
-            QCOMPARE(copy->picture(), reference.picture());
+            if (copy)
+                QCOMPARE(copy->picture(), reference.picture());
         };
         for (SuperGraph* g : both) {
             PropertySet set;
@@ -342,11 +360,11 @@ private Q_SLOTS:
             const bool on = random.bounded(2);
             const qint16 n = qint16(random.bounded(1, 13));
             if (pick < 70) {
-                const int sent = copy->uploadedPixels;
+                const int sent = copy ? copy->uploadedPixels : 0;
                 const size_t frames = fast.kinds.size();
                 onBoth([](SuperGraph& g) { g.MoveGraph(); });
                 // A partial step sends its strips' columns, not the picture.
-                if (fast.kinds.size() > frames && fast.kinds.back() == GraphDamage::Partial)
+                if (copy && fast.kinds.size() > frames && fast.kinds.back() == GraphDamage::Partial)
                     QVERIFY(copy->uploadedPixels - sent <= 20 * fast.picture().height());
             } else if (pick < 80) {
                 onBoth([=](SuperGraph& g) { feed(g, v1, v2, 0); });
@@ -374,7 +392,7 @@ private Q_SLOTS:
                 return;
             // A step shows the picture at once.
             if (pick < 70 && series)
-                QCOMPARE(copy->window, reference.picture());
+                QCOMPARE(shown(), reference.picture());
         }
         // The faster paths did run.
         QVERIFY(fast.scrollsInWindowSystem());
