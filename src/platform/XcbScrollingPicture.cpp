@@ -12,8 +12,7 @@ namespace {
 
 // The window's visual takes Qt's xRGB32 pixels as they are: 32 bits a pixel in the host's
 // byte order, red, green and blue in the usual bytes.
-bool takesRgb32(xcb_connection_t* c, const xcb_setup_t* setup, xcb_visualid_t visual,
-                quint8 depth) {
+bool takesRgb32(const xcb_setup_t* setup, xcb_visualid_t visual, quint8 depth) {
     const bool hostLsb = Q_BYTE_ORDER == Q_LITTLE_ENDIAN;
     if ((setup->image_byte_order == XCB_IMAGE_ORDER_LSB_FIRST) != hostLsb)
         return false;
@@ -34,7 +33,6 @@ bool takesRgb32(xcb_connection_t* c, const xcb_setup_t* setup, xcb_visualid_t vi
             }
         }
     }
-    (void)c;
     return false;
 }
 
@@ -53,7 +51,7 @@ std::unique_ptr<ScrollingPicture> XcbScrollingPicture::create(QWidget& view) {
         xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, window), nullptr);
     std::unique_ptr<ScrollingPicture> made;
     if (geometry && attributes &&
-        takesRgb32(c, xcb_get_setup(c), attributes->visual, geometry->depth)) {
+        takesRgb32(xcb_get_setup(c), attributes->visual, geometry->depth)) {
         // In bytes, less the put-image request's own header.
         const quint32 maxBytes = xcb_get_maximum_request_length(c) * 4 - 64;
         made.reset(new XcbScrollingPicture(c, window, geometry->root, geometry->depth, maxBytes));
@@ -68,9 +66,11 @@ XcbScrollingPicture::XcbScrollingPicture(xcb_connection_t* connection, quint32 w
                                          quint8 depth, quint32 maxRequestBytes)
     : m_connection(connection), m_window(window), m_root(root), m_depth(depth),
       m_maxRequestBytes(maxRequestBytes) {
+    // Made on the window: a GC serves drawables of its drawable's depth, which may differ from
+    // the root window's (a 32-bit visual).
     m_gc = xcb_generate_id(m_connection);
     const quint32 noExposures = 0;
-    xcb_create_gc(m_connection, m_gc, m_root, XCB_GC_GRAPHICS_EXPOSURES, &noExposures);
+    xcb_create_gc(m_connection, m_gc, m_window, XCB_GC_GRAPHICS_EXPOSURES, &noExposures);
     flushWhenIdle();
 }
 
