@@ -37,6 +37,10 @@ void PictureOutput::showOver(QWidget& owner, const QRect& area, const QImage& pi
 void PictureOutput::remake() {
     m_copy.reset();
     m_copy = m_factory(*m_view);
+    sendWhole();
+}
+
+void PictureOutput::sendWhole() {
     if (!m_copy)
         return;
     m_copy->resize(m_picture->size());
@@ -47,11 +51,8 @@ void PictureOutput::setArea(const QRect& area) {
     if (!m_view)
         return;
     m_view->setGeometry(area);
-    if (m_copy) {
-        m_copy->resize(m_picture->size());
-        m_copy->upload(*m_picture, m_picture->rect());
-        m_copy->present(m_picture->rect());
-    }
+    sendWhole();
+    present(m_picture->rect());
 }
 
 void PictureOutput::scroll(int columns) {

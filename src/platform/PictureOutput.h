@@ -41,6 +41,8 @@ public:
 
 private:
     void remake();
+    // A new, empty copy of the picture's size, with the whole picture sent to it.
+    void sendWhole();
 
     Factory m_factory;
     PictureView* m_view = nullptr;
