@@ -1,5 +1,5 @@
-# Shared by the end-to-end scripts (sourced): a veth pair between two test namespaces, and a
-# headless desktop with a tray host.
+# Shared by the end-to-end scripts (sourced): a veth pair between two test namespaces, running
+# the script again inside them, and a headless desktop with a tray host.
 
 # veth_pair NS PEER NET MAC: the namespaces NS and PEER, deleted when the script exits (the test
 # is skipped where they cannot be made); wt0 in NS (NET.1) and wt1 in PEER (NET.2), IPv6 off and
@@ -28,6 +28,25 @@ veth_pair() {
   ip -n "$peer" neigh replace "$net.1" lladdr "02:00:00:00:$mac:01" dev wt1 nud permanent
   ip netns exec "$ns" /usr/bin/python3 "$sink" 9000 & disown
   ip netns exec "$peer" /usr/bin/python3 "$sink" 9000 & disown
+}
+
+# rerun_inside NS PEER PROGRAM ARTIFACTS: runs this script again as "--inside PROGRAM ARTIFACTS"
+# in NS and a D-Bus session of its own (WT_PEER_NS names PEER), without the session daemons'
+# chatter, and exits with its status.
+rerun_inside() {
+  WT_PEER_NS=$2 ip netns exec "$1" dbus-run-session -- "$0" --inside "$3" "$(readlink -f "$4")" 2>&1 |
+    grep --line-buffered -vE 'dbus-daemon|SpiRegistry' || exit "${PIPESTATUS[0]}"
+  exit "${PIPESTATUS[0]}"
+}
+
+# inside_start "$@": the start of the part inside: program and artifacts from the arguments, and
+# a private work folder (removed at exit, with every job) holding the XDG folders and HOME.
+inside_start() {
+  set +e +o pipefail
+  program=$2; artifacts=$3
+  work=$(mktemp -d); trap 'kill $(jobs -p) 2>/dev/null; rm -rf "$work"' EXIT
+  export XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/config HOME=$work/home
+  mkdir -p "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME" "$HOME"; chmod 700 "$XDG_RUNTIME_DIR"
 }
 
 # start_desktop: Xvfb on a free display, openbox and the tray host trayer, logs in $work; sets

@@ -18,17 +18,11 @@ if [ "${1:-}" != "--inside" ]; then
   mkdir -p "$artifacts"
   ns=wt-e2e-$$; peer=wt-e2ep-$$
   veth_pair "$ns" "$peer" 10.98.0 01
-  WT_PEER_NS=$peer ip netns exec "$ns" dbus-run-session -- "$0" --inside "$program" "$(readlink -f "$artifacts")" 2>&1 |
-    grep --line-buffered -vE 'dbus-daemon|SpiRegistry' || exit "${PIPESTATUS[0]}"
-  exit "${PIPESTATUS[0]}"
+  rerun_inside "$ns" "$peer" "$program" "$artifacts"
 fi
 
 # ---- inside the namespace and the session ----
-set +e +o pipefail
-program=$2; artifacts=$3
-work=$(mktemp -d); trap 'kill $(jobs -p) 2>/dev/null; rm -rf "$work"' EXIT
-export XDG_RUNTIME_DIR=$work/runtime XDG_CONFIG_HOME=$work/config HOME=$work/home
-mkdir -p "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME" "$HOME"; chmod 700 "$XDG_RUNTIME_DIR"
+inside_start "$@"
 export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LANG=C.UTF-8 LC_ALL=C.UTF-8
 ini=$XDG_CONFIG_HOME/Wiretach2/Wiretach2.ini
 failures=0
