@@ -51,6 +51,8 @@ tray_icon() { local panel; panel=$(xdotool search --classname '^panel$' | head -
   awk '{print $1}' | xargs -r -I{} xwininfo -id {} |
   awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} /Width:/{w=$2} /Height:/{h=$2} END{if (w) print x, y, w, h}'; }
 click_tray() { local x y w h; read -r x y w h <<<"$(tray_icon)"; xdotool mousemove $((x + w / 2)) $((y + h / 2)) click "$1"; }
+# No key held down in the X server (a key left down repeats by itself).
+keys_released() { [ -z "$(/usr/bin/python3 "$here/keys-down.py")" ]; }
 # The tray menu's popup window.
 menu_shown() { xwininfo -root -tree | grep '"wiretach2" "Wiretach2"' | grep -qE ' 2[0-9][0-9]x1[0-9][0-9]\+'; }
 # Opens the tray menu with a right click and chooses the item so many places down (separators
@@ -58,9 +60,6 @@ menu_shown() { xwininfo -root -tree | grep '"wiretach2" "Wiretach2"' | grep -qE 
 # Totals, 7 Usage History..., 8 About Wiretach.
 menu_choose() {
   click_tray 3
-  # Under heavy load the XEmbed menu now and then does not open on the first click (cause not
-  # found yet); a user clicks again, and so does the test, saying so in its output.
-  if ! wait_for 3 menu_shown; then echo "note: no tray menu after a right click; clicking again"; click_tray 3; fi
   wait_for 5 menu_shown || { fail "the tray menu did not open"; import -window root "$artifacts/no-menu.png"
     xwininfo -root -tree >"$artifacts/no-menu-tree.txt"; tray_icon >>"$artifacts/no-menu-tree.txt"; return 1; }
   sleep 0.2
@@ -113,8 +112,12 @@ start_program
 wait_for 10 xdotool search --name '^Please select LAN adapter$' && ok "the missing-adapter message shows" ||
   fail "no missing-adapter message"
 tree=$(a11y dump); grep -q "No adapter selected or adapter is no longer available" <<<"$tree" && ok "its text" || fail "its text"
-xdotool search --name '^Please select LAN adapter$' windowactivate --sync key Return 2>/dev/null ||
-  xdotool key Return
+# Typed apart from the search: "key" chained to a window that the key press closes dies on the
+# gone window before it sends the release, and the X server then repeats Return for ever, into
+# whatever has the keyboard next (the tray menu closed as soon as it opened).
+xdotool search --name '^Please select LAN adapter$' windowactivate --sync >/dev/null 2>&1
+xdotool key Return
+wait_for 2 keys_released || fail "a key stayed down after answering the message"
 wait_for 10 xdotool search --name '^Wiretach Options$' && ok "the options dialog opens" || fail "no options dialog"
 dump options; import -window root "$artifacts/e2e-options.png"
 sel=$(a11y inside "Select Lan Adapter:" "combo box")
