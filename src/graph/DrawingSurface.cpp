@@ -227,6 +227,19 @@ bool DrawingSurface::paintDirect(const GraphFrame& frame, const SurfacePropertie
 
 PictureChange DrawingSurface::paint(const GraphFrame& frame, const SurfaceProperties& surface,
                                     const GraphDamage& damage, const QPalette& palette) {
+    const bool compare = m_reportChanges && !m_image.isNull() &&
+                         (damage.kind == GraphDamage::Whole || damage.kind == GraphDamage::Overlay);
+    if (compare)
+        m_diff.remember(m_image);
+    PictureChange change = paintPicture(frame, surface, damage, palette);
+    if (compare)
+        change.count = m_diff.changes(m_image, change.areas);
+    return change;
+}
+
+PictureChange DrawingSurface::paintPicture(const GraphFrame& frame,
+                                           const SurfaceProperties& surface,
+                                           const GraphDamage& damage, const QPalette& palette) {
     PictureChange change;
     if (damage.kind == GraphDamage::None || m_image.isNull())
         return change;

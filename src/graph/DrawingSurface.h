@@ -1,5 +1,6 @@
 #pragma once
 
+#include "graph/PictureDiff.h"
 #include "graph/RedrawPlanner.h"
 
 #include <QImage>
@@ -34,6 +35,9 @@ public:
     PictureChange paint(const GraphFrame& frame, const SurfaceProperties& surface,
                         const GraphDamage& damage, const QPalette& palette);
 
+    // On: a redraw of the whole picture reports only the areas where its pixels changed, for a
+    // copy of the picture that must be sent those areas (the compare costs a copy of the picture).
+    void setReportChanges(bool enabled) { m_reportChanges = enabled; }
     // Off: every frame goes through QPainter, as the reference for the direct pixel writes.
     void setDirectPixels(bool enabled) { m_directPixels = enabled; }
     // How many paints wrote their pixels directly.
@@ -46,6 +50,8 @@ public:
 private:
     void clear(QPainter& painter, const SurfaceProperties& surface, const QRect& area,
                const QPalette& palette);
+    PictureChange paintPicture(const GraphFrame& frame, const SurfaceProperties& surface,
+                               const GraphDamage& damage, const QPalette& palette);
     bool scroll(int shift);
     // A buffer for a picture of the given size with room to scroll into; the picture at its left.
     void allocate(const QSize& size);
@@ -64,5 +70,7 @@ private:
     QByteArray m_pictureData; // the decoded background picture's bytes
     QImage m_picture;
     bool m_directPixels = true;
+    bool m_reportChanges = false;
+    PictureDiff m_diff;
     int m_directPaints = 0;
 };

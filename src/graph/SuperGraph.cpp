@@ -80,18 +80,28 @@ void SuperGraph::surfaceChanged() {
 
 void SuperGraph::paintFrame(const GraphFrame& frame, const SurfaceProperties& surface,
                             const GraphDamage& damage) {
+    // The window system's copy takes only what changed; Qt's painting takes the whole area.
+    m_surface.setReportChanges(m_output.active());
     const PictureChange change = m_surface.paint(frame, surface, damage, palette());
-    if (change.scrolled)
+    if (change.scrolled) {
         m_output.scroll(change.scrolled);
-    for (int i = 0; i < change.count; ++i)
+        m_unshown = m_surface.image().rect();
+    }
+    for (int i = 0; i < change.count; ++i) {
         m_output.upload(change.areas[i]);
+        m_unshown |= change.areas[i];
+    }
 }
 
 void SuperGraph::refresh() {
-    if (m_output.active())
-        m_output.present(m_surface.image().rect());
-    else
+    if (m_output.active()) {
+        // The copy's window already shows the rest (an expose shows it again by itself).
+        if (!m_unshown.isEmpty())
+            m_output.present(m_unshown);
+    } else {
         update(contentsRect());
+    }
+    m_unshown = QRect();
 }
 
 void SuperGraph::paintEvent(QPaintEvent*) {

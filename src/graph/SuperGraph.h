@@ -235,4 +235,5 @@ private:
     DrawingSurface m_surface;
     bool m_userMode = true;
     PictureOutput m_output; // after the picture it shows
+    QRect m_unshown;        // what the copy holds that its window does not show yet
 };

@@ -390,8 +390,8 @@ private Q_SLOTS:
             }
             if (QTest::currentTestFailed())
                 return;
-            // A step shows the picture at once.
-            if (pick < 70 && series)
+            // A step or a redraw shows the picture at once.
+            if (series)
                 QCOMPARE(shown(), reference.picture());
         }
         // The faster paths did run.
@@ -399,6 +399,37 @@ private Q_SLOTS:
         QVERIFY(std::count(fast.kinds.begin(), fast.kinds.end(), GraphDamage::Partial) >= 40);
         QVERIFY(fast.drawingSurface().directPaints() >= 60);
         QCOMPARE(reference.drawingSurface().directPaints(), 0);
+    }
+
+    // A rescale redraws the whole picture, but the window system's copy is sent only the rows
+    // that changed (the meter rescales on most ticks), and nothing when no pixel changed.
+    void rescaleSendsOnlyWhatChanged() {
+        WatchedGraph g;
+        FakeScrollingPicture* copy = nullptr;
+        g.setOutputFactory([&copy](QWidget&) {
+            auto made = std::make_unique<FakeScrollingPicture>();
+            copy = made.get();
+            return made;
+        });
+        setUp(g, 181, 147);
+        g.setMax(1000);
+        feed(g, 300, 200, 190); // flat curves across the whole picture
+        QVERIFY(copy);
+        const int area = g.picture().width() * g.picture().height();
+        for (const qint32 max : {1010, 1010, 1000, 2000}) {
+            const int sent = copy->uploadedPixels;
+            const QImage before = g.picture().copy();
+            g.setMax(max);
+            QCOMPARE(g.kinds.back(), GraphDamage::Whole);
+            QCOMPARE(copy->picture(), g.picture());
+            QCOMPARE(copy->window, g.picture());
+            const int uploaded = copy->uploadedPixels - sent;
+            if (g.picture() == before)
+                QCOMPARE(uploaded, 0);
+            else if (max != 2000)
+                QVERIFY2(uploaded > 0 && uploaded < area / 10,
+                         qPrintable(QString::number(uploaded)));
+        }
     }
 
     void widthCap() {
