@@ -69,7 +69,11 @@ void SuperGraph::surfaceChanged() {
         m_control.invalidatePicture();
     }
     const qint16 pointer = m_control.MousePointer();
-    const QPixmap icon = QPixmap::fromImage(QImage::fromData(m_control.MouseIcon()));
+    // Decoded only for a custom pointer: reading an image loads every image format plugin.
+    const QByteArray iconData = m_control.MouseIcon();
+    const QPixmap icon = pointer == SurfaceProperties::MousePointerCustom && !iconData.isEmpty()
+                             ? QPixmap::fromImage(QImage::fromData(iconData))
+                             : QPixmap();
     if (pointer == SurfaceProperties::MousePointerCustom && !icon.isNull())
         setCursor(QCursor(icon));
     else if (pointer == 0)
