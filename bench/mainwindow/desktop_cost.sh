@@ -42,14 +42,15 @@ fi
 
 # ---- inside the namespace ----
 program=$2; minimal=$3; seconds=$4; shift 4
-work=$(mktemp -d); trap 'kill $(jobs -p) 2>/dev/null; rm -rf "$work"' EXIT
+work=$(mktemp -d); trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
 wait_for() { local t=$1; shift; local end=$((SECONDS + t)); until "$@" >/dev/null 2>&1; do
   [ $SECONDS -ge $end ] && return 1; sleep 0.2; done; }
-# CPU nanoseconds of every thread of a process.
-cpu_ns() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{s += $1} END {printf "%d\n", s}'; }
+# CPU nanoseconds of every thread of a process. A thread that ends while its file is read makes
+# cat fail, which under pipefail would end the whole run: its time is simply not counted.
+cpu_ns() { { cat /proc/"$1"/task/*/schedstat 2>/dev/null || true; } | awk '{s += $1} END {printf "%d\n", s}'; }
 peak_kib() { awk '/VmHWM/{print $2}' /proc/"$1"/status; }
 # Times any thread of the process was switched out (woke up again): how often it wakes.
-switches() { cat /proc/"$1"/task/*/status 2>/dev/null | awk '/ctxt_switches/{s += $2} END {print s + 0}'; }
+switches() { { cat /proc/"$1"/task/*/status 2>/dev/null || true; } | awk '/ctxt_switches/{s += $2} END {print s + 0}'; }
 # User and system clock ticks of the whole process.
 ticks() { awk '{print $14, $15}' /proc/"$1"/stat; }
 
@@ -87,9 +88,12 @@ run_case() { # name
     awk -v n="$name" -v p=$((p1 - p0)) -v x=$((x1 - x0)) -v t0="$t0" -v t1="$t1" -v r="$rss" \
       -v w=$((s1 - s0)) -v u=$((u1 - u0)) -v k=$((k1 - k0)) \
       'BEGIN { h = 3600 / (t1 - t0); printf "| %-8s | %6.2f | %6.2f | %6.1f | %5.1f | %3.0f %% |\n", n, p / 1e9 * h, x / 1e9 * h, r / 1024, w / (t1 - t0), (u + k > 0 ? 100 * k / (u + k) : 0) }'
+    # This case's desktop ends with it, so that it costs nothing during the next one.
+    kill $(jobs -p) 2>/dev/null || true
   )
 }
 
 echo "| case     | program s/h | X server s/h | peak RSS MiB | wakeups/s | in kernel |"
 echo "|----------|------:|------:|------:|------:|------:|"
 for c in "$@"; do run_case "$c"; done
+exit 0
