@@ -193,10 +193,13 @@ bool DrawingSurface::paintDirect(const GraphFrame& frame, const SurfacePropertie
         }
     }
     if (clear) {
+        // One bits() for the whole fill: scanLine() checks for sharing on every row.
+        uchar* bits = m_image.bits();
+        const qsizetype bytesPerLine = m_image.bytesPerLine();
         for (int i = 0; i < areaCount; ++i) {
             const QRect area = areas[i] & m_image.rect();
             for (int y = area.top(); y <= area.bottom(); ++y) {
-                QRgb* row = reinterpret_cast<QRgb*>(m_image.scanLine(y));
+                QRgb* row = reinterpret_cast<QRgb*>(bits + y * bytesPerLine);
                 std::fill(row + area.left(), row + area.right() + 1, back);
             }
         }
