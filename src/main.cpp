@@ -3,7 +3,6 @@
 #include "monitor/ModWiretach.h"
 #include "platform/DisplayCheck.h"
 #include "platform/GuardedApplication.h"
-#include "platform/LocalSocketActivation.h"
 #include "platform/LockFileInstanceGuard.h"
 #include "platform/PlatformChoice.h"
 #include "platform/QtMessageBoxes.h"
@@ -11,6 +10,7 @@
 #include "platform/QtSaveFileDialog.h"
 #include "platform/QtUrlOpener.h"
 #include "platform/SteadyClock.h"
+#include "platform/SystemActivation.h"
 #include "platform/SystemIfTable.h"
 #include "platform/SystemWallClock.h"
 #include "platform/TerminationSignals.h"
@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
     const auto routes = makeSystemRouteWatcher();
     QtMessageBoxes boxes;
     LockFileInstanceGuard instance;
-    LocalSocketActivation activation;
+    SystemActivation activation;
     QtNotifyIcon tray;
     QtUrlOpener opener;
     ModWiretach mod(*table, boxes, clock, SettingsStore::defaultConfigDir(), counters.get(),

@@ -1,9 +1,10 @@
 #include "monitor/TrayIcons.h"
-#include "platform/LocalSocketActivation.h"
 #include "platform/QtNotifyIcon.h"
+#include "platform/SystemActivation.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocalSocket>
 #include <QMenu>
 #include <QSignalSpy>
@@ -41,8 +42,8 @@ private Q_SLOTS:
             QFile stale(path);
             QVERIFY(stale.open(QIODevice::WriteOnly));
         }
-        LocalSocketActivation running(path);
-        LocalSocketActivation second(path);
+        SystemActivation running(path);
+        SystemActivation second(path);
         QSignalSpy requests(&running, &InstanceActivation::activationRequested);
         QVERIFY(!second.activateRunningCopy()); // nobody listens yet
         running.listen();
@@ -52,20 +53,55 @@ private Q_SLOTS:
         QTRY_COMPARE(requests.size(), 2);
     }
 
-    void strangersAreIgnored() {
+    // What other programs send: only the request, whole, counts; every caller is hung up on.
+    void callers_data() {
+        QTest::addColumn<QByteArrayList>("parts");
+        QTest::addColumn<int>("requests");
+        QTest::newRow("a stranger's line") << QByteArrayList{"something else\n"} << 0;
+        QTest::newRow("a long line") << QByteArrayList{QByteArray(100, 'a') + "\n"} << 0;
+        QTest::newRow("no line end, then gone") << QByteArrayList{"activate"} << 0;
+        QTest::newRow("the request in two writes") << QByteArrayList{"acti", "vate\n"} << 1;
+        QTest::newRow("the request and more") << QByteArrayList{"activate\nactivate\n"} << 1;
+    }
+    void callers() {
+        QFETCH(QByteArrayList, parts);
+        QFETCH(int, requests);
         QTemporaryDir dir;
         const QString path = dir.filePath("wiretach2.socket");
-        LocalSocketActivation running(path);
-        QSignalSpy requests(&running, &InstanceActivation::activationRequested);
+        SystemActivation running(path);
+        QSignalSpy spy(&running, &InstanceActivation::activationRequested);
         running.listen();
         QLocalSocket other;
         other.connectToServer(path);
         QVERIFY(other.waitForConnected(2000));
-        other.write("something else\n");
-        QVERIFY(other.waitForBytesWritten(2000));
+        for (const QByteArray& part : parts) {
+            other.write(part);
+            QVERIFY(other.waitForBytesWritten(2000));
+            QTest::qWait(50);
+        }
+        if (!parts.back().contains('\n'))
+            other.disconnectFromServer();
         QTRY_COMPARE(other.state(), QLocalSocket::UnconnectedState);
-        QCOMPARE(requests.size(), 0);
+        QTest::qWait(50);
+        QCOMPARE(spy.size(), requests);
+        // And the next caller is still heard.
+        SystemActivation second(path);
+        QVERIFY(second.activateRunningCopy());
+        QTRY_COMPARE(spy.size(), requests + 1);
     }
+
+#if !defined(Q_OS_WIN)
+    // Only the user reaches the socket.
+    void socketIsTheUsersOnly() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("wiretach2.socket");
+        SystemActivation running(path);
+        running.listen();
+        QCOMPARE(QFileInfo(path).permissions() &
+                     (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther),
+                 QFile::Permissions());
+    }
+#endif
 };
 
 QTEST_MAIN(TestDesktopSeams)
