@@ -1,5 +1,6 @@
 #include "graph/PictureDiff.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -26,9 +27,7 @@ void PictureDiff::remember(const QImage& picture) {
         m_before = QImage(picture.size(), picture.format());
     if (m_before.isNull())
         return;
-    const size_t bytes = size_t(picture.bytesPerLine()) < size_t(m_before.bytesPerLine())
-                             ? size_t(picture.bytesPerLine())
-                             : size_t(m_before.bytesPerLine());
+    const size_t bytes = size_t(std::min(picture.bytesPerLine(), m_before.bytesPerLine()));
     for (int y = 0; y < picture.height(); ++y)
         std::memcpy(m_before.scanLine(y), picture.constScanLine(y), bytes);
 }

@@ -70,11 +70,11 @@ void SuperGraph::surfaceChanged() {
     }
     const qint16 pointer = m_control.MousePointer();
     // Decoded only for a custom pointer: reading an image loads every image format plugin.
-    const QByteArray iconData = m_control.MouseIcon();
-    const QPixmap icon = pointer == SurfaceProperties::MousePointerCustom && !iconData.isEmpty()
-                             ? QPixmap::fromImage(QImage::fromData(iconData))
-                             : QPixmap();
-    if (pointer == SurfaceProperties::MousePointerCustom && !icon.isNull())
+    const QByteArray iconData =
+        pointer == SurfaceProperties::MousePointerCustom ? m_control.MouseIcon() : QByteArray();
+    const QPixmap icon =
+        iconData.isEmpty() ? QPixmap() : QPixmap::fromImage(QImage::fromData(iconData));
+    if (!icon.isNull())
         setCursor(QCursor(icon));
     else if (pointer == 0)
         unsetCursor();

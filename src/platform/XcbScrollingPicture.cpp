@@ -54,7 +54,7 @@ std::unique_ptr<ScrollingPicture> XcbScrollingPicture::create(QWidget& view) {
         takesRgb32(xcb_get_setup(c), attributes->visual, geometry->depth)) {
         // In bytes, less the put-image request's own header.
         const quint32 maxBytes = xcb_get_maximum_request_length(c) * 4 - 64;
-        made.reset(new XcbScrollingPicture(c, window, geometry->root, geometry->depth, maxBytes));
+        made.reset(new XcbScrollingPicture(c, window, geometry->depth, maxBytes));
     }
     free(geometry);
     free(attributes);
@@ -62,9 +62,9 @@ std::unique_ptr<ScrollingPicture> XcbScrollingPicture::create(QWidget& view) {
     return made;
 }
 
-XcbScrollingPicture::XcbScrollingPicture(xcb_connection_t* connection, quint32 window, quint32 root,
-                                         quint8 depth, quint32 maxRequestBytes)
-    : m_connection(connection), m_window(window), m_root(root), m_depth(depth),
+XcbScrollingPicture::XcbScrollingPicture(xcb_connection_t* connection, quint32 window, quint8 depth,
+                                         quint32 maxRequestBytes)
+    : m_connection(connection), m_window(window), m_depth(depth),
       m_maxRequestBytes(maxRequestBytes) {
     // Made on the window: a GC serves drawables of its drawable's depth, which may differ from
     // the root window's (a 32-bit visual).
@@ -107,7 +107,7 @@ void XcbScrollingPicture::resize(const QSize& size) {
     if (size.isEmpty())
         return;
     m_pixmap = xcb_generate_id(m_connection);
-    xcb_create_pixmap(m_connection, m_depth, m_pixmap, m_root, quint16(size.width()),
+    xcb_create_pixmap(m_connection, m_depth, m_pixmap, m_window, quint16(size.width()),
                       quint16(size.height()));
 }
 

@@ -26,7 +26,7 @@ public:
     void present(const QRect& area) override;
 
 private:
-    XcbScrollingPicture(xcb_connection_t* connection, quint32 window, quint32 root, quint8 depth,
+    XcbScrollingPicture(xcb_connection_t* connection, quint32 window, quint8 depth,
                         quint32 maxRequestBytes);
     // The ring's columns [x, x + width) of the picture, in at most two pieces.
     template <typename Piece> void forRingColumns(int x, int width, Piece piece) const;
@@ -34,7 +34,7 @@ private:
     void flushWhenIdle();
 
     xcb_connection_t* m_connection;
-    quint32 m_window, m_root, m_gc = 0, m_pixmap = 0;
+    quint32 m_window, m_gc = 0, m_pixmap = 0;
     quint8 m_depth;
     quint32 m_maxRequestBytes;
     QSize m_size;
