@@ -6,6 +6,7 @@
 #include <QFontMetricsF>
 #include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
 
 CaptionStrip::CaptionStrip(CaptionLines::Direction direction, QWidget* parent)
     : QWidget(parent), m_direction(direction), m_header(CaptionLines::header(direction)) {
@@ -32,10 +33,13 @@ void CaptionStrip::write(const QList<CaptionLines::Line>& lines) {
     // The same labels in the same places: only the values that changed are painted again.
     const bool onlyValues = !newWidth && !m_backdropStale && m_placed.size() == lines.size() &&
                             labels(lines) == labels(m_lines);
+    // A new value repaints where the old text was and where the new one goes, however wide
+    // the strip.
     QRegion changed;
     for (qsizetype i = 0; onlyValues && i < lines.size(); ++i)
         if (lines[i].value != m_lines[i].value)
-            changed += m_placed[i].valueArea;
+            changed +=
+                inkArea(m_placed[i], m_lines[i].value) | inkArea(m_placed[i], lines[i].value);
     m_lines = lines;
     updateAccessibleText();
     if (!onlyValues) {
@@ -157,7 +161,10 @@ const CaptionStrip::Fonts& CaptionStrip::fonts() {
     if (!m_fonts) {
         QFont bold = font();
         bold.setBold(true);
-        m_fonts.emplace(Fonts{font(), bold, QFontMetricsF(font()), QFontMetricsF(bold)});
+        const QFontMetricsF plain(font());
+        m_fonts.emplace(Fonts{font(), bold, plain, QFontMetricsF(bold),
+                              std::max(0.0, -plain.minLeftBearing()),
+                              std::max(0.0, -plain.minRightBearing())});
     }
     return *m_fonts;
 }
@@ -206,12 +213,18 @@ void CaptionStrip::paintBackdrop(qreal pixelRatio) {
         p.drawStaticText(QPointF(area.left(), y), label.text);
         if (area.left() + label.advance > column13)
             y += metrics.height();
-        // A glyph may reach a pixel or two beyond its line's box.
-        const QRectF box(column13, y, width() - column13, metrics.height());
-        m_placed.append({QPointF(column13, y), box.toAlignedRect().adjusted(-2, -2, 2, 2)});
+        m_placed.append({QPointF(column13, y)});
         y += metrics.height();
     }
     m_backdropStale = false;
+}
+
+QRect CaptionStrip::inkArea(const Placed& place, const QString& text) {
+    const Fonts& f = fonts();
+    const QRectF ink(place.value.x() - f.inkBefore, place.value.y(),
+                     f.inkBefore + runs().width(text) + f.inkAfter, f.plainMetrics.height());
+    // Hinting and antialiasing may reach a pixel or two further.
+    return ink.toAlignedRect().adjusted(-2, -2, 2, 2) & rect();
 }
 
 void CaptionStrip::paintEvent(QPaintEvent* event) {
@@ -231,7 +244,7 @@ void CaptionStrip::paintValues(QPainter& p, const QRegion& area) {
     const Fonts& f = fonts();
     p.setFont(f.plain);
     for (qsizetype i = 0; i < m_lines.size() && i < m_placed.size(); ++i)
-        if (area.intersects(m_placed[i].valueArea))
+        if (area.intersects(inkArea(m_placed[i], m_lines[i].value)))
             runs().draw(p, m_placed[i].value + QPointF(0, f.plainMetrics.ascent()),
                         m_lines[i].value);
 }

@@ -62,6 +62,8 @@ private:
     struct Fonts {
         QFont plain, bold;
         QFontMetricsF plainMetrics, boldMetrics;
+        // How far a glyph's ink may reach before its origin and past its advance.
+        double inkBefore, inkAfter;
     };
     const Fonts& fonts();
     // The figures' glyphs in the plain font, kept until the font changes.
@@ -77,9 +79,10 @@ private:
     QRegion paintFace(QRegion area);
 
     struct Placed {
-        QPointF value;   // top left of the value's text
-        QRect valueArea; // what a new value repaints
+        QPointF value; // top left of the value's text
     };
+    // The pixels a value's text may touch at a line's place.
+    QRect inkArea(const Placed& place, const QString& text);
 
     CaptionLines::Direction m_direction;
     QString m_header;

@@ -209,8 +209,15 @@ private Q_SLOTS:
     }
 
     // With a window-system copy, ticks, other lines, a new width and new colours show exactly
-    // the pixels of a strip painted whole through Qt.
+    // the pixels of a strip painted whole through Qt; a tick that changes values alone sends
+    // about their text's pixels, however wide the strip.
+    void windowSystemCopyShowsTheStrip_data() {
+        QTest::addColumn<int>("width");
+        QTest::newRow("181 px") << 181;
+        QTest::newRow("1600 px") << 1600;
+    }
     void windowSystemCopyShowsTheStrip() {
+        QFETCH(int, width);
         CaptionStrip ticking(CaptionLines::Direction::Out);
         FakeScrollingPicture* copy = nullptr;
         ticking.setOutputFactory([&copy](QWidget&) {
@@ -218,7 +225,7 @@ private Q_SLOTS:
             copy = made.get();
             return made;
         });
-        setUp(ticking, 181);
+        setUp(ticking, width);
         TickFigures f = figures();
         AppSettings lines = allLines(true);
         ticking.write(f, lines, ticking);
@@ -234,14 +241,18 @@ private Q_SLOTS:
             return copy->window == render(fresh);
         };
         QVERIFY(matches());
-        for (int tick = 0; tick < 8; ++tick) {
-            f.RateOut = 1000.5f * float(tick * tick);
+        // Values that grow and shrink, so that a new text may be narrower than the old.
+        const float rates[] = {0, 1000.5f, 123456.75f, 4, 99999.5f, 0.25f, 12, 7.5f, 1e9f, 3};
+        for (int tick = 0; tick < int(std::size(rates)); ++tick) {
+            f.RateOut = rates[tick];
             f.MaxOut = std::max(f.MaxOut, f.RateOut);
+            f.AvgOut = rates[(tick + 3) % std::size(rates)];
             f.PrevOut += 1 << 20;
+            const bool valuesAlone = tick != 3 && tick != 5 && tick != 6;
             if (tick == 3)
                 lines.ShowMaxOut = false;
             if (tick == 5)
-                ticking.resize(260, 120);
+                ticking.resize(width + 79, 120);
             if (tick == 6) {
                 text = Qt::darkGreen;
                 back = Qt::yellow;
@@ -250,9 +261,9 @@ private Q_SLOTS:
             const int sent = copy->uploadedPixels;
             ticking.write(f, lines, ticking);
             QVERIFY2(matches(), qPrintable(QStringLiteral("tick %1").arg(tick)));
-            // A tick that changes values alone sends those values' pixels.
-            if (tick == 1)
-                QVERIFY(copy->uploadedPixels - sent < ticking.width() * ticking.height() / 2);
+            if (valuesAlone)
+                QVERIFY2(copy->uploadedPixels - sent < 181 * 120 / 2,
+                         qPrintable(QStringLiteral("tick %1").arg(tick)));
         }
     }
 
