@@ -57,14 +57,41 @@ void CaptionStrip::repaint(const QRegion& area) {
 }
 
 void CaptionStrip::redrawFace(QRegion area) {
+    const bool whole = faceStale();
+    const QRect box = area.boundingRect() & rect();
+    if (!whole && !box.isEmpty())
+        m_faceDiff.remember(faceView(box));
     area = paintFace(area);
-    for (const QRect& r : area)
+    if (whole || box.isEmpty()) {
+        for (const QRect& r : area)
+            m_output.upload(r);
+        m_output.present(area.boundingRect());
+        return;
+    }
+    // Only the pixels that differ from what the copy has go to it: a figure that changes in its
+    // last digits sends those digits.
+    QRect changed[2];
+    QRect sent;
+    for (int i = 0, n = m_faceDiff.changes(faceView(box), changed); i < n; ++i) {
+        const QRect r = changed[i].translated(box.topLeft());
         m_output.upload(r);
-    m_output.present(area.boundingRect());
+        sent |= r;
+    }
+    if (!sent.isEmpty())
+        m_output.present(sent);
+}
+
+bool CaptionStrip::faceStale() const {
+    return m_backdropStale || m_backdrop.size() != size() || m_face.size() != size();
+}
+
+QImage CaptionStrip::faceView(const QRect& area) const {
+    return QImage(m_face.constScanLine(area.y()) + qsizetype(area.x()) * 4, area.width(),
+                  area.height(), m_face.bytesPerLine(), m_face.format());
 }
 
 QRegion CaptionStrip::paintFace(QRegion area) {
-    if (m_backdropStale || m_backdrop.size() != size() || m_face.size() != size()) {
+    if (faceStale()) {
         paintBackdrop(1.0);
         m_face = QImage(size(), QImage::Format_RGB32);
         area = rect();
@@ -162,9 +189,9 @@ const CaptionStrip::Fonts& CaptionStrip::fonts() {
         QFont bold = font();
         bold.setBold(true);
         const QFontMetricsF plain(font());
-        m_fonts.emplace(Fonts{font(), bold, plain, QFontMetricsF(bold),
-                              std::max(0.0, -plain.minLeftBearing()),
-                              std::max(0.0, -plain.minRightBearing())});
+        m_fonts.emplace(
+            Fonts{font(), bold, plain, QFontMetricsF(bold), std::max(0.0, -plain.minLeftBearing()),
+                  std::max(0.0, -plain.minRightBearing()), plain.height(), plain.ascent()});
     }
     return *m_fonts;
 }
@@ -222,7 +249,7 @@ void CaptionStrip::paintBackdrop(qreal pixelRatio) {
 QRect CaptionStrip::inkArea(const Placed& place, const QString& text) {
     const Fonts& f = fonts();
     const QRectF ink(place.value.x() - f.inkBefore, place.value.y(),
-                     f.inkBefore + runs().width(text) + f.inkAfter, f.plainMetrics.height());
+                     f.inkBefore + runs().width(text) + f.inkAfter, f.lineHeight);
     // Hinting and antialiasing may reach a pixel or two further.
     return ink.toAlignedRect().adjusted(-2, -2, 2, 2) & rect();
 }
@@ -245,6 +272,5 @@ void CaptionStrip::paintValues(QPainter& p, const QRegion& area) {
     p.setFont(f.plain);
     for (qsizetype i = 0; i < m_lines.size() && i < m_placed.size(); ++i)
         if (area.intersects(inkArea(m_placed[i], m_lines[i].value)))
-            runs().draw(p, m_placed[i].value + QPointF(0, f.plainMetrics.ascent()),
-                        m_lines[i].value);
+            runs().draw(p, m_placed[i].value + QPointF(0, f.ascent), m_lines[i].value);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "graph/PictureDiff.h"
 #include "monitor/CaptionLines.h"
 #include "monitor/TextRuns.h"
 #include "platform/PictureOutput.h"
@@ -64,6 +65,7 @@ private:
         QFontMetricsF plainMetrics, boldMetrics;
         // How far a glyph's ink may reach before its origin and past its advance.
         double inkBefore, inkAfter;
+        double lineHeight, ascent; // of the plain font, asked on every tick
     };
     const Fonts& fonts();
     // The figures' glyphs in the plain font, kept until the font changes.
@@ -77,6 +79,10 @@ private:
     void redrawFace(QRegion area);
     // Paints the area of the face (all of it when its backdrop changed) and says what it painted.
     QRegion paintFace(QRegion area);
+    // Whether the next paintFace() paints the whole face.
+    bool faceStale() const;
+    // A view of part of the face, without a copy.
+    QImage faceView(const QRect& area) const;
 
     struct Placed {
         QPointF value; // top left of the value's text
@@ -95,5 +101,6 @@ private:
     bool m_backdropStale = true;
     QList<Placed> m_placed; // one per line, from the last backdrop
     QImage m_face;          // the whole strip as shown, with a window-system copy
+    PictureDiff m_faceDiff; // the face where a tick repaints, as the copy has it
     PictureOutput m_output; // after the face it shows
 };

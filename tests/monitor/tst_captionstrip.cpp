@@ -267,6 +267,43 @@ private Q_SLOTS:
         }
     }
 
+    // A value that changes in its last digit sends about that digit's cell, and a tick that
+    // changes no pixel sends nothing.
+    void aNewDigitSendsItsCell() {
+        CaptionStrip strip(CaptionLines::Direction::In);
+        FakeScrollingPicture* copy = nullptr;
+        strip.setOutputFactory([&copy](QWidget&) {
+            auto made = std::make_unique<FakeScrollingPicture>();
+            copy = made.get();
+            return made;
+        });
+        setUp(strip, 400);
+        const auto lines = [](const char* current) {
+            return QList<CaptionLines::Line>{{" Current", QString::fromLatin1(current)},
+                                             {" Total", QStringLiteral(" 3.00 MB")}};
+        };
+        strip.write(lines(" 123.41 KB/s"));
+        strip.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&strip));
+        QVERIFY(strip.drawsThroughWindowSystem());
+        const QFontMetrics m(strip.font());
+        for (const char* next : {" 123.48 KB/s", " 123.48 KB/s", " 123.44 KB/s"}) {
+            const int sent = copy->uploadedPixels;
+            const QImage before = copy->window;
+            strip.write(lines(next));
+            CaptionStrip fresh(CaptionLines::Direction::In); // painted whole through Qt
+            setUp(fresh, 400);
+            fresh.write(lines(next));
+            QCOMPARE(copy->window, render(fresh));
+            const int pixels = copy->uploadedPixels - sent;
+            if (copy->window == before)
+                QCOMPARE(pixels, 0);
+            else
+                QVERIFY2(pixels > 0 && pixels <= m.horizontalAdvance(QLatin1Char('8')) * m.height(),
+                         qPrintable(QString::number(pixels)));
+        }
+    }
+
     void trayTipKeepsAnOldAverage() {
         FakeNotifyIcon icon;
         TrayFeedback tray(icon);
