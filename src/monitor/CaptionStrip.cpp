@@ -14,6 +14,8 @@ CaptionStrip::CaptionStrip(CaptionLines::Direction direction, QWidget* parent)
     verdana.setFamilies({QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")});
     setFont(verdana);
     setAutoFillBackground(true);
+    // The name never changes; setting it again would tell screen readers it did.
+    setAccessibleName(CaptionLines::header(m_direction).trimmed());
     updateAccessibleText();
 }
 
@@ -114,6 +116,8 @@ void CaptionStrip::showEvent(QShowEvent* event) {
 
 void CaptionStrip::write(const TickFigures& figures, const AppSettings& settings,
                          const CaptionStrip& padStrip) {
+    if (&padStrip != this && m_runs != padStrip.sharedRuns() && padStrip.font() == font())
+        m_runs = padStrip.sharedRuns();
     write(CaptionLines::lines(m_direction, figures, settings, [&padStrip](const QString& t) {
         return padStrip.textWidthTwips(t);
     }));
@@ -154,7 +158,6 @@ void CaptionStrip::composeHeader() {
 }
 
 void CaptionStrip::updateAccessibleText() {
-    setAccessibleName(CaptionLines::header(m_direction).trimmed());
     QStringList text;
     for (const CaptionLines::Line& line : m_lines)
         text << (line.label.trimmed() + QLatin1Char(' ') + line.value.trimmed()).trimmed();
@@ -197,9 +200,13 @@ const CaptionStrip::Fonts& CaptionStrip::fonts() {
 }
 
 const TextRuns& CaptionStrip::runs() const {
+    return *sharedRuns();
+}
+
+const std::shared_ptr<const TextRuns>& CaptionStrip::sharedRuns() const {
     if (!m_runs)
-        m_runs.emplace(font());
-    return *m_runs;
+        m_runs = std::make_shared<const TextRuns>(font());
+    return m_runs;
 }
 
 const CaptionStrip::Laid& CaptionStrip::laidOut(const QString& text) {

@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QStaticText>
 #include <QWidget>
+#include <memory>
 #include <optional>
 
 // A caption strip (upload or download): a bold header extended with "-" to the strip's width,
@@ -68,8 +69,10 @@ private:
         double lineHeight, ascent; // of the plain font, asked on every tick
     };
     const Fonts& fonts();
-    // The figures' glyphs in the plain font, kept until the font changes.
+    // The figures' glyphs in the plain font, kept until the font changes; shared with the strip
+    // that pads the values when its font is the same, so that each pair of glyphs is learnt once.
     const TextRuns& runs() const;
+    const std::shared_ptr<const TextRuns>& sharedRuns() const;
     // Paints what stays from tick to tick (background, header, labels) once, and finds where
     // each value goes; a tick then paints only the values that changed.
     void paintBackdrop(qreal pixelRatio);
@@ -95,7 +98,7 @@ private:
     QList<CaptionLines::Line> m_lines;
     int m_headerWidth = -1; // the width the header was extended for
     std::optional<Fonts> m_fonts;
-    mutable std::optional<TextRuns> m_runs;
+    mutable std::shared_ptr<const TextRuns> m_runs;
     QHash<QString, Laid> m_laidOut;
     QImage m_backdrop;
     bool m_backdropStale = true;

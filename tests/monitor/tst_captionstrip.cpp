@@ -133,21 +133,30 @@ private Q_SLOTS:
         QTest::addColumn<int>("pointSize");
         QTest::addColumn<int>("width");
         QTest::addColumn<bool>("longLabel");
+        // The point size of another strip that pads the values, 0 for none.
+        QTest::addColumn<int>("padSize");
         for (int size : {7, 9, 13})
             for (int width : {60, 181, 400})
-                QTest::addRow("%d pt, %d px", size, width) << size << width << false;
-        QTest::newRow("a label past column 13") << 9 << 181 << true;
+                QTest::addRow("%d pt, %d px", size, width) << size << width << false << 0;
+        QTest::newRow("a label past column 13") << 9 << 181 << true << 0;
+        QTest::newRow("padded by a strip of the same font") << 9 << 181 << false << 9;
+        QTest::newRow("padded by a strip of another font") << 9 << 181 << false << 13;
     }
     void paintingMatchesPlainText() {
         QFETCH(int, pointSize);
         QFETCH(int, width);
         QFETCH(bool, longLabel);
-        CaptionStrip strip(CaptionLines::Direction::In);
+        QFETCH(int, padSize);
+        CaptionStrip strip(CaptionLines::Direction::Out), pad(CaptionLines::Direction::In);
         QFont f = strip.font();
         f.setPointSize(pointSize);
         strip.setFont(f);
         setUp(strip, width);
-        strip.write(figures(), allLines(true), strip);
+        f.setPointSize(padSize > 0 ? padSize : pointSize);
+        pad.setFont(f);
+        setUp(pad, width);
+        pad.write(figures(), allLines(true), pad);
+        strip.write(figures(), allLines(true), padSize > 0 ? pad : strip);
         if (longLabel)
             strip.write(QList<CaptionLines::Line>{{" Total since the last reset", " 3.00 MB"},
                                                   {" Current", " 1.50 KB/s"}});
