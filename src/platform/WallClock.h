@@ -8,4 +8,6 @@ class WallClock {
 public:
     virtual ~WallClock() = default;
     virtual QDateTime now() const = 0;
+    // The same instant in milliseconds since 1970 UTC, where that costs less than now().
+    virtual qint64 msecsSinceEpoch() const { return now().toMSecsSinceEpoch(); }
 };

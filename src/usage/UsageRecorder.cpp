@@ -26,7 +26,21 @@ UsageRecorder::UsageRecorder(ModWiretach& mod, UsageStore& store, WallClock& clo
 }
 
 QDate UsageRecorder::today() const {
-    return m_clock.now().date();
+    const qint64 now = m_clock.msecsSinceEpoch();
+    if (m_day.isValid() && now >= m_dayFrom && now < m_dayUntil && now >= m_dayNamedAt &&
+        now - m_dayNamedAt < 60'000)
+        return m_day;
+    const QDateTime local = m_clock.now();
+    m_day = local.date();
+    m_dayNamedAt = local.toMSecsSinceEpoch();
+    QDateTime from = local;
+    from.setTime(QTime(0, 0));
+    const QDateTime until = from.addDays(1);
+    // A day without a midnight (a zone's change at 00:00) is named on every call.
+    const bool spans = from.isValid() && until.isValid() && from.date() == m_day;
+    m_dayFrom = spans ? from.toMSecsSinceEpoch() : 0;
+    m_dayUntil = spans ? until.toMSecsSinceEpoch() : 0;
+    return m_day;
 }
 
 void UsageRecorder::record(const QString& adapter, qint64 download, qint64 upload) {

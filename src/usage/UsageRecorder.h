@@ -2,6 +2,7 @@
 
 #include "usage/UsageRow.h"
 
+#include <QDate>
 #include <QObject>
 #include <QTimer>
 
@@ -28,6 +29,8 @@ public:
     bool flush(bool quiet = false);
     // Stored and not yet written rows from `from` on; problem: why the store could not be read.
     UsageRows rows(QDate from, QString* problem = nullptr);
+    // The local day now. Naming it asks the time zone, so the day is kept while the clock stays
+    // within it, and named again at least once a minute, when the zone may have changed.
     QDate today() const;
 
     static constexpr int FlushIntervalMs = 60'000;
@@ -46,4 +49,7 @@ private:
     QTimer m_timer;
     // A write failed and the user was told: quiet until one succeeds.
     bool m_failing = false;
+    // The day today() named, the instants it spans and when it was named.
+    mutable QDate m_day;
+    mutable qint64 m_dayFrom = 0, m_dayUntil = 0, m_dayNamedAt = 0;
 };

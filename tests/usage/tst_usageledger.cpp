@@ -64,6 +64,11 @@ private Q_SLOTS:
             << QStringList{"2026-12-17T10:00:00Z 100 1", "2026-12-16T10:00:00Z 200 2",
                            "2026-12-16T10:00:01Z 300 3"}
             << QStringList{"2026-12-16 500 5", "2026-12-17 100 1"};
+        // The machine moves to another zone: its day counts at the latest a minute later.
+        QTest::newRow("new time zone") << "Europe/Berlin"
+                                       << QStringList{"2026-12-16T23:30:00Z 100 1",
+                                                      "2026-12-16T23:31:01Z 200 2 America/New_York"}
+                                       << QStringList{"2026-12-16 200 2", "2026-12-17 100 1"};
         // A suspend over two nights: the reading after it sees everything.
         QTest::newRow("gap") << "Europe/Berlin"
                              << QStringList{"2026-12-16T21:00:00Z 100 1",
@@ -80,7 +85,8 @@ private Q_SLOTS:
             qint64 fedIn = 0, fedOut = 0;
             for (const QString& reading : readings) {
                 const QStringList f = reading.split(' ');
-                p.wall.setUtc(f[0], QTimeZone(zone.toLatin1()));
+                // A fourth field is the zone the machine has moved to.
+                p.wall.setUtc(f[0], QTimeZone((f.size() > 3 ? f[3] : zone).toLatin1()));
                 p.recorder.record("eth0", f[1].toLongLong(), f[2].toLongLong());
                 fedIn += f[1].toLongLong();
                 fedOut += f[2].toLongLong();
