@@ -6,7 +6,9 @@
 # down, 256 KiB/s up, to addresses inside the namespaces only). CPU time is read from the
 # scheduler's own per-thread accounting (nanoseconds), so short runs are exact enough.
 #   desktop_cost.sh PROGRAM MINIMAL_METER [SECONDS_PER_CASE] [CASE...]
-# Cases: defaults hidden wide minimal (all by default). WT_BENCH_WRAP prefixes the program's
+# Cases: defaults hidden wide minimal (all by default). The meter writes its usage history first
+# 60 s after its start, and that first write opens the database and loads SQLite (about 1.6 MB
+# resident): a run of 53 s or more per case counts it, a shorter one does not. WT_BENCH_WRAP prefixes the program's
 # command (e.g. "valgrind --tool=callgrind --callgrind-out-file=/tmp/cg.%p") to profile a case.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)

@@ -20,7 +20,8 @@ namespace {
 const QByteArray kRequest = QByteArrayLiteral("activate\n");
 // A running copy answers within its event loop; a copy that hangs must not hold up the new one.
 constexpr int kTimeoutSeconds = 2;
-// Callers that say nothing hold a slot each; a line longer than this is no request.
+// Callers that say nothing hold a slot each until newer ones need it; a line longer than this is
+// no request.
 constexpr size_t kMaxCallers = 8;
 constexpr qsizetype kMaxLine = 64;
 
@@ -84,10 +85,10 @@ void UnixSocketActivation::accept() {
                 continue;
             return; // none left (or a transient error: the next caller wakes the notifier)
         }
-        if (m_callers.size() >= kMaxCallers) {
-            ::close(fd);
-            continue;
-        }
+        // A second start writes its line as soon as it connects: callers that stay silent are
+        // the oldest, and the oldest gives way, so that they cannot keep a second start out.
+        if (m_callers.size() >= kMaxCallers)
+            hangUp(m_callers.begin());
         auto* notifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
         connect(notifier, &QSocketNotifier::activated, this, [this, fd] { read(fd); });
         m_callers.push_back({fd, notifier, {}});

@@ -11,6 +11,8 @@
 #include <QSystemTrayIcon>
 #include <QTemporaryDir>
 #include <QTest>
+#include <memory>
+#include <vector>
 
 class TestDesktopSeams : public QObject {
     Q_OBJECT
@@ -88,6 +90,27 @@ private Q_SLOTS:
         SystemActivation second(path);
         QVERIFY(second.activateRunningCopy());
         QTRY_COMPARE(spy.size(), requests + 1);
+    }
+
+    // Callers that connect and say nothing, more than are served at once, do not keep a second
+    // start out.
+    void silentCallersGiveWay() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("wiretach2.socket");
+        SystemActivation running(path);
+        QSignalSpy spy(&running, &InstanceActivation::activationRequested);
+        running.listen();
+        std::vector<std::unique_ptr<QLocalSocket>> silent;
+        for (int i = 0; i < 12; ++i) {
+            silent.push_back(std::make_unique<QLocalSocket>());
+            silent.back()->connectToServer(path);
+            QVERIFY(silent.back()->waitForConnected(2000));
+            QTest::qWait(10); // taken in by the running copy
+        }
+        QTest::qWait(50);
+        SystemActivation second(path);
+        QVERIFY(second.activateRunningCopy());
+        QTRY_COMPARE(spy.size(), 1);
     }
 
 #if !defined(Q_OS_WIN)
