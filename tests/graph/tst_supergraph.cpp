@@ -297,11 +297,7 @@ private Q_SLOTS:
         const bool onX = QGuiApplication::platformName() == QLatin1String("xcb");
         FakeScrollingPicture* copy = nullptr;
         if (!onX) {
-            fast.setOutputFactory([&copy](QWidget&) {
-                auto made = std::make_unique<FakeScrollingPicture>();
-                copy = made.get();
-                return made;
-            });
+            fast.setOutputFactory(FakeScrollingPicture::factory(copy));
         }
         const auto shown = [&] {
             if (!onX)
@@ -406,11 +402,7 @@ private Q_SLOTS:
     void rescaleSendsOnlyWhatChanged() {
         WatchedGraph g;
         FakeScrollingPicture* copy = nullptr;
-        g.setOutputFactory([&copy](QWidget&) {
-            auto made = std::make_unique<FakeScrollingPicture>();
-            copy = made.get();
-            return made;
-        });
+        g.setOutputFactory(FakeScrollingPicture::factory(copy));
         setUp(g, 181, 147);
         g.setMax(1000);
         feed(g, 300, 200, 190); // flat curves across the whole picture

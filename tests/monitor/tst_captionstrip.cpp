@@ -229,11 +229,7 @@ private Q_SLOTS:
         QFETCH(int, width);
         CaptionStrip ticking(CaptionLines::Direction::Out);
         FakeScrollingPicture* copy = nullptr;
-        ticking.setOutputFactory([&copy](QWidget&) {
-            auto made = std::make_unique<FakeScrollingPicture>();
-            copy = made.get();
-            return made;
-        });
+        ticking.setOutputFactory(FakeScrollingPicture::factory(copy));
         setUp(ticking, width);
         TickFigures f = figures();
         AppSettings lines = allLines(true);
@@ -281,11 +277,7 @@ private Q_SLOTS:
     void aNewDigitSendsItsCell() {
         CaptionStrip strip(CaptionLines::Direction::In);
         FakeScrollingPicture* copy = nullptr;
-        strip.setOutputFactory([&copy](QWidget&) {
-            auto made = std::make_unique<FakeScrollingPicture>();
-            copy = made.get();
-            return made;
-        });
+        strip.setOutputFactory(FakeScrollingPicture::factory(copy));
         setUp(strip, 400);
         const auto lines = [](const char* current) {
             return QList<CaptionLines::Line>{{" Current", QString::fromLatin1(current)},

@@ -3,6 +3,9 @@
 #include "platform/ScrollingPicture.h"
 
 #include <QImage>
+#include <memory>
+
+class QWidget;
 
 // The window system's copy, kept in images: the ring as the server would hold it and the window
 // as it would show it.
@@ -38,6 +41,15 @@ public:
             for (int x = r.left(); x <= r.right(); ++x)
                 window.setPixel(x, y, ring.pixel(ringX(x), y));
         }
+    }
+    // An output factory that makes a fake copy when the owner is first shown and points `made`
+    // at it.
+    static auto factory(FakeScrollingPicture*& made) {
+        return [&made](QWidget&) {
+            auto copy = std::make_unique<FakeScrollingPicture>();
+            made = copy.get();
+            return copy;
+        };
     }
     // The ring in the picture's order.
     QImage picture() const {
