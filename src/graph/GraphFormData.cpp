@@ -2,7 +2,7 @@
 
 #include "platform/WtError.h"
 
-#include <QRegularExpression>
+#include <algorithm>
 
 namespace {
 
@@ -20,6 +20,15 @@ End
     throw WtError(PropertySet::TypeMismatch, QStringLiteral("Type mismatch"));
 }
 
+// Plain parsing rather than a regular expression: the form is read on every start, and the
+// regular expression engine alone would add half a megabyte to the meter's memory.
+bool isKeyStart(QChar c) {
+    return (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c == u'_';
+}
+bool isKeyChar(QChar c) {
+    return isKeyStart(c) || (c >= u'0' && c <= u'9');
+}
+
 } // namespace
 
 PropertySet GraphFormData::mainWindowGraph() {
@@ -27,9 +36,6 @@ PropertySet GraphFormData::mainWindowGraph() {
 }
 
 PropertySet GraphFormData::parse(const QString& text, QString* typeName, QString* instanceName) {
-    static const QRegularExpression begin(QStringLiteral(R"(^Begin\s+(\S+)\s+(\S+)$)"));
-    static const QRegularExpression entry(
-        QStringLiteral(R"(^([A-Za-z_][A-Za-z0-9_]*)\s*=\s*(.*)$)"));
     PropertySet set;
     bool open = false, closed = false;
     for (const QString& raw : text.split(QLatin1Char('\n'))) {
@@ -39,21 +45,25 @@ PropertySet GraphFormData::parse(const QString& text, QString* typeName, QString
         if (closed)
             malformed();
         if (!open) {
-            const auto m = begin.match(line);
-            if (!m.hasMatch())
+            // "Begin TYPE NAME"
+            const QStringList words = line.simplified().split(QLatin1Char(' '));
+            if (words.size() != 3 || words[0] != QLatin1String("Begin"))
                 malformed();
             if (typeName)
-                *typeName = m.captured(1);
+                *typeName = words[1];
             if (instanceName)
-                *instanceName = m.captured(2);
+                *instanceName = words[2];
             open = true;
         } else if (line == QLatin1String("End")) {
             closed = true;
         } else {
-            const auto m = entry.match(line);
-            if (!m.hasMatch())
+            // "key = value": the key is a name, the value whatever follows the sign
+            const qsizetype sign = line.indexOf(QLatin1Char('='));
+            const QString key = line.left(sign).trimmed();
+            if (sign < 0 || key.isEmpty() || !isKeyStart(key[0]) ||
+                !std::all_of(key.begin(), key.end(), isKeyChar))
                 malformed();
-            set.insert(m.captured(1), m.captured(2));
+            set.insert(key, line.mid(sign + 1).trimmed());
         }
     }
     if (!closed)

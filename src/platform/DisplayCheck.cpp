@@ -2,9 +2,9 @@
 
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 
 #ifdef Q_OS_UNIX
+#include <algorithm>
 #include <cstddef>
 #include <cstring>
 #include <sys/socket.h>
@@ -32,6 +32,27 @@ bool accepts(const QByteArray& path) {
     return ok;
 }
 
+bool allDigits(QStringView s) {
+    return !s.isEmpty() &&
+           std::all_of(s.begin(), s.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+// The display number of a local display name ("[unix]:N[.S]"), empty for any other name.
+// Read by hand: a regular expression would load its engine (half a megabyte) on every start.
+QString localDisplayNumber(const QString& display) {
+    QStringView rest(display);
+    if (rest.startsWith(u"unix"))
+        rest = rest.mid(4);
+    if (!rest.startsWith(u':'))
+        return {};
+    rest = rest.mid(1);
+    const qsizetype dot = rest.indexOf(u'.');
+    const QStringView number = dot < 0 ? rest : rest.left(dot);
+    if (!allDigits(number) || (dot >= 0 && !allDigits(rest.mid(dot + 1))))
+        return {};
+    return number.toString();
+}
+
 } // namespace
 #endif
 
@@ -57,10 +78,9 @@ QString DisplayCheck::x11Problem(const QString& display) {
         return QStringLiteral("no display to show the meter on (DISPLAY is not set)");
 #ifdef Q_OS_UNIX
     // ":0", ":0.0", "unix:0": a local server listens on a Unix socket; others go over TCP.
-    static const QRegularExpression local(QStringLiteral("^(unix)?:(\\d+)(\\.\\d+)?$"));
-    const QRegularExpressionMatch m = local.match(display);
-    if (m.hasMatch()) {
-        const QByteArray path = "/tmp/.X11-unix/X" + m.captured(2).toLatin1();
+    const QString number = localDisplayNumber(display);
+    if (!number.isEmpty()) {
+        const QByteArray path = "/tmp/.X11-unix/X" + number.toLatin1();
         if (!accepts("@" + path) && !accepts(path))
             return QStringLiteral("cannot connect to the display %1").arg(display);
     }

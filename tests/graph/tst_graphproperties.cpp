@@ -157,6 +157,51 @@ private Q_SLOTS:
         QCOMPARE(verticals, 201); // x = 200 .. 0, spacing 1
     }
 
+    void formText_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("read"); // "type name key=value...", empty: "Type mismatch"
+        QTest::newRow("spaces and tabs")
+            << "  Begin\tT  G \r\n\tforecolor=1\n   gridsize =  128 \nEnd\n\n"
+            << "T G forecolor=1 gridsize=128";
+        QTest::newRow("value keeps its signs and spaces")
+            << "Begin T G\nname_2 = a = b  c\nempty =\nEnd"
+            << "T G empty= name_2=a = b  c";
+        QTest::newRow("no Begin") << "forecolor = 1\nEnd"
+                                  << "";
+        QTest::newRow("Begin without a name") << "Begin T\nEnd"
+                                              << "";
+        QTest::newRow("Begin with three words") << "Begin T G H\nEnd"
+                                                << "";
+        QTest::newRow("key starts with a digit") << "Begin T G\n1x = 2\nEnd"
+                                                 << "";
+        QTest::newRow("key with a space") << "Begin T G\nfore color = 2\nEnd"
+                                          << "";
+        QTest::newRow("no sign") << "Begin T G\nforecolor 2\nEnd"
+                                 << "";
+        QTest::newRow("no key") << "Begin T G\n= 2\nEnd"
+                                << "";
+        QTest::newRow("no End") << "Begin T G\nforecolor = 1"
+                                << "";
+        QTest::newRow("text after End") << "Begin T G\nEnd\nforecolor = 1"
+                                        << "";
+    }
+    void formText() {
+        QFETCH(QString, text);
+        QFETCH(QString, read);
+        QString type, name, got;
+        try {
+            const PropertySet set = GraphFormData::parse(text, &type, &name);
+            QStringList entries;
+            for (const QString& key : set.keys())
+                entries << key + '=' + set.text(key);
+            entries.sort();
+            got = QStringList{type, name, entries.join(' ')}.join(' ');
+        } catch (const WtError& e) {
+            QCOMPARE(e.number(), int(PropertySet::TypeMismatch));
+        }
+        QCOMPARE(got, read);
+    }
+
     void loadFailuresGoToTheHost() {
         PropertySet set;
         set.insert("drawmode", "abc");

@@ -83,6 +83,14 @@ private Q_SLOTS:
                                         << "cannot connect to the display :64999";
         QTest::newRow("a server listens") << QStringList{} << QStringList{"DISPLAY=:64998.0"} << "";
         QTest::newRow("remote: left to Qt") << QStringList{} << QStringList{"DISPLAY=far:0"} << "";
+        QTest::newRow("unix: nobody listens")
+            << QStringList{} << QStringList{"DISPLAY=unix:64999.1"}
+            << "cannot connect to the display unix:64999.1";
+        QTest::newRow("unix: a server listens")
+            << QStringList{} << QStringList{"DISPLAY=unix:64998"} << "";
+        QTest::newRow("odd name: left to Qt")
+            << QStringList{} << QStringList{"DISPLAY=:64999.x"} << "";
+        QTest::newRow("no number: left to Qt") << QStringList{} << QStringList{"DISPLAY=:"} << "";
         QTest::newRow("-display wins")
             << QStringList{"-display", ":64999"} << QStringList{"DISPLAY=:64998"}
             << "cannot connect to the display :64999";
