@@ -10,6 +10,8 @@
 # 60 s after its start, and that first write opens the database and loads SQLite (about 1.6 MB
 # resident): a run of 53 s or more per case counts it, a shorter one does not. WT_BENCH_WRAP prefixes the program's
 # command (e.g. "valgrind --tool=callgrind --callgrind-out-file=/tmp/cg.%p") to profile a case.
+# "in kernel" comes from the process's clock ticks (10 ms each): with fewer than 20 ticks in the
+# run it would be a guess, so it shows "-".
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 e2e=$(cd "$here/../../tests/e2e" && pwd)
@@ -89,7 +91,8 @@ run_case() { # name
     kill "$pid"; wait "$pid" 2>/dev/null || true
     awk -v n="$name" -v p=$((p1 - p0)) -v x=$((x1 - x0)) -v t0="$t0" -v t1="$t1" -v r="$rss" \
       -v w=$((s1 - s0)) -v u=$((u1 - u0)) -v k=$((k1 - k0)) \
-      'BEGIN { h = 3600 / (t1 - t0); printf "| %-8s | %6.2f | %6.2f | %6.1f | %5.1f | %3.0f %% |\n", n, p / 1e9 * h, x / 1e9 * h, r / 1024, w / (t1 - t0), (u + k > 0 ? 100 * k / (u + k) : 0) }'
+      'BEGIN { h = 3600 / (t1 - t0); kernel = u + k >= 20 ? sprintf("%3.0f %%", 100 * k / (u + k)) : "  -  "
+        printf "| %-8s | %6.2f | %6.2f | %6.1f | %5.1f | %s |\n", n, p / 1e9 * h, x / 1e9 * h, r / 1024, w / (t1 - t0), kernel }'
     # This case's desktop ends with it, so that it costs nothing during the next one.
     kill $(jobs -p) 2>/dev/null || true
   )
