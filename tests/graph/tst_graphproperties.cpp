@@ -188,18 +188,19 @@ private Q_SLOTS:
     void formText() {
         QFETCH(QString, text);
         QFETCH(QString, read);
-        QString type, name, got;
-        try {
-            const PropertySet set = GraphFormData::parse(text, &type, &name);
-            QStringList entries;
-            for (const QString& key : set.keys())
-                entries << key + '=' + set.text(key);
-            entries.sort();
-            got = QStringList{type, name, entries.join(' ')}.join(' ');
-        } catch (const WtError& e) {
-            QCOMPARE(e.number(), int(PropertySet::TypeMismatch));
+        QString type, name;
+        PropertySet set;
+        const int error = errorOf([&] { set = GraphFormData::parse(text, &type, &name); });
+        if (read.isEmpty()) {
+            QCOMPARE(error, int(PropertySet::TypeMismatch));
+            return;
         }
-        QCOMPARE(got, read);
+        QCOMPARE(error, 0);
+        QStringList entries;
+        for (const QString& key : set.keys())
+            entries << key + '=' + set.text(key);
+        entries.sort();
+        QCOMPARE(QStringList({type, name, entries.join(' ')}).join(' '), read);
     }
 
     void loadFailuresGoToTheHost() {
