@@ -22,9 +22,9 @@ case $what in
   graph) exec "$dir/bench/graph/wt_graph_redraw" --benchmark_repetitions=3 --benchmark_report_aggregates_only=true "$@" ;;
   tick) exec "$dir/bench/monitor/wt_tick_accuracy" "$@" ;;
   desktop) ensure_packages "${E2E_PACKAGES[@]}" || exit 1
-           exec "$root/bench/mainwindow/desktop_cost.sh" "$dir/wiretach2" \
-             "$dir/bench/mainwindow/wt_minimal_meter" "${@:-60}" ;;
-  counters) exec "$dir/bench/platform/wt_counter_read" --benchmark_repetitions=5 \
+           exec "$root/bench/forms/desktop_cost.sh" "$dir/wiretach2" \
+             "$dir/bench/forms/wt_minimal_meter" "${@:-60}" ;;
+  counters) exec "$dir/bench/net/wt_counter_read" --benchmark_repetitions=5 \
               --benchmark_report_aggregates_only=true "$@" ;;
   usage) exec "$dir/bench/usage/wt_usage" "$@" ;;
   all) "$dir/bench/graph/wt_graph_redraw" --benchmark_repetitions=3 --benchmark_report_aggregates_only=true

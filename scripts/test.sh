@@ -7,6 +7,9 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 ensure_packages "${BUILD_PACKAGES[@]}" "${E2E_PACKAGES[@]}" "${RUN_PACKAGES[@]}" \
   "${FUZZ_PACKAGES[@]}" "${WINE_PACKAGES[@]}" || exit 1
 
+# Includes go down the layers of src/ only: a broken rule fails at once, before any build.
+"$root/scripts/check-layers.sh" || { echo "error: an include goes against the layers" >&2; exit 1; }
+
 jobs=$(nproc 2>/dev/null || echo 2)
 build() { # dir, extra cmake args...
   local dir=$1; shift

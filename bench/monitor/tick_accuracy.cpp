@@ -6,10 +6,10 @@
 #include "BenchProcess.h"
 #include "TruthSampler.h"
 
-#include "monitor/ModWiretach.h"
+#include "app/ModWiretach.h"
 #include "monitor/TrafficMonitor.h"
-#include "platform/LinuxIfCounterReader.h"
-#include "platform/LinuxIfTable.h"
+#include "net/LinuxIfCounterReader.h"
+#include "net/LinuxIfTable.h"
 #include "platform/SteadyClock.h"
 #include "support/FakeMessageBoxes.h"
 #include "support/FixedGraphFeed.h"
@@ -68,14 +68,15 @@ int runMeter(int argc, char** argv) {
     mod.settings.ShowGraphIn = mod.settings.ShowGraphOut = true;
     FixedGraphFeed graph;
     TrafficMonitor monitor(mod, graph);
-    QObject::connect(&monitor, &TrafficMonitor::ticked, [&mod](const TickFigures& f) {
+    QObject::connect(&monitor, &TrafficMonitor::ticked, [&monitor](const TickFigures& f) {
         timespec cpu{};
         clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpu);
         char line[128];
-        const int n = std::snprintf(
-            line, sizeof line, "%lld %.6f %lld %lld\n", static_cast<long long>(mod.stats.ReadAtNs),
-            double(f.RateOut), static_cast<long long>(mod.stats.ReadSpanNs),
-            static_cast<long long>(cpu.tv_sec * 1'000'000'000LL + cpu.tv_nsec));
+        const int n =
+            std::snprintf(line, sizeof line, "%lld %.6f %lld %lld\n",
+                          static_cast<long long>(monitor.stats().ReadAtNs), double(f.RateOut),
+                          static_cast<long long>(monitor.stats().ReadSpanNs),
+                          static_cast<long long>(cpu.tv_sec * 1'000'000'000LL + cpu.tv_nsec));
         if (write(STDOUT_FILENO, line, std::size_t(n)) != n)
             QCoreApplication::exit(1);
     });

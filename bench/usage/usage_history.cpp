@@ -2,7 +2,8 @@
 // (36,500 rows): one write of a minute's batch (two adapters today: one transaction, WAL), and
 // opening the Usage window (the file opened and checked, the months read, the report built,
 // the tables filled, the window shown and painted once). Each runs 5 times; medians reported.
-#include "monitor/ModWiretach.h"
+#include "app/ModWiretach.h"
+#include "forms/frmUsage.h"
 #include "platform/SystemWallClock.h"
 #include "support/FakeClock.h"
 #include "support/FakeIfTable.h"
@@ -10,7 +11,6 @@
 #include "support/FakeSaveFileDialog.h"
 #include "usage/SqliteUsageStore.h"
 #include "usage/UsageRecorder.h"
-#include "usage/frmUsage.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

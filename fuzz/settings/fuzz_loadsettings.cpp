@@ -1,6 +1,6 @@
 // INI text in, settings and the window's place out: whatever a settings file holds, every value
 // is one the program can use and the window lands on a screen at a size that shows it.
-#include "mainwindow/WindowFit.h"
+#include "forms/WindowFit.h"
 #include "settings/AppSettings.h"
 #include "settings/LoadSettings.h"
 #include "settings/SettingsStore.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "graph/PictureDiff.h"
 #include "graph/RedrawPlanner.h"
+#include "platform/PictureDiff.h"
 
 #include <QImage>
 #include <QPalette>

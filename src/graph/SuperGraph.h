@@ -2,8 +2,8 @@
 
 #include "graph/DrawingSurface.h"
 #include "graph/GraphControl.h"
+#include "graph/GraphFeed.h"
 #include "graph/GraphHost.h"
-#include "monitor/GraphFeed.h"
 #include "platform/PictureOutput.h"
 
 #include <QWidget>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "graph/PictureDiff.h"
 #include "monitor/CaptionLines.h"
 #include "monitor/TextRuns.h"
+#include "platform/PictureDiff.h"
 #include "platform/PictureOutput.h"
 
 #include <QFont>

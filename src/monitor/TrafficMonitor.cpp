@@ -1,11 +1,12 @@
 #include "monitor/TrafficMonitor.h"
 
+#include "app/ModWiretach.h"
+#include "graph/GraphFeed.h"
 #include "monitor/CounterStep.h"
-#include "monitor/GraphFeed.h"
-#include "monitor/ModWiretach.h"
 #include "platform/MonotonicClock.h"
 #include "route/RouteWatcher.h"
 #include "settings/SettingText.h"
+#include "settings/SettingsTable.h"
 
 #include <algorithm>
 #include <exception>
@@ -29,7 +30,7 @@ TrafficMonitor::TrafficMonitor(ModWiretach& mod, GraphFeed& graph, QObject* pare
 void TrafficMonitor::UpdateRates(qint32& seconds) {
     if (seconds == 0)
         seconds = 1;
-    TrafficStats& s = m_mod.stats;
+    TrafficStats& s = m_stats;
     // A reading that fails adds nothing: the next good one carries those octets.
     s.DeltaIn = s.DeltaOut = 0;
     // One reading of the chosen adapter only; its moment is the middle of the read.
@@ -118,21 +119,31 @@ QString TrafficMonitor::followed() {
     // The last interface followed is kept, so that turning Automatic off stays on it.
     if (!now.isEmpty() && now != set.InterfaceDescription) {
         set.InterfaceDescription = now;
-        m_mod.store.WriteSetting(SettingsKeys::App, SettingsKeys::Adapter,
-                                 QStringLiteral("InterfaceDescription"), now);
+        SettingsTable::write(m_mod.store, set, {SettingsTable::Key::InterfaceDescription});
     }
     return now;
 }
 
+void TrafficMonitor::resetTotals() {
+    m_stats.PendingAction = TrafficStats::ResetTotals;
+}
+
+void TrafficMonitor::useSessionTotals(bool on) {
+    m_mod.settings.UseWindowsTotals = on;
+    SettingsTable::write(m_mod.store, m_mod.settings, {SettingsTable::Key::UseWindowsTotals});
+    m_mod.store.save();
+    m_stats.PendingAction = TrafficStats::TotalsModeSwitched;
+}
+
 void TrafficMonitor::settleTotals() {
-    TrafficStats& s = m_mod.stats;
-    if (s.PendingAction == 1) {
+    TrafficStats& s = m_stats;
+    if (s.PendingAction == TrafficStats::ResetTotals) {
         s.StartIn = s.CurrentIn;
         s.StartOut = s.CurrentOut;
         s.SinceStartIn = s.SinceStartOut = 0;
     }
     // A reset or a switch of the totals mode changes the total shown, never the rate.
-    s.PendingAction = 0;
+    s.PendingAction = TrafficStats::NothingPending;
     const bool windows = m_mod.settings.UseWindowsTotals;
     s.PrevIn = windows ? s.SessionIn : s.SinceStartIn;
     s.PrevOut = windows ? s.SessionOut : s.SinceStartOut;
@@ -159,7 +170,7 @@ TickFigures TrafficMonitor::Timer1_Timer() {
         }
     }
 
-    const TrafficStats& s = m_mod.stats;
+    const TrafficStats& s = m_stats;
     m_figures.RateIn = s.RateIn;
     m_figures.RateOut = s.RateOut;
     m_figures.PrevIn = s.PrevIn;
@@ -176,7 +187,7 @@ TickFigures TrafficMonitor::Timer1_Timer() {
 }
 
 void TrafficMonitor::feedHistories(qint32 n) {
-    TrafficStats& s = m_mod.stats;
+    TrafficStats& s = m_stats;
     for (std::vector<float>* h : {&s.HistoryIn, &s.HistoryOut}) {
         h->resize(std::size_t(n) + 1, 0.0f);
         std::rotate(h->begin(), h->begin() + 1, h->end());
@@ -188,7 +199,7 @@ void TrafficMonitor::feedHistories(qint32 n) {
 }
 
 void TrafficMonitor::scaleGraph(qint32 n) {
-    const TrafficStats& s = m_mod.stats;
+    const TrafficStats& s = m_stats;
     float maxIn = 0, maxOut = 0;
     // The oldest element is not looked at.
     for (qint32 i = 1; i <= n; ++i) {
@@ -227,7 +238,7 @@ std::optional<qint16> TrafficMonitor::gridSizeFor(float scale) {
 }
 
 void TrafficMonitor::average(qint32 n) {
-    const TrafficStats& s = m_mod.stats;
+    const TrafficStats& s = m_stats;
     const double average = m_mod.settings.Average;
     const qint32 first =
         qint32(std::clamp(SettingText::roundHalfEven(n - n / 100.0 * average), -32768.0, 32767.0));
@@ -252,7 +263,7 @@ void TrafficMonitor::average(qint32 n) {
 }
 
 void TrafficMonitor::adapterChanged() {
-    TrafficStats& s = m_mod.stats;
+    TrafficStats& s = m_stats;
     s.HistoryIn.assign(2, 0.0f);
     s.HistoryOut.assign(2, 0.0f);
     s.PrevIn = s.PrevOut = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "monitor/TickFigures.h"
+#include "monitor/TrafficStats.h"
 
 #include <QObject>
 #include <QTimer>
@@ -31,6 +32,17 @@ public:
     // The tick; the figures also go out through ticked().
     TickFigures Timer1_Timer();
     const TickFigures& figures() const { return m_figures; }
+    const TrafficStats& stats() const { return m_stats; }
+    // The interface the last reading came from; empty when there was none or it is gone.
+    QString readingAdapter() const {
+        return m_stats.AdapterMissing ? QString() : m_stats.ReadDescription;
+    }
+
+    // Reset Totals: the next tick counts the totals from its reading on.
+    void resetTotals();
+    // Switches the totals shown between the interface's session totals and those since the
+    // start, saves the choice at once, and lets the next tick change over.
+    void useSessionTotals(bool on);
 
     // The options dialog chose another adapter: clear the histories and the totals, and take
     // the new adapter's counters as the start counters on the next tick.
@@ -57,5 +69,8 @@ private:
     ModWiretach& m_mod;
     GraphFeed& m_graph;
     QTimer Timer1;
+    TrafficStats m_stats;
     TickFigures m_figures;
+    // Its tests start the histories where a case needs them.
+    friend class TestTrafficMonitor;
 };

@@ -16,8 +16,9 @@ struct TrafficStats {
     // The total shown: the session total with Windows totals, else the octets since the start.
     qint64 PrevIn = 0;
     qint64 PrevOut = 0;
-    // 0 nothing; 1 reset the totals on the next tick; 2 the totals mode was switched.
-    qint16 PendingAction = 0;
+    // What the next tick carries out: a request from the menu waits for a fresh reading.
+    enum : qint16 { NothingPending = 0, ResetTotals = 1, TotalsModeSwitched = 2 };
+    qint16 PendingAction = NothingPending;
     bool InActive = false;
     bool OutActive = false;
     // Oldest at index 0, newest at the end.

@@ -1,6 +1,6 @@
 #include "route/LinuxRouteWatcher.h"
 
-#include "platform/RtnlLinks.h"
+#include "net/RtnlLinks.h"
 
 #include <QSocketNotifier>
 #include <cerrno>
@@ -64,7 +64,7 @@ void dump(quint16 type, LinuxRouteWatcher& watcher) {
 
 } // namespace
 
-LinuxRouteWatcher::LinuxRouteWatcher(QObject* parent) : QObject(parent) {
+LinuxRouteWatcher::LinuxRouteWatcher(QObject* parent) : RouteWatcher(parent) {
     m_socket = mnl_socket_open(NETLINK_ROUTE);
     if (!m_socket)
         return;
@@ -153,6 +153,5 @@ void LinuxRouteWatcher::update() {
     if (now == m_active)
         return;
     m_active = now;
-    if (changed)
-        changed();
+    Q_EMIT changed();
 }

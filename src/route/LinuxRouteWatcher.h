@@ -12,7 +12,7 @@ struct nlmsghdr;
 
 // rtnetlink route and link notifications read when the socket has data (no polling), on top of
 // one dump of the links and the routes at the start and after the kernel dropped messages.
-class LinuxRouteWatcher : public QObject, public RouteWatcher {
+class LinuxRouteWatcher : public RouteWatcher {
     Q_OBJECT
 
 public:

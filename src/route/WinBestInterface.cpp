@@ -1,7 +1,7 @@
 #include "route/WinBestInterface.h"
 
-#include "platform/WinIfCounterReader.h"
-#include "platform/WinIphlp.h"
+#include "net/WinIfCounterReader.h"
+#include "net/WinIphlp.h"
 
 #include <cstring>
 

@@ -1,6 +1,6 @@
 #include "route/WinRouteNotification.h"
 
-#include "platform/WinIphlp.h"
+#include "net/WinIphlp.h"
 
 namespace {
 

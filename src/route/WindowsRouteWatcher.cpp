@@ -2,7 +2,7 @@
 
 #include "route/WinRouteNotification.h"
 
-WindowsRouteWatcher::WindowsRouteWatcher(QObject* parent) : QObject(parent) {
+WindowsRouteWatcher::WindowsRouteWatcher(QObject* parent) : RouteWatcher(parent) {
     // Posting is all the system thread does; the system is asked again in this object's thread.
     m_notification = std::make_unique<WinRouteNotification>([this] {
         QMetaObject::invokeMethod(this, &WindowsRouteWatcher::update, Qt::QueuedConnection);
@@ -25,6 +25,5 @@ void WindowsRouteWatcher::update() {
     if (now == m_active)
         return;
     m_active = now;
-    if (changed)
-        changed();
+    Q_EMIT changed();
 }

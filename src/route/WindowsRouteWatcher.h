@@ -12,7 +12,7 @@ class WinRouteNotification;
 // The Qt side of the Windows watcher, kept thin: the system's route notifications are posted to
 // this object's thread, which asks GetBestInterfaceEx again. Where the system gives no
 // notifications (wine 8), a timer asks once a second instead.
-class WindowsRouteWatcher : public QObject, public RouteWatcher {
+class WindowsRouteWatcher : public RouteWatcher {
     Q_OBJECT
 
 public:

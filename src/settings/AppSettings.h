@@ -40,6 +40,8 @@ struct AppSettings {
     // A monthly data limit in MB (1 MB = 1024 KB), 0 for none, and the day its month starts.
     qint32 UsageLimitMB = 0;
     qint32 UsageLimitDay = 1;
+    // The share of the monthly limit already announced, and for which month: "2026-12-01 90".
+    QString LimitAnnounced;
 };
 
 namespace SettingsKeys {

@@ -1,17 +1,17 @@
 #include "settings/SaveWindowGeometry.h"
 
-#include "settings/AppSettings.h"
 #include "settings/SettingText.h"
 #include "settings/SettingsStore.h"
+#include "settings/SettingsTable.h"
 
 void SaveWindowGeometry(SettingsStore& store, const QRectF& g) {
-    const auto put = [&](const char* key, double v) {
-        store.WriteSetting(SettingsKeys::App, SettingsKeys::Settings, QString::fromLatin1(key),
-                           SettingText::fromSingle(float(v)));
+    using Key = SettingsTable::Key;
+    const auto put = [&](Key key, double v) {
+        SettingsTable::writeText(store, key, SettingText::fromSingle(float(v)));
     };
-    put("Left", g.left());
-    put("Top", g.top());
-    put("Width", g.width());
-    put("Height", g.height());
+    put(Key::Left, g.left());
+    put(Key::Top, g.top());
+    put(Key::Width, g.width());
+    put(Key::Height, g.height());
     store.save();
 }

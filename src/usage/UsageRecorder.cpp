@@ -1,16 +1,14 @@
 #include "usage/UsageRecorder.h"
 
+#include "app/ModWiretach.h"
 #include "monitor/FormatAmount.h"
-#include "monitor/ModWiretach.h"
 #include "platform/MessageBoxes.h"
 #include "platform/WallClock.h"
+#include "settings/SettingsTable.h"
 #include "usage/UsageLimit.h"
 #include "usage/UsageStore.h"
 
 namespace {
-
-const QString kUsageSection = QStringLiteral("Usage");
-const QString kAnnouncedKey = QStringLiteral("LimitAnnounced");
 
 // Amount texts here are read, not lined up: a rough width is enough.
 double noWidth(const QString&) {
@@ -46,15 +44,15 @@ QDate UsageRecorder::today() const {
 void UsageRecorder::record(const QString& adapter, qint64 download, qint64 upload) {
     if (download <= 0 && upload <= 0)
         return;
-    m_mod.usage.add(adapter, today(), download, upload);
+    m_ledger.add(adapter, today(), download, upload);
 }
 
 bool UsageRecorder::flush(bool quiet) {
-    const UsageRows rows = m_mod.usage.take();
+    const UsageRows rows = m_ledger.take();
     const UsageStore::Result r =
         rows.isEmpty() && !m_failing ? UsageStore::Result{} : m_store.add(rows);
     if (!r.ok) {
-        m_mod.usage.putBack(rows);
+        m_ledger.putBack(rows);
         if (!m_failing && !quiet) {
             // Set first: the message's own event loop lets the timer write (and fail) again.
             m_failing = true;
@@ -88,7 +86,7 @@ UsageRows UsageRecorder::rows(QDate from, QString* problem) {
     UsageLedger merged;
     if (r.ok)
         merged.putBack(stored);
-    for (const UsageRow& p : m_mod.usage.pending())
+    for (const UsageRow& p : m_ledger.pending())
         if (from.isNull() || p.day >= from)
             merged.add(p.adapter, p.day, p.download, p.upload);
     return merged.pending();
@@ -109,11 +107,10 @@ void UsageRecorder::checkLimit() {
         if (r.day >= start)
             used += r.download + r.upload;
 
-    // What was announced is kept per month: "2026-12-01 90".
-    SettingsStore& store = m_mod.store;
-    const QStringList announced =
-        store.ReadSetting(SettingsKeys::App, kUsageSection, kAnnouncedKey, QString())
-            .split(QLatin1Char(' '));
+    // What was announced is kept per month ("2026-12-01 90"), read from the store each time.
+    AppSettings& settings = m_mod.settings;
+    SettingsTable::load(settings, m_mod.store, 0, SettingsTable::Key::LimitAnnounced);
+    const QStringList announced = settings.LimitAnnounced.split(QLatin1Char(' '));
     const int already =
         announced.size() == 2 && QDate::fromString(announced[0], Qt::ISODate) == start
             ? announced[1].toInt()
@@ -121,9 +118,10 @@ void UsageRecorder::checkLimit() {
     const int share = UsageLimit::shareToAnnounce(used, limit, already);
     if (share == 0)
         return;
-    store.WriteSetting(SettingsKeys::App, kUsageSection, kAnnouncedKey,
-                       start.toString(Qt::ISODate) + QLatin1Char(' ') + QString::number(share));
-    store.save();
+    settings.LimitAnnounced =
+        start.toString(Qt::ISODate) + QLatin1Char(' ') + QString::number(share);
+    SettingsTable::write(m_mod.store, settings, {SettingsTable::Key::LimitAnnounced});
+    m_mod.store.save();
     const QString usedText = FormatAmount(double(used) / 1024, true, noWidth);
     const QString limitText = FormatAmount(double(limit) / 1024, true, noWidth);
     Q_EMIT limitReached(

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "usage/UsageLedger.h"
 #include "usage/UsageRow.h"
 
 #include <QDate>
@@ -32,6 +33,8 @@ public:
     // The local day now. Naming it asks the time zone, so the day is kept while the clock stays
     // within it, and named again at least once a minute, when the zone may have changed.
     QDate today() const;
+    // What was counted and not yet written.
+    const UsageLedger& pending() const { return m_ledger; }
 
     static constexpr int FlushIntervalMs = 60'000;
 
@@ -47,6 +50,8 @@ private:
     UsageStore& m_store;
     WallClock& m_clock;
     QTimer m_timer;
+    // The bytes read since the history was last written.
+    UsageLedger m_ledger;
     // A write failed and the user was told: quiet until one succeeds.
     bool m_failing = false;
     // The day today() named, the instants it spans and when it was named.

@@ -1,4 +1,4 @@
-#include "monitor/ModWiretach.h"
+#include "app/ModWiretach.h"
 #include "monitor/TrafficMonitor.h"
 #include "support/FakeClock.h"
 #include "support/FakeGraphFeed.h"
@@ -59,7 +59,7 @@ class TestTrafficMonitor : public QObject {
         // A tick with no adapter in the table, so the rates stay as they were (0 at first).
         TickFigures tickOnHistory(const History& before) {
             table.rows.clear();
-            mod.stats.HistoryIn.assign(before.begin(), before.end());
+            monitor.m_stats.HistoryIn.assign(before.begin(), before.end());
             return monitor.Timer1_Timer();
         }
     };
@@ -147,7 +147,7 @@ private Q_SLOTS:
         f.graph.width = width;
         f.mod.settings.Average = average;
         const TickFigures t = f.tickOnHistory(before);
-        QCOMPARE(qsizetype(f.mod.stats.HistoryIn.size()), qsizetype(width / 2 + 1));
+        QCOMPARE(qsizetype(f.monitor.stats().HistoryIn.size()), qsizetype(width / 2 + 1));
         QCOMPARE(t.AvgIn, avg);
         QCOMPARE(t.AvgOut, 0.0f);
     }
@@ -177,7 +177,7 @@ private Q_SLOTS:
         f.graph.width = 10; // N = 5
         f.mod.settings.ShowGraphIn = showIn;
         f.mod.settings.ShowGraphOut = showOut;
-        f.mod.stats.HistoryOut = {0, 0, maxOut, 0, 0, 0};
+        f.monitor.m_stats.HistoryOut = {0, 0, maxOut, 0, 0, 0};
         const TickFigures t = f.tickOnHistory({0, 0, maxIn, 0, 0, 0});
         QCOMPARE(t.MaxIn, maxIn);
         QCOMPARE(t.MaxOut, maxOut);
@@ -346,7 +346,7 @@ private Q_SLOTS:
                 f.reader.adapters.erase("eth0");
             f.clock.advanceMs(1000);
             const TickFigures t = f.monitor.Timer1_Timer();
-            const TrafficStats& s = f.mod.stats;
+            const TrafficStats& s = f.monitor.stats();
             const QByteArray at = "tick " + QByteArray::number(n);
             QVERIFY2(t.RateIn == e.rate && t.RateOut == e.rate, at);
             QVERIFY2(t.InActive == (e.rate > 0) && t.OutActive == (e.rate > 0), at);
@@ -408,12 +408,11 @@ private Q_SLOTS:
         QByteArray adapter = "eth0";
         switch (Action(action)) {
         case ResetTotals:
-            f.mod.stats.PendingAction = 1;
+            f.monitor.resetTotals();
             break;
         case ToWindowsTotals:
         case ToSinceStart:
-            f.mod.settings.UseWindowsTotals = !f.mod.settings.UseWindowsTotals;
-            f.mod.stats.PendingAction = 2;
+            f.monitor.useSessionTotals(!f.mod.settings.UseWindowsTotals);
             break;
         case NewAdapter:
             adapter = "eth1";
@@ -437,8 +436,8 @@ private Q_SLOTS:
         QCOMPARE(t.RateIn, rate);
         QCOMPARE(t.PrevIn, total);
         QCOMPARE(t.RateOut, 0.0f);
-        QCOMPARE(f.mod.stats.HistoryIn.back(), rate);
-        QCOMPARE(f.mod.stats.PendingAction, qint16(0));
+        QCOMPARE(f.monitor.stats().HistoryIn.back(), rate);
+        QCOMPARE(f.monitor.stats().PendingAction, qint16(0));
 
         f.clock.advanceMs(1000);
         f.table.setCounters(adapter, std::uint32_t((next + 102'400) % (qint64(1) << 32)), 0);

@@ -6,9 +6,9 @@
 set -euo pipefail
 src=$1
 out=$2
-. "$src/tests/platform/winprobe-build.sh"
-win_build winrouteprobe.exe tests/route/winrouteprobe.cpp src/platform/IfTableRows.cpp \
-  src/platform/WinIfTable.cpp src/platform/WinIfCounterReader.cpp \
+. "$src/tests/net/winprobe-build.sh"
+win_build winrouteprobe.exe tests/route/winrouteprobe.cpp src/net/IfTableRows.cpp \
+  src/net/WinIfTable.cpp src/net/WinIfCounterReader.cpp \
   src/route/BestInterfaceSource.cpp src/route/WinBestInterface.cpp \
   src/route/WinRouteNotification.cpp
 probe() { timeout 120 wine "$out/winrouteprobe.exe" "$@"; }

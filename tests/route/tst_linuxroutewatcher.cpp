@@ -1,7 +1,7 @@
-#include "monitor/ModWiretach.h"
+#include "app/ModWiretach.h"
 #include "monitor/TrafficMonitor.h"
-#include "platform/LinuxIfCounterReader.h"
-#include "platform/LinuxIfTable.h"
+#include "net/LinuxIfCounterReader.h"
+#include "net/LinuxIfTable.h"
 #include "route/LinuxRouteWatcher.h"
 #include "support/FakeClock.h"
 #include "support/FakeGraphFeed.h"
@@ -45,7 +45,8 @@ private Q_SLOTS:
         QVERIFY(watcher.listening());
         QCOMPARE(watcher.activeInterface(), QString()); // a new namespace has no default route
         QStringList seen;
-        watcher.changed = [&] { seen.append(watcher.activeInterface()); };
+        QObject::connect(&watcher, &RouteWatcher::changed,
+                         [&] { seen.append(watcher.activeInterface()); });
         const auto expect = [&](const QString& name) {
             return QTest::qWaitFor([&] { return watcher.activeInterface() == name; }, 5000);
         };

@@ -31,10 +31,10 @@ private Q_SLOTS:
         WindowsRouteWatcher watcher;
         QCOMPARE(watcher.activeInterface(), QStringLiteral("Ethernet"));
         QStringList seen;
-        watcher.changed = [&] {
+        QObject::connect(&watcher, &RouteWatcher::changed, [&] {
             QCOMPARE(QThread::currentThread(), thread());
             seen.append(watcher.activeInterface());
-        };
+        });
         answer(0, 7);
         bool called = false;
         std::thread([&] { called = WinRouteStandIn::callBack(); }).join();
@@ -57,7 +57,7 @@ private Q_SLOTS:
         WindowsRouteWatcher watcher;
         QVERIFY(!WinRouteStandIn::callBack());
         int calls = 0;
-        watcher.changed = [&] { ++calls; };
+        QObject::connect(&watcher, &RouteWatcher::changed, [&] { ++calls; });
         answer(7);
         QVERIFY(QTest::qWaitFor([&] { return calls == 1; }, 3000));
         QCOMPARE(watcher.activeInterface(), QStringLiteral("Wi-Fi"));
@@ -75,7 +75,8 @@ private Q_SLOTS:
         });
         for (int i = 0; i < 20; ++i) {
             auto watcher = std::make_unique<WindowsRouteWatcher>();
-            watcher->changed = [] { QFAIL("announced after the route did not change"); };
+            QObject::connect(watcher.get(), &RouteWatcher::changed,
+                             [] { QFAIL("announced after the route did not change"); });
             QVERIFY(QTest::qWaitFor([&] { return delivered > 0; }, 2000));
             watcher.reset();
             delivered = 0;

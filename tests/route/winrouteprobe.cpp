@@ -5,9 +5,9 @@
 //   winrouteprobe.exe follow A B      A now; prints "ready", then B within 20 s (asked again
 //                                     every 100 ms, as the watcher does without notifications)
 // Exits 1 on a failed check.
-#include "platform/IfTableRows.h"
-#include "platform/WinIfCounterReader.h"
-#include "platform/WinIfTable.h"
+#include "net/IfTableRows.h"
+#include "net/WinIfCounterReader.h"
+#include "net/WinIfTable.h"
 #include "route/WinBestInterface.h"
 #include "route/WinRouteNotification.h"
 

@@ -3,12 +3,14 @@
 #include "settings/SaveWindowGeometry.h"
 #include "settings/SettingText.h"
 #include "settings/SettingsStore.h"
+#include "settings/SettingsTable.h"
 #include "support/FakeMessageBoxes.h"
 #include "support/SettingsFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <sys/stat.h>
@@ -157,6 +159,50 @@ private Q_SLOTS:
         LoadSettings(loaded, store, 15360.0f);
         QCOMPARE(field(loaded), expected);
         QCOMPARE(store.ReadSetting(App, Settings, key, "<absent>"), text); // left as it was
+    }
+
+    // Every row of the table names its own key, and a value written through it reads back as
+    // written, so that a setting added to the table is kept by both directions.
+    void everySettingRoundTrips() {
+        const auto& rows = SettingsTable::rows();
+        QSet<QString> names;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            QCOMPARE(std::size_t(rows[i].key), i);
+            names.insert(rows[i].section + QLatin1Char('/') + rows[i].name);
+        }
+        QCOMPARE(std::size_t(names.size()), rows.size());
+
+        // Values that differ from every default, inside every range.
+        AppSettings v;
+        int n = 0;
+        for (const auto& row : rows) {
+            ++n;
+            if (auto* number = std::get_if<qint32 AppSettings::*>(&row.field)) {
+                const qint32 def = row.def(15360.0f).toInt();
+                v.*(*number) = row.range(def == 1 ? 3 : 1, def);
+                QVERIFY2(v.*(*number) != def, qPrintable(row.name));
+            } else if (auto* flag = std::get_if<bool AppSettings::*>(&row.field)) {
+                v.*(*flag) = !row.def(15360.0f).toBool();
+            } else {
+                v.*std::get<QString AppSettings::*>(row.field) = QStringLiteral("text %1").arg(n);
+            }
+        }
+        SettingsStore store(m_dir.filePath("roundtrip"), m_boxes);
+        for (const auto& row : rows)
+            SettingsTable::write(store, v, {row.key});
+        store.save();
+
+        AppSettings back;
+        LoadSettings(back, SettingsStore(m_dir.filePath("roundtrip"), m_boxes), 15360.0f);
+        for (const auto& row : rows) {
+            if (auto* number = std::get_if<qint32 AppSettings::*>(&row.field))
+                QCOMPARE(back.*(*number), v.*(*number));
+            else if (auto* flag = std::get_if<bool AppSettings::*>(&row.field))
+                QCOMPARE(back.*(*flag), v.*(*flag));
+            else
+                QCOMPARE(back.*std::get<QString AppSettings::*>(row.field),
+                         v.*std::get<QString AppSettings::*>(row.field));
+        }
     }
 
     void textsRoundTripExactly() {

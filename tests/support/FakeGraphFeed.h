@@ -1,6 +1,6 @@
 #pragma once
 
-#include "monitor/GraphFeed.h"
+#include "graph/GraphFeed.h"
 
 #include <QList>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/IfCounterReader.h"
+#include "net/IfCounterReader.h"
 
 #include <map>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/InstanceActivation.h"
+#include "app/InstanceActivation.h"
 
 // Records whether the program listens and how often it asked a running copy to show itself.
 class FakeInstanceActivation : public InstanceActivation {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/InstanceGuard.h"
+#include "app/InstanceGuard.h"
 
 // Another copy runs or not, as the test says.
 class FakeInstanceGuard : public InstanceGuard {

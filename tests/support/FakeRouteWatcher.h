@@ -11,7 +11,6 @@ public:
         if (name == active)
             return;
         active = name;
-        if (changed)
-            changed();
+        Q_EMIT changed();
     }
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "monitor/GraphFeed.h"
+#include "graph/GraphFeed.h"
 
 // A graph 200 pixels wide that takes the tick's values and keeps none: for measuring the tick.
 class FixedGraphFeed : public GraphFeed {

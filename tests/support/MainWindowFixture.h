@@ -1,9 +1,9 @@
 #pragma once
 
-#include "mainwindow/frmGraph.h"
-#include "monitor/ModWiretach.h"
+#include "app/ModWiretach.h"
+#include "forms/frmGraph.h"
+#include "forms/frmOptions.h"
 #include "platform/Twips.h"
-#include "settings/frmOptions.h"
 #include "support/FakeClock.h"
 #include "support/FakeIfTable.h"
 #include "support/FakeInstanceActivation.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/IfTableSource.h"
+#include "net/IfTableSource.h"
 
 #include <QByteArray>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "monitor/ModWiretach.h"
+#include "app/ModWiretach.h"
 #include "support/FakeClock.h"
 #include "support/FakeIfTable.h"
 #include "support/FakeMessageBoxes.h"
@@ -94,7 +94,7 @@ private Q_SLOTS:
                     QVERIFY(p.recorder.flush());
             }
             QVERIFY(p.recorder.flush());
-            QVERIFY(p.mod.usage.isEmpty());
+            QVERIFY(p.recorder.pending().isEmpty());
             QStringList got;
             qint64 sumIn = 0, sumOut = 0;
             for (const auto& [key, sums] : p.store.days) {
@@ -156,11 +156,11 @@ private Q_SLOTS:
         p.recorder.record("eth0", -5, -1);
         p.recorder.record("", 100, 100);
         p.recorder.record("eth0", 0, 0);
-        QVERIFY(p.mod.usage.isEmpty());
+        QVERIFY(p.recorder.pending().isEmpty());
         QVERIFY(p.recorder.flush());
         QCOMPARE(p.store.writes, 0);
         p.recorder.record("eth0", -5, 7);
-        QCOMPARE(p.mod.usage.pending(), (UsageRows{{"eth0", QDate(2026, 12, 17), 0, 7}}));
+        QCOMPARE(p.recorder.pending().pending(), (UsageRows{{"eth0", QDate(2026, 12, 17), 0, 7}}));
     }
 
     // The write timer is at most a minute, and a quiet flush (the program ending) says nothing.

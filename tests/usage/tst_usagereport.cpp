@@ -1,4 +1,4 @@
-#include "monitor/ModWiretach.h"
+#include "app/ModWiretach.h"
 #include "support/FakeClock.h"
 #include "support/FakeIfTable.h"
 #include "support/FakeMessageBoxes.h"

@@ -1,0 +1,145 @@
+// What one tick costs to read the chosen adapter, with 5 and with 1,001 interfaces in the
+// namespace (lo and 2 or 500 veth pairs; this kernel has no dummy driver). The program moves
+// into a network and mount namespace of its own (sysfs mounted anew) and makes the pairs with
+// `ip -batch`. Compared: the one-adapter reader the tick uses (sysfs, and its rtnetlink
+// fallback), the whole table searched by description (what a tick cost before), and the whole
+// tick on the one-adapter reader. Needs root.
+#include "app/ModWiretach.h"
+#include "monitor/TrafficMonitor.h"
+#include "net/LinuxIfCounterReader.h"
+#include "net/LinuxIfTable.h"
+#include "net/TableCounterReader.h"
+#include "platform/SteadyClock.h"
+#include "support/FakeMessageBoxes.h"
+#include "support/FixedGraphFeed.h"
+
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <cstdlib>
+#include <sched.h>
+#include <string>
+#include <sys/mount.h>
+#include <unistd.h>
+
+namespace {
+
+int pairs = 0; // veth pairs made so far
+
+bool enterNamespace() {
+    return unshare(CLONE_NEWNET | CLONE_NEWNS) == 0 &&
+           mount(nullptr, "/", nullptr, MS_REC | MS_SLAVE, nullptr) == 0 &&
+           umount2("/sys", MNT_DETACH) == 0 && mount("sysfs", "/sys", "sysfs", 0, nullptr) == 0 &&
+           std::system("ip link set lo up") == 0;
+}
+
+// Grows the namespace to lo plus `wanted` veth pairs, all up.
+bool growTo(int wanted) {
+    if (wanted <= pairs)
+        return true;
+    char path[] = "/tmp/wt-bench-XXXXXX";
+    const int fd = mkstemp(path);
+    if (fd < 0)
+        return false;
+    std::string batch;
+    for (int i = pairs; i < wanted; ++i)
+        batch += "link add wtb" + std::to_string(i) + "a type veth peer name wtb" +
+                 std::to_string(i) + "b\n";
+    for (int i = pairs; i < wanted; ++i)
+        batch += "link set wtb" + std::to_string(i) + "a up\nlink set wtb" + std::to_string(i) +
+                 "b up\n";
+    const bool written = write(fd, batch.data(), batch.size()) == ssize_t(batch.size());
+    close(fd);
+    const bool ok = written && std::system(("ip -batch " + std::string(path)).c_str()) == 0;
+    unlink(path);
+    if (ok)
+        pairs = wanted;
+    return ok;
+}
+
+bool prepare(benchmark::State& state) {
+    const int interfaces = int(state.range(0));
+    if (!growTo((interfaces - 1) / 2)) {
+        state.SkipWithError("cannot make the veth pairs");
+        return false;
+    }
+    state.counters["interfaces"] = double(interfaces);
+    return true;
+}
+
+const std::string Adapter = "wtb1a";
+
+void BM_OneAdapter_sysfs(benchmark::State& state) {
+    if (!prepare(state))
+        return;
+    LinuxIfCounterReader reader;
+    if (!reader.read(Adapter).present || !reader.readsSysfs())
+        state.SkipWithError("adapter not readable through sysfs");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(reader.read(Adapter));
+}
+
+void BM_OneAdapter_rtnetlink(benchmark::State& state) {
+    if (!prepare(state))
+        return;
+    LinuxIfCounterReader reader("/nonexistent");
+    if (!reader.read(Adapter).present || reader.readsSysfs())
+        state.SkipWithError("adapter not readable through rtnetlink");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(reader.read(Adapter));
+}
+
+void BM_WholeTable(benchmark::State& state) {
+    if (!prepare(state))
+        return;
+    LinuxIfTable table;
+    FakeMessageBoxes boxes;
+    TableCounterReader reader(table, boxes);
+    if (!reader.read(Adapter).present)
+        state.SkipWithError("adapter not in the table");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(reader.read(Adapter));
+}
+
+// The whole tick (reading, rates, histories of 101, scale, averages) as the program runs it.
+void BM_Tick(benchmark::State& state) {
+    if (!prepare(state))
+        return;
+    QTemporaryDir dir;
+    LinuxIfTable table;
+    LinuxIfCounterReader reader;
+    FakeMessageBoxes boxes;
+    SteadyClock clock;
+    ModWiretach mod(table, boxes, clock, dir.path(), &reader);
+    mod.settings.InterfaceDescription = QString::fromStdString(Adapter);
+    mod.settings.Speed = 2;
+    mod.settings.Average = 100;
+    FixedGraphFeed graph;
+    TrafficMonitor monitor(mod, graph);
+    monitor.setInterval(1000);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(monitor.Timer1_Timer());
+}
+
+} // namespace
+
+// Benchmarks run in the order registered: every case at 5 interfaces before the namespace grows.
+BENCHMARK(BM_OneAdapter_sysfs)->Arg(5)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OneAdapter_rtnetlink)->Arg(5)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WholeTable)->Arg(5)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Tick)->Arg(5)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OneAdapter_sysfs)->Arg(1001)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OneAdapter_rtnetlink)->Arg(1001)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WholeTable)->Arg(1001)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Tick)->Arg(1001)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char** argv) {
+    if (geteuid() != 0 || !enterNamespace()) {
+        std::fprintf(stderr, "needs root: makes its own network namespace\n");
+        return 77;
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,111 @@
+#pragma once
+
+#include "forms/OptionsHost.h"
+#include "monitor/TickFigures.h"
+
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+#include <optional>
+
+class CaptionStrip;
+class DragForm;
+class EdgeResize;
+class InstanceActivation;
+class InstanceGuard;
+class ModWiretach;
+class NotifyIcon;
+class SuperGraph;
+class TrafficMonitor;
+class TrayFeedback;
+class TrayMenu;
+class SaveFileDialog;
+class UrlOpener;
+class UsageRecorder;
+class frmOptions;
+class frmUsage;
+
+// The main window: a frameless meter with the graph on top and the upload and download strips
+// below. It starts the tick, applies the settings, lays itself out and forwards the mouse.
+class frmGraph : public QWidget, public OptionsHost {
+    Q_OBJECT
+
+public:
+    struct Services {
+        ModWiretach& mod;
+        NotifyIcon& tray;
+        InstanceGuard& instance;
+        InstanceActivation& activation; // a second start shows this copy's window
+        UrlOpener& opener;
+        QString helpFile; // the help file's full path
+        // The usage history and where its export is saved; without them the menu item is off.
+        UsageRecorder* usage = nullptr;
+        SaveFileDialog* saveDialog = nullptr;
+    };
+
+    explicit frmGraph(Services services);
+    ~frmGraph() override;
+
+    // Start-up; false when the program must end now (another copy runs).
+    bool Form_Load();
+    void ApplySettings() override;
+    // The layout pass.
+    void Form_Resize();
+    // Saves the geometry and hides the window; the program goes on in the tray.
+    void Form_Unload();
+    // Writes the window's place and size to the settings.
+    void saveGeometry();
+
+    // The menu's commands that concern the window and the program.
+    void mnuRestore_Click();
+    void mnuExit_Click();
+    void mnuOptions_Click();
+    void mnuUsage_Click();
+    // A mouse press on the graph or a strip: 1 drags the window, 2 hides it (or, with no tray
+    // to bring it back, opens the menu there).
+    void contentMouseDown(short button, QPoint globalPos);
+
+    // OptionsHost
+    QRectF mainWindowTwips() const override;
+    void adapterChanged() override;
+    void endProgram() override;
+
+    SuperGraph* Graph = nullptr;
+    CaptionStrip* picOut = nullptr;
+    CaptionStrip* picIn = nullptr;
+    QWidget* picStatus = nullptr;
+    TrafficMonitor* monitor() const { return m_monitor; }
+    TrayMenu* menu() const { return m_menu; }
+    frmOptions* options() const;
+    frmUsage* usageWindow() const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Runs the steps of start-up or configuration in order; false when the program is ending.
+    bool runSteps(const QList<std::function<void()>>& steps);
+    void buildContent();
+    void placeTwips(double left, double top, double width, double height);
+    // The strips say that no adapter is measured, and a click opens the options.
+    void showNoAdapter(bool missing);
+    void showFigures(const TickFigures& figures);
+    // The strips show the last tick's figures.
+    void writeStrips();
+    bool trayAvailable() const;
+
+    Services m_s;
+    TrafficMonitor* m_monitor = nullptr;
+    TrayMenu* m_menu = nullptr;
+    TrayFeedback* m_trayFeedback = nullptr;
+    DragForm* m_drag = nullptr;
+    EdgeResize* m_resize = nullptr;
+    QPointer<frmOptions> m_options;
+    QPointer<frmUsage> m_usage;
+    bool m_ending = false;
+    bool m_noAdapter = false;
+    std::optional<TickFigures> m_figures; // the last tick's, for strips written when shown
+};

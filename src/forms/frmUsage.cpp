@@ -1,0 +1,175 @@
+#include "forms/frmUsage.h"
+
+#include "app/ModWiretach.h"
+#include "monitor/FormatAmount.h"
+#include "platform/MessageBoxes.h"
+#include "platform/OleColor.h"
+#include "platform/SaveFileDialog.h"
+#include "usage/UsageChart.h"
+#include "usage/UsageCsv.h"
+#include "usage/UsageRecorder.h"
+#include "usage/UsageReport.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kAllAdapters = QStringLiteral("All adapters");
+
+QTableWidget* table(const QString& name, const QString& first, int rows) {
+    auto* t = new QTableWidget(rows, 4);
+    t->setObjectName(name);
+    t->setHorizontalHeaderLabels(
+        {first, QStringLiteral("Download"), QStringLiteral("Upload"), QStringLiteral("Total")});
+    t->verticalHeader()->hide();
+    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    t->setSelectionBehavior(QAbstractItemView::SelectRows);
+    t->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    return t;
+}
+
+void fill(QTableWidget* t, const QList<UsageTotal>& lines,
+          const std::function<QString(QDate)>& name) {
+    // Amounts are read one by one here, not lined up in a strip.
+    const auto amount = [](qint64 bytes) {
+        return FormatAmount(double(bytes) / 1024, true, [](const QString&) { return 0.0; });
+    };
+    for (int row = 0; row < lines.size(); ++row) {
+        const UsageTotal& l = lines[row];
+        const QStringList texts = {name(l.date), amount(l.download), amount(l.upload),
+                                   amount(l.total())};
+        for (int col = 0; col < 4; ++col) {
+            auto* item = new QTableWidgetItem(texts[col]);
+            if (col > 0)
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            t->setItem(row, col, item);
+        }
+    }
+}
+
+} // namespace
+
+frmUsage::frmUsage(ModWiretach& mod, UsageRecorder& recorder, SaveFileDialog& saveDialog,
+                   QWidget* parent)
+    : QDialog(parent), m_mod(mod), m_recorder(recorder), m_saveDialog(saveDialog) {
+    setObjectName("frmUsage");
+    setWindowTitle(QStringLiteral("Wiretach Usage History"));
+    setModal(false);
+    setAttribute(Qt::WA_DeleteOnClose);
+    buildControls();
+}
+
+void frmUsage::buildControls() {
+    auto* top = new QHBoxLayout;
+    auto* label = new QLabel(QStringLiteral("Adapter:"));
+    cbAdapter = new QComboBox;
+    cbAdapter->setObjectName("cbAdapter");
+    cbAdapter->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    label->setBuddy(cbAdapter);
+    top->addWidget(label);
+    top->addWidget(cbAdapter, 1);
+
+    picChart = new UsageChart;
+    picChart->setObjectName("picChart");
+    picChart->setAccessibleName(QStringLiteral("Usage of the last 31 days"));
+    tblDays = table(QStringLiteral("tblDays"), QStringLiteral("Day"), UsageReport::Days);
+    tblMonths = table(QStringLiteral("tblMonths"), QStringLiteral("Month"), UsageReport::Months);
+    auto* tabs = new QTabWidget;
+    tabs->addTab(tblDays, QStringLiteral("Last 31 days"));
+    tabs->addTab(tblMonths, QStringLiteral("Last 12 months"));
+
+    lblStatus = new QLabel;
+    lblStatus->setObjectName("lblStatus");
+    lblStatus->setWordWrap(true);
+    cmdExport = new QPushButton(QStringLiteral("Export CSV..."));
+    cmdExport->setObjectName("cmdExport");
+    cmdExport->setAutoDefault(false);
+    cmdClose = new QPushButton(QStringLiteral("Close"));
+    cmdClose->setObjectName("cmdClose");
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(lblStatus, 1);
+    buttons->addWidget(cmdExport);
+    buttons->addWidget(cmdClose);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(picChart, 1);
+    layout->addWidget(tabs, 2);
+    layout->addLayout(buttons);
+    resize(520, 560);
+
+    connect(cbAdapter, &QComboBox::currentIndexChanged, this, [this] { showReport(); });
+    connect(cmdExport, &QPushButton::clicked, this, &frmUsage::cmdExport_Click);
+    connect(cmdClose, &QPushButton::clicked, this, &QDialog::close);
+}
+
+void frmUsage::Form_Load(const QString& reading) {
+    m_today = m_recorder.today();
+    QString problem;
+    m_rows = m_recorder.rows(UsageReport::firstDayNeeded(m_today), &problem);
+    lblStatus->setText(problem);
+
+    const AppSettings& s = m_mod.settings;
+    picChart->setColors(OleColor::toQColor(s.GraphBackColor), OleColor::toQColor(s.InColor),
+                        OleColor::toQColor(s.OutColor), OleColor::toQColor(s.GridColor));
+    // The adapter the meter reads now comes first after "all", even before it moved a byte.
+    const QString current = reading.isEmpty() ? s.InterfaceDescription : reading;
+    QStringList names = UsageReport::adapters(m_rows);
+    if (!current.isEmpty() && !names.contains(current))
+        names.prepend(current);
+    const QSignalBlocker quiet(cbAdapter);
+    cbAdapter->clear();
+    cbAdapter->addItem(kAllAdapters, QString());
+    for (const QString& name : names)
+        cbAdapter->addItem(name, name);
+    const int chosen = cbAdapter->findData(current);
+    cbAdapter->setCurrentIndex(chosen > 0 ? chosen : 0);
+    showReport();
+}
+
+QString frmUsage::selectedAdapter() const {
+    return cbAdapter->currentData().toString();
+}
+
+void frmUsage::showReport() {
+    const UsageReport report(m_rows, selectedAdapter(), m_today);
+    const QLocale locale;
+    fill(tblDays, report.days(), [&](QDate d) { return locale.toString(d, QLocale::ShortFormat); });
+    fill(tblMonths, report.months(),
+         [&](QDate d) { return locale.toString(d, QStringLiteral("MMMM yyyy")); });
+    picChart->setDays(report.days());
+}
+
+void frmUsage::cmdExport_Click() {
+    const QString adapter = selectedAdapter();
+    const QString suggested = QDir::home().filePath(
+        QStringLiteral("wiretach-usage-%1.csv").arg(m_today.toString(Qt::ISODate)));
+    const QString path = m_saveDialog.askSaveFileName(this, QStringLiteral("Export CSV"), suggested,
+                                                      QStringLiteral("CSV files (*.csv)"));
+    if (path.isEmpty())
+        return;
+    QString problem;
+    const UsageRows all = m_recorder.rows(QDate(), &problem);
+    if (!problem.isEmpty()) {
+        m_mod.messages().show(problem, MessageBoxes::programTitle(), MessageBoxes::Buttons::Ok,
+                              MessageBoxes::Icon::Critical);
+        return;
+    }
+    // Written whole or not at all: an export cut short would look complete.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(UsageCsv::text(UsageReport::only(all, adapter)).toUtf8()) < 0 || !file.commit())
+        m_mod.messages().show(QStringLiteral("The file %1 could not be written: %2")
+                                  .arg(QDir::toNativeSeparators(path), file.errorString()),
+                              MessageBoxes::programTitle(), MessageBoxes::Buttons::Ok,
+                              MessageBoxes::Icon::Critical);
+}

@@ -1,0 +1,39 @@
+#include "net/IfTableRows.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace IfTableRows {
+
+std::uint32_t get32(const std::uint8_t* at) {
+    // The layout is little-endian whatever the host is.
+    return std::uint32_t(at[0]) | std::uint32_t(at[1]) << 8 | std::uint32_t(at[2]) << 16 |
+           std::uint32_t(at[3]) << 24;
+}
+
+std::uint32_t count(const std::uint8_t* table, std::size_t size) {
+    using namespace IfTableLayout;
+    if (!table || size < HeaderSize)
+        return 0;
+    const std::uint64_t held = (size - HeaderSize) / RowSize;
+    return std::uint32_t(std::min<std::uint64_t>(get32(table), held));
+}
+
+Row row(const std::uint8_t* table, std::uint32_t i) {
+    using namespace IfTableLayout;
+    const std::uint8_t* at = table + HeaderSize + std::size_t(i) * RowSize;
+    Row r;
+    r.index = get32(at + IndexOffset);
+    r.type = get32(at + TypeOffset);
+    r.speed = get32(at + SpeedOffset);
+    r.inOctets = get32(at + InOctetsOffset);
+    r.outOctets = get32(at + OutOctetsOffset);
+    // dwDescrLen counts bytes, the NUL included; a C string ends at its first NUL.
+    const std::size_t len = std::min<std::size_t>(get32(at + DescrLenOffset), DescrSize);
+    const char* d = reinterpret_cast<const char*>(at + DescrOffset);
+    const void* nul = std::memchr(d, 0, len);
+    r.descr.assign(d, nul ? static_cast<const char*>(nul) - d + 1 : len);
+    return r;
+}
+
+} // namespace IfTableRows

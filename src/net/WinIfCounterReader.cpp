@@ -1,0 +1,59 @@
+#include "net/WinIfCounterReader.h"
+
+#include "net/WinIphlp.h"
+
+#include <algorithm>
+
+namespace {
+
+std::string utf8(const WCHAR* text) {
+    const int n = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
+    if (n <= 1)
+        return {};
+    std::string s(std::size_t(n), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text, -1, s.data(), n, nullptr, nullptr);
+    s.resize(std::size_t(n - 1)); // without the NUL
+    return s;
+}
+
+IfCounters countersOf(const MIB_IF_ROW2& r) {
+    const ULONG64 speed = std::max(r.ReceiveLinkSpeed, r.TransmitLinkSpeed);
+    return {
+        true, r.InterfaceIndex, r.InOctets, r.OutOctets, true, speed == ~ULONG64(0) ? 0 : speed};
+}
+
+} // namespace
+
+std::string WinIfCounterReader::describe(std::uint32_t index) {
+    MIB_IF_ROW2 row{};
+    row.InterfaceIndex = index;
+    if (index == 0 || ::GetIfEntry2(&row) != NO_ERROR)
+        return {};
+    return utf8(row.Description);
+}
+
+IfCounters WinIfCounterReader::read(const std::string& description) {
+    if (description != m_name) {
+        m_name = description;
+        m_index = 0;
+    }
+    if (m_index != 0) {
+        MIB_IF_ROW2 row{};
+        row.InterfaceIndex = m_index;
+        // Still there and still the same adapter: the usual, cheap case.
+        if (::GetIfEntry2(&row) == NO_ERROR && utf8(row.Description) == description)
+            return countersOf(row);
+        m_index = 0;
+    }
+    PMIB_IF_TABLE2 table = nullptr;
+    if (description.empty() || ::GetIfTable2(&table) != NO_ERROR || !table)
+        return {};
+    IfCounters found;
+    for (ULONG i = 0; i < table->NumEntries && !found.present; ++i)
+        if (utf8(table->Table[i].Description) == description) {
+            found = countersOf(table->Table[i]);
+            m_index = found.index;
+        }
+    ::FreeMibTable(table);
+    return found;
+}

@@ -1,0 +1,131 @@
+#include "app/SystemActivation.h"
+#include "monitor/TrayIcons.h"
+#include "platform/QtNotifyIcon.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocalSocket>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QSystemTrayIcon>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+#include <vector>
+
+class TestDesktopSeams : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void trayIconCarriesTheMenu() {
+        QtNotifyIcon icon;
+        auto* tray = icon.findChild<QSystemTrayIcon*>();
+        QVERIFY(tray);
+        QMenu menu;
+        menu.addAction(QStringLiteral("Exit"));
+        icon.setMenu(&menu);
+        icon.Add(TrayIcons::icon(TrayIcons::Idle), QStringLiteral("Wire Tach"));
+        QCOMPARE(tray->contextMenu(), &menu);
+        // Offscreen has no tray host.
+        QVERIFY(!icon.isAvailable());
+    }
+
+    void secondStartReachesTheRunningCopy_data() {
+        QTest::addColumn<bool>("leftover");
+        QTest::newRow("fresh") << false;
+        QTest::newRow("socket file left by a killed copy") << true;
+    }
+    void secondStartReachesTheRunningCopy() {
+        QFETCH(bool, leftover);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("wiretach2.socket");
+        if (leftover) {
+            QFile stale(path);
+            QVERIFY(stale.open(QIODevice::WriteOnly));
+        }
+        SystemActivation running(path);
+        SystemActivation second(path);
+        QSignalSpy requests(&running, &InstanceActivation::activationRequested);
+        QVERIFY(!second.activateRunningCopy()); // nobody listens yet
+        running.listen();
+        QVERIFY(second.activateRunningCopy());
+        QTRY_COMPARE(requests.size(), 1);
+        QVERIFY(second.activateRunningCopy());
+        QTRY_COMPARE(requests.size(), 2);
+    }
+
+    // What other programs send: only the request, whole, counts; every caller is hung up on.
+    void callers_data() {
+        QTest::addColumn<QByteArrayList>("parts");
+        QTest::addColumn<int>("requests");
+        QTest::newRow("a stranger's line") << QByteArrayList{"something else\n"} << 0;
+        QTest::newRow("a long line") << QByteArrayList{QByteArray(100, 'a') + "\n"} << 0;
+        QTest::newRow("no line end, then gone") << QByteArrayList{"activate"} << 0;
+        QTest::newRow("the request in two writes") << QByteArrayList{"acti", "vate\n"} << 1;
+        QTest::newRow("the request and more") << QByteArrayList{"activate\nactivate\n"} << 1;
+    }
+    void callers() {
+        QFETCH(QByteArrayList, parts);
+        QFETCH(int, requests);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("wiretach2.socket");
+        SystemActivation running(path);
+        QSignalSpy spy(&running, &InstanceActivation::activationRequested);
+        running.listen();
+        QLocalSocket other;
+        other.connectToServer(path);
+        QVERIFY(other.waitForConnected(2000));
+        for (const QByteArray& part : parts) {
+            other.write(part);
+            QVERIFY(other.waitForBytesWritten(2000));
+            QTest::qWait(50);
+        }
+        if (!parts.back().contains('\n'))
+            other.disconnectFromServer();
+        QTRY_COMPARE(other.state(), QLocalSocket::UnconnectedState);
+        QTest::qWait(50);
+        QCOMPARE(spy.size(), requests);
+        // And the next caller is still heard.
+        SystemActivation second(path);
+        QVERIFY(second.activateRunningCopy());
+        QTRY_COMPARE(spy.size(), requests + 1);
+    }
+
+    // Callers that connect and say nothing, more than are served at once, do not keep a second
+    // start out.
+    void silentCallersGiveWay() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("wiretach2.socket");
+        SystemActivation running(path);
+        QSignalSpy spy(&running, &InstanceActivation::activationRequested);
+        running.listen();
+        std::vector<std::unique_ptr<QLocalSocket>> silent;
+        for (int i = 0; i < 12; ++i) {
+            silent.push_back(std::make_unique<QLocalSocket>());
+            silent.back()->connectToServer(path);
+            QVERIFY(silent.back()->waitForConnected(2000));
+            QTest::qWait(10); // taken in by the running copy
+        }
+        QTest::qWait(50);
+        SystemActivation second(path);
+        QVERIFY(second.activateRunningCopy());
+        QTRY_COMPARE(spy.size(), 1);
+    }
+
+#if !defined(Q_OS_WIN)
+    // Only the user reaches the socket.
+    void socketIsTheUsersOnly() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("wiretach2.socket");
+        SystemActivation running(path);
+        running.listen();
+        QCOMPARE(QFileInfo(path).permissions() &
+                     (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther),
+                 QFile::Permissions());
+    }
+#endif
+};
+
+QTEST_MAIN(TestDesktopSeams)
+#include "tst_desktopseams.moc"

@@ -1,0 +1,168 @@
+#include "app/CommandLine.h"
+#include "app/DisplayCheck.h"
+#include "app/LockFileInstanceGuard.h"
+#include "app/TerminationSignals.h"
+
+#include <QFile>
+#include <QLockFile>
+#include <QSignalSpy>
+#include <QSysInfo>
+#include <QTemporaryDir>
+#include <QTest>
+#include <csignal>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace {
+
+// A Unix socket that accepts connections while it lives (a leading '@': abstract).
+class Listener {
+public:
+    explicit Listener(const QByteArray& path) {
+        m_fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un addr = {};
+        addr.sun_family = AF_UNIX;
+        memcpy(addr.sun_path, path.constData(), size_t(path.size()));
+        if (path.startsWith('@'))
+            addr.sun_path[0] = '\0';
+        const auto len = socklen_t(offsetof(sockaddr_un, sun_path) + size_t(path.size()));
+        m_ok = ::bind(m_fd, reinterpret_cast<sockaddr*>(&addr), len) == 0 && ::listen(m_fd, 4) == 0;
+    }
+    ~Listener() { ::close(m_fd); }
+    bool ok() const { return m_ok; }
+
+private:
+    int m_fd = -1;
+    bool m_ok = false;
+};
+
+} // namespace
+
+class TestStartup : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+
+private Q_SLOTS:
+    void commandLine_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("action");
+        QTest::addColumn<QString>("textStart");
+        const int run = int(CommandLine::Action::Run), print = int(CommandLine::Action::Print),
+                  fail = int(CommandLine::Action::Fail);
+        QTest::newRow("nothing") << QStringList{} << run << "";
+        QTest::newRow("help") << QStringList{"--help"} << print << "Usage: wiretach2 [options]";
+        QTest::newRow("-h") << QStringList{"-h"} << print << "Usage: wiretach2";
+        QTest::newRow("version") << QStringList{"--version"} << print << "Wiretach 2.0.5\n";
+        QTest::newRow("Qt's own options pass")
+            << QStringList{"-platform", "xcb", "-reverse"} << run << "";
+        QTest::newRow("unknown option")
+            << QStringList{"--bogus"} << fail << "wiretach2: Unknown option 'bogus'.";
+        QTest::newRow("an argument")
+            << QStringList{"eth0"} << fail << "wiretach2: takes no arguments (\"eth0\")";
+    }
+    void commandLine() {
+        QFETCH(QStringList, args);
+        QFETCH(int, action);
+        QFETCH(QString, textStart);
+        const CommandLine c = CommandLine::parse(QStringList{"/usr/bin/wiretach2"} + args);
+        QCOMPARE(int(c.action), action);
+        QVERIFY2(textStart.isEmpty() ? c.text.isEmpty() : c.text.startsWith(textStart),
+                 qPrintable(c.text));
+    }
+
+    void displayCheck_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QStringList>("env"); // NAME=value
+        QTest::addColumn<QString>("problem"); // start of the text, empty: none
+        const QString wayland = m_dir.filePath("wl-sock");
+        QTest::newRow("no DISPLAY") << QStringList{} << QStringList{}
+                                    << "no display to show the meter on (DISPLAY is not set)";
+        QTest::newRow("nobody listens") << QStringList{} << QStringList{"DISPLAY=:64999"}
+                                        << "cannot connect to the display :64999";
+        QTest::newRow("a server listens") << QStringList{} << QStringList{"DISPLAY=:64998.0"} << "";
+        QTest::newRow("remote: left to Qt") << QStringList{} << QStringList{"DISPLAY=far:0"} << "";
+        QTest::newRow("unix: nobody listens")
+            << QStringList{} << QStringList{"DISPLAY=unix:64999.1"}
+            << "cannot connect to the display unix:64999.1";
+        QTest::newRow("unix: a server listens")
+            << QStringList{} << QStringList{"DISPLAY=unix:64998"} << "";
+        QTest::newRow("odd name: left to Qt")
+            << QStringList{} << QStringList{"DISPLAY=:64999.x"} << "";
+        QTest::newRow("no number: left to Qt") << QStringList{} << QStringList{"DISPLAY=:"} << "";
+        QTest::newRow("-display wins")
+            << QStringList{"-display", ":64999"} << QStringList{"DISPLAY=:64998"}
+            << "cannot connect to the display :64999";
+        QTest::newRow("offscreen needs none")
+            << QStringList{} << QStringList{"QT_QPA_PLATFORM=offscreen"} << "";
+        QTest::newRow("-platform wins")
+            << QStringList{"-platform", "offscreen"} << QStringList{"QT_QPA_PLATFORM=xcb"} << "";
+        QTest::newRow("wayland listens")
+            << QStringList{} << QStringList{"QT_QPA_PLATFORM=wayland", "WAYLAND_DISPLAY=" + wayland}
+            << "";
+        QTest::newRow("wayland gone, X11 there")
+            << QStringList{}
+            << QStringList{"XDG_SESSION_TYPE=wayland", "WAYLAND_DISPLAY=/nonexistent",
+                           "DISPLAY=:64998"}
+            << "";
+        QTest::newRow("neither") << QStringList{}
+                                 << QStringList{"QT_QPA_PLATFORM=wayland;xcb",
+                                                "WAYLAND_DISPLAY=/nonexistent"}
+                                 << "cannot connect to the Wayland display /nonexistent";
+    }
+    void displayCheck() {
+        QFETCH(QStringList, args);
+        QFETCH(QStringList, env);
+        QFETCH(QString, problem);
+        const Listener x("@/tmp/.X11-unix/X64998");
+        const Listener wl(QFile::encodeName(m_dir.filePath("wl-sock")));
+        QVERIFY(x.ok() && wl.ok());
+        QProcessEnvironment e;
+        for (const QString& kv : env)
+            e.insert(kv.section('=', 0, 0), kv.section('=', 1));
+        const QString got = DisplayCheck::problem(QStringList{"wiretach2"} + args, e);
+        QVERIFY2(problem.isEmpty() ? got.isEmpty() : got.startsWith(problem), qPrintable(got));
+        QFile::remove(m_dir.filePath("wl-sock"));
+    }
+
+    // A lock held by a live copy refuses; one left by a dead copy, or left empty, is taken over.
+    void lockFile() {
+        const QString path = m_dir.filePath("wiretach2.lock");
+        {
+            QLockFile held(path);
+            QVERIFY(held.tryLock(0));
+            LockFileInstanceGuard second(path);
+            QVERIFY(!second.claim());
+        }
+        for (const QByteArray& content :
+             {"999999999\nwiretach2\n" + QSysInfo::machineHostName().toUtf8() + "\n",
+              QByteArray()}) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(content);
+            f.close();
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(-60),
+                                  QFileDevice::FileModificationTime));
+            f.close();
+            LockFileInstanceGuard guard(path);
+            QVERIFY2(guard.claim(), content.constData());
+            LockFileInstanceGuard another(path);
+            QVERIFY(!another.claim());
+        }
+    }
+
+    void terminationSignalsReachTheEventLoop() {
+        TerminationSignals signals;
+        QSignalSpy spy(&signals, &TerminationSignals::requested);
+        for (int number : {SIGTERM, SIGINT, SIGHUP}) {
+            ::raise(number); // ends the test unless it is caught
+            QVERIFY(spy.wait(2000));
+            QCOMPARE(spy.takeFirst().at(0).toInt(), number);
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestStartup)
+#include "tst_startup.moc"

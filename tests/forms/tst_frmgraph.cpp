@@ -1,0 +1,427 @@
+#include "app/ModWiretach.h"
+#include "forms/TrayMenu.h"
+#include "forms/frmGraph.h"
+#include "forms/frmOptions.h"
+#include "graph/SuperGraph.h"
+#include "monitor/CaptionStrip.h"
+#include "monitor/TrafficMonitor.h"
+#include "platform/Twips.h"
+#include "support/FakeClock.h"
+#include "support/FakeIfTable.h"
+#include "support/FakeInstanceActivation.h"
+#include "support/FakeInstanceGuard.h"
+#include "support/FakeMessageBoxes.h"
+#include "support/FakeNotifyIcon.h"
+#include "support/FakeUrlOpener.h"
+#include "support/MainWindowFixture.h"
+#include "support/SettingsFile.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTemporaryFile>
+#include <QTest>
+
+namespace {
+
+// A mouse event at a screen position, as the window system would deliver it to w.
+void sendMouse(QWidget* w, QEvent::Type type, QPoint global, Qt::MouseButton button,
+               Qt::MouseButtons held) {
+    QMouseEvent e(type, QPointF(w->mapFromGlobal(global)), QPointF(global), button, held,
+                  Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+} // namespace
+
+class TestFrmGraph : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void layoutFollowsTheClientHeight_data() {
+        QTest::addColumn<int>("heightTwips");
+        QTest::addColumn<int>("fontSize");
+        QTest::newRow("4560") << 4560 << 9;
+        QTest::newRow("4250") << 4250 << 8;
+        QTest::newRow("4750") << 4750 << 10;
+        QTest::newRow("3000") << 3000 << 7;
+    }
+    void layoutFollowsTheClientHeight() {
+        QFETCH(int, heightTwips);
+        QFETCH(int, fontSize);
+        MainWindowFixture f;
+        f.chooseAdapter();
+        f.store("Height", QString::number(heightTwips));
+        QVERIFY(f.window.Form_Load());
+        QCOMPARE(f.window.height(), MainWindowFixture::px(heightTwips));
+        QCOMPARE(f.window.picIn->font().pointSize(), fontSize);
+        QCOMPARE(f.window.picOut->font().pointSize(), fontSize);
+        const double strip = fontSize * 25 * 5 + 50;
+        QCOMPARE(f.window.picIn->height(), MainWindowFixture::px(strip));
+        // The download strip ends at the bottom; the strips overlap by 20 twips.
+        QCOMPARE(f.window.picIn->geometry().bottom() + 1, f.window.height());
+        QVERIFY(f.window.Graph->isVisible());
+        QCOMPARE(f.window.Graph->y(), MainWindowFixture::px(10));
+    }
+
+    void hiddenGraphAndFigures() {
+        MainWindowFixture f;
+        f.chooseAdapter();
+        f.store("ShowGraph", "False");
+        for (const char* k : {"ShowCurrIn", "ShowMaxIn", "ShowAvrIn", "ShowTotIn"})
+            f.store(k, "False");
+        QVERIFY(f.window.Form_Load());
+        QVERIFY(f.window.Graph->isHidden());
+        QCOMPARE(f.window.picIn->height(), 0);
+        QCOMPARE(f.window.picOut->y(), MainWindowFixture::px(20));
+        QCOMPARE(f.window.picIn->y(), f.window.picOut->height());
+    }
+
+    void applySettingsWithTheAdapter_data() {
+        QTest::addColumn<QString>("refTime");
+        QTest::addColumn<QString>("speed");
+        QTest::addColumn<int>("timer");
+        QTest::addColumn<int>("graphStep");
+        QTest::newRow("1 s, speed 2") << "1"
+                                      << "2" << 1000 << 500;
+        QTest::newRow("3 s, speed 4") << "3"
+                                      << "4" << 3000 << 750;
+        QTest::newRow("speed 0 counts as 2") << "1"
+                                             << "0" << 1000 << 500;
+    }
+    void applySettingsWithTheAdapter() {
+        QFETCH(QString, refTime);
+        QFETCH(QString, speed);
+        QFETCH(int, timer);
+        QFETCH(int, graphStep);
+        MainWindowFixture f;
+        f.chooseAdapter();
+        f.store("RefTime", refTime);
+        f.store("Speed", speed);
+        f.store("Left", "1500");
+        f.store("Top", "750");
+        QVERIFY(f.window.Form_Load());
+        QVERIFY(f.window.monitor()->isActive());
+        QCOMPARE(f.window.monitor()->interval(), timer);
+        QCOMPARE(f.window.Graph->AutoupdateInterval(), graphStep);
+        QVERIFY(f.window.Graph->Automove());
+        QCOMPARE(f.window.pos(), QPoint(100, 50));
+        QVERIFY(f.window.isVisible());
+        QVERIFY(f.boxes.shown.isEmpty());
+        QCOMPARE(f.tray.calls.first().kind, FakeNotifyIcon::Call::Add);
+        QCOMPARE(f.tray.calls.first().tip, QStringLiteral("Wire Tach"));
+        // The window's background is the upload strip's, the hidden upload line the graph's.
+        QCOMPARE(f.window.palette().color(QPalette::Window), QColor(0x80, 0x80, 0x00));
+    }
+
+    void startMinimizedWithoutATrayStaysShown() {
+        // Nothing could bring a hidden window back.
+        MainWindowFixture f;
+        f.tray.available = false;
+        f.chooseAdapter();
+        f.store("StartMin", "True");
+        QVERIFY(f.window.Form_Load());
+        QVERIFY(f.window.isVisible());
+        QVERIFY(f.window.monitor()->isActive());
+    }
+
+    // Settings files the program did not write: it starts, the window is on a screen at a size
+    // that shows it, the meter samples, and nothing is written until the user saves.
+    void startsFromAnyStoredSettings_data() {
+        QTest::addColumn<QByteArray>("settings"); // the [Settings] section as a user left it
+        QTest::addColumn<int>("refreshMs");
+        QTest::addColumn<int>("graphStepMs");
+        const QByteArray huge(200000, '7');
+        QTest::newRow("garbage text")
+            << QByteArray("Speed=fast\nWidth=wide\nOnTop=maybe\n") << 1000 << 500;
+        QTest::newRow("speed -1") << QByteArray("Speed=-1\n") << 1000 << 333;
+        QTest::newRow("speed 2000") << QByteArray("Speed=2000\n") << 1000 << 333;
+        QTest::newRow("refresh 0") << QByteArray("RefTime=0\n") << 2000 << 1000;
+        QTest::newRow("refresh too large for a timer")
+            << QByteArray("RefTime=3000000\n") << 2000 << 1000;
+        QTest::newRow("overflowing numbers")
+            << QByteArray("Width=2147483647\nHeight=2147483647\nLeft=1e308\n") << 1000 << 500;
+        QTest::newRow("zero and negative size")
+            << QByteArray("Width=0\nHeight=-100\n") << 1000 << 500;
+        QTest::newRow("not a number")
+            << QByteArray("Width=1.#INF\nHeight=nan\nTop=inf\n") << 1000 << 500;
+        QTest::newRow("off every screen") << QByteArray("Left=-90000\nTop=150000\n") << 1000 << 500;
+        QTest::newRow("a sliver on the edge")
+            << QByteArray("Left=-2600\nTop=-4400\n") << 1000 << 500;
+        QTest::newRow("larger than the screen")
+            << QByteArray("Left=0\nTop=0\nWidth=90000\nHeight=90000\n") << 1000 << 500;
+        QTest::newRow("other letter case") << QByteArray("speed=4\nREFTIME=2\n") << 2000 << 500;
+        QTest::newRow("huge text")
+            << QByteArray("Speed=" + huge + "\nWidth=" + huge + "\n") << 1000 << 500;
+        QTest::newRow("binary") << QByteArray(
+                                       "Speed=\x01\xff\xfe\nHeight=\x80\x80\n\x02\x03=\x04\n")
+                                << 1000 << 500;
+        QTest::newRow("colours out of range")
+            << QByteArray("InColor=-5\nGraphBackColor=99999999999\n") << 1000 << 500;
+    }
+    void startsFromAnyStoredSettings() {
+        QFETCH(QByteArray, settings);
+        QFETCH(int, refreshMs);
+        QFETCH(int, graphStepMs);
+        MainWindowFixture f;
+        const QString path = f.mod.store.filePath(SettingsKeys::App);
+        const QByteArray text = "[Adapter]\nInterfaceDescription=eth0\n\n[Settings]\n" + settings;
+        QVERIFY(writeSettingsFile(path, text));
+        QFile file(path);
+
+        QVERIFY(f.window.Form_Load());
+        QVERIFY(f.boxes.shown.isEmpty());
+        QVERIFY(f.window.isVisible());
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        const QRect g = f.window.geometry();
+        QVERIFY2(screen.contains(g.topLeft() + QPoint(31, 31)) ||
+                     screen.intersected(g).width() >= 32,
+                 qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                .arg(g.x())
+                                .arg(g.y())
+                                .arg(g.width())
+                                .arg(g.height())));
+        QVERIFY(screen.intersected(g).height() >= 32);
+        QVERIFY(g.width() >= 60 && g.height() >= 60);
+        QVERIFY(g.width() <= screen.width() && g.height() <= screen.height());
+        QVERIFY(f.window.monitor()->isActive());
+        QCOMPARE(f.window.monitor()->interval(), refreshMs);
+        QCOMPARE(f.window.Graph->AutoupdateInterval(), graphStepMs);
+        // A tick runs through and shows figures.
+        f.table.setCounters("eth0", 5000, 7000);
+        f.window.monitor()->Timer1_Timer();
+        QVERIFY(f.window.picIn->accessibleDescription().contains("Current"));
+        // Nothing was written at start; what Exit saves is what is shown.
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), text);
+        file.close();
+        f.window.mnuExit_Click();
+        QCOMPARE(f.stored("Width").toDouble(), g.width() * Twips::perPixelX());
+        QCOMPARE(f.stored("Left").toDouble(), g.x() * Twips::perPixelX());
+    }
+
+    void missingAdapterOpensTheOptions() {
+        MainWindowFixture f;
+        QVERIFY(f.window.Form_Load());
+        QCOMPARE(f.boxes.texts(),
+                 QStringList{"No adapter selected or adapter is no longer available"});
+        QCOMPARE(f.boxes.shown.first().title, QStringLiteral("Please select LAN adapter"));
+        QVERIFY(!f.window.monitor()->isActive());
+        QVERIFY(f.window.options());
+        QVERIFY(f.window.options()->isVisible());
+        QCOMPARE(f.window.options()->selectedAdapter().value_or(""), QStringLiteral("eth0"));
+        // Options again brings the same dialog to the front.
+        frmOptions* first = f.window.options();
+        f.window.mnuOptions_Click();
+        QCOMPARE(f.window.options(), first);
+        // Apply starts the meter.
+        first->cmdOK_Click();
+        QVERIFY(f.window.monitor()->isActive());
+    }
+
+    void withoutAnAdapterAClickOpensTheOptions() {
+        MainWindowFixture f;
+        QVERIFY(f.window.Form_Load());
+        f.window.options()->cmdCancel_Click();
+        QVERIFY(!f.window.options() || !f.window.options()->isVisible());
+        QCOMPARE(f.window.picOut->accessibleDescription(), QStringLiteral("No adapter selected"));
+        QCOMPARE(f.window.picIn->accessibleDescription(), QStringLiteral("Click to choose one"));
+        // A press and release without moving opens the options; a drag only moves.
+        QWidget* strip = f.window.picIn;
+        const QPoint inside = strip->mapToGlobal(QPoint(strip->width() / 2, strip->height() / 2));
+        sendMouse(strip, QEvent::MouseButtonPress, inside, Qt::LeftButton, Qt::LeftButton);
+        sendMouse(strip, QEvent::MouseMove, inside + QPoint(5, 5), Qt::NoButton, Qt::LeftButton);
+        sendMouse(strip, QEvent::MouseButtonRelease, inside + QPoint(5, 5), Qt::LeftButton,
+                  Qt::NoButton);
+        QVERIFY(!f.window.options() || !f.window.options()->isVisible());
+        const QPoint moved = strip->mapToGlobal(QPoint(strip->width() / 2, strip->height() / 2));
+        sendMouse(strip, QEvent::MouseButtonPress, moved, Qt::LeftButton, Qt::LeftButton);
+        sendMouse(strip, QEvent::MouseButtonRelease, moved, Qt::LeftButton, Qt::NoButton);
+        QVERIFY(f.window.options() && f.window.options()->isVisible());
+        // Once an adapter is chosen the strips are the meter's again.
+        f.window.options()->cmdClose_Click();
+        QVERIFY(f.window.monitor()->isActive());
+        QVERIFY(f.window.picIn->accessibleDescription().isEmpty());
+    }
+
+    void menuItemsAndTotalsModes() {
+        MainWindowFixture f;
+        f.chooseAdapter();
+        f.store("UseWindowsTotals", "True");
+        QVERIFY(f.window.Form_Load());
+        QStringList items;
+        for (QAction* a : f.window.menu()->mnuFile->actions())
+            items << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        QCOMPARE(items, (QStringList{"Restore", "-", "Exit", "-", "Help", "-", "Options",
+                                     "Reset Totals", "Use Windows Session Totals",
+                                     "Usage History...", "-", "About Wiretach"}));
+        QVERIFY(f.window.menu()->mnuUseWindowsTotals->isChecked());
+        QVERIFY(!f.window.menu()->mnuReset->isEnabled());
+        // The tray shows this very menu (XEmbed on a right click, StatusNotifier over D-Bus).
+        QCOMPARE(f.tray.menu.data(), f.window.menu()->mnuFile);
+
+        f.window.menu()->mnuUseWindowsTotals->trigger();
+        QVERIFY(!f.window.menu()->mnuUseWindowsTotals->isChecked());
+        QVERIFY(f.window.menu()->mnuReset->isEnabled());
+        QCOMPARE(f.window.monitor()->stats().PendingAction, qint16(2));
+        QCOMPARE(f.stored("UseWindowsTotals"), QStringLiteral("False"));
+        f.window.menu()->mnuUseWindowsTotals->trigger();
+        QCOMPARE(f.window.monitor()->stats().PendingAction, qint16(2));
+        QCOMPARE(f.mod.settings.UseWindowsTotals, true);
+        QCOMPARE(f.stored("UseWindowsTotals"), QStringLiteral("True"));
+        f.window.menu()->mnuReset->trigger(); // greyed out: no request
+        QCOMPARE(f.window.monitor()->stats().PendingAction, qint16(2));
+
+        f.store("UseWindowsTotals", "False");
+        f.window.ApplySettings();
+        QVERIFY(!f.window.menu()->mnuUseWindowsTotals->isChecked());
+        f.window.menu()->mnuReset->trigger();
+        QCOMPARE(f.window.monitor()->stats().PendingAction, qint16(1));
+    }
+
+    void closingSavesTheGeometryAndHides() {
+        MainWindowFixture f;
+        f.chooseAdapter();
+        QVERIFY(f.window.Form_Load());
+        f.window.setGeometry(200, 100, 181, 304);
+        f.window.close();
+        QVERIFY(f.window.isHidden());
+        QCOMPARE(f.stored("Left"), QString::number(200 * Twips::perPixelX()));
+        QCOMPARE(f.stored("Top"), QString::number(100 * Twips::perPixelY()));
+        QCOMPARE(f.stored("Width"), QString::number(181 * Twips::perPixelX()));
+        QCOMPARE(f.stored("Height"), QString::number(304 * Twips::perPixelY()));
+        QVERIFY(f.window.monitor()->isActive()); // sampling goes on
+        f.window.mnuRestore_Click();
+        QVERIFY(f.window.isVisible());
+    }
+
+    // A hidden window makes no strip texts; shown again it shows the last tick's figures.
+    void hiddenStripsCatchUpWhenShown() {
+        MainWindowFixture f;
+        f.chooseAdapter();
+        QVERIFY(f.window.Form_Load());
+        f.window.monitor()->Timer1_Timer();
+        const QString before = f.window.picIn->accessibleDescription();
+        QVERIFY(before.contains("Total"));
+        f.window.close();
+        f.table.setCounters("eth0", 1000 + 5 * 1024 * 1024, 2000);
+        f.window.monitor()->Timer1_Timer();
+        QCOMPARE(f.window.picIn->accessibleDescription(), before);
+        QCOMPARE(f.tray.calls.last().kind, FakeNotifyIcon::Call::Modify); // the tray goes on
+        f.window.mnuRestore_Click();
+        QVERIFY(f.window.picIn->accessibleDescription().contains("Total 5.00 MB"));
+    }
+
+    void mouseOnTheContent() {
+        MainWindowFixture f;
+        f.chooseAdapter();
+        QVERIFY(f.window.Form_Load());
+        f.window.setGeometry(300, 200, 181, 304);
+        QWidget* strip = f.window.picIn;
+        const QPoint inside = strip->mapToGlobal(QPoint(strip->width() / 2, strip->height() / 2));
+        // Left: the window follows the cursor while the button is held.
+        sendMouse(strip, QEvent::MouseButtonPress, inside, Qt::LeftButton, Qt::LeftButton);
+        sendMouse(strip, QEvent::MouseMove, inside + QPoint(7, 3), Qt::NoButton, Qt::LeftButton);
+        sendMouse(strip, QEvent::MouseMove, inside + QPoint(40, 30), Qt::NoButton, Qt::LeftButton);
+        sendMouse(strip, QEvent::MouseButtonRelease, inside + QPoint(40, 30), Qt::LeftButton,
+                  Qt::NoButton);
+        QCOMPARE(f.window.pos(), QPoint(340, 230));
+        QCOMPARE(f.window.size(), QSize(181, 304));
+        sendMouse(strip, QEvent::MouseMove, inside + QPoint(90, 90), Qt::NoButton, Qt::NoButton);
+        QCOMPARE(f.window.pos(), QPoint(340, 230)); // released: no more moving
+        // Middle: nothing. Right: hidden, geometry saved.
+        sendMouse(strip, QEvent::MouseButtonPress, inside, Qt::MiddleButton, Qt::MiddleButton);
+        QVERIFY(f.window.isVisible());
+        Q_EMIT f.window.Graph->MouseDown(2, 0, 5, 5);
+        QVERIFY(f.window.isHidden());
+        QCOMPARE(f.stored("Left"), QString::number(340 * Twips::perPixelX()));
+        // A tray click restores it.
+        Q_EMIT f.tray.triggered();
+        QVERIFY(f.window.isVisible());
+    }
+
+    void rightClickWithoutATrayOpensTheMenu() {
+        MainWindowFixture f;
+        f.tray.available = false;
+        f.chooseAdapter();
+        QVERIFY(f.window.Form_Load());
+        f.window.setGeometry(300, 200, 181, 304);
+        QWidget* strip = f.window.picOut;
+        const QPoint inside = strip->mapToGlobal(QPoint(30, 10));
+        sendMouse(strip, QEvent::MouseButtonPress, inside, Qt::RightButton, Qt::RightButton);
+        QVERIFY(f.window.isVisible());
+        QVERIFY(f.window.menu()->mnuFile->isVisible());
+        QCOMPARE(f.window.menu()->mnuFile->pos(), inside);
+        QCOMPARE(f.stored("Left"), QStringLiteral("<absent>")); // no close, nothing saved
+        f.window.menu()->mnuFile->hide();
+        // The graph goes the same way.
+        Q_EMIT f.window.Graph->MouseDown(2, 0, 5, 5);
+        QVERIFY(f.window.isVisible());
+        QVERIFY(f.window.menu()->mnuFile->isVisible());
+        f.window.menu()->mnuFile->hide();
+    }
+
+    void helpOpensTheFileOrSaysWhy() {
+        MainWindowFixture f;
+        f.chooseAdapter();
+        QVERIFY(f.window.Form_Load());
+        f.window.menu()->mnuHelp_Click();
+        QCOMPARE(f.boxes.shown.size(), 1);
+        QVERIFY(f.boxes.shown.last().text.contains("was not found"));
+        QFile file(f.helpFile);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        f.window.menu()->mnuHelp_Click();
+        QCOMPARE(f.opener.opened, QStringList{f.helpFile});
+        f.opener.viewerInstalled = false;
+        f.window.menu()->mnuHelp_Click();
+        QCOMPARE(f.boxes.shown.size(), 2);
+        QVERIFY(f.boxes.shown.last().text.contains("xchm"));
+    }
+
+    void aboutAndExit() {
+        MainWindowFixture f;
+        f.chooseAdapter();
+        QVERIFY(f.window.Form_Load());
+        f.window.menu()->mnuAbout->trigger();
+        QCOMPARE(f.boxes.shown.last().title, QStringLiteral("About Wiretach"));
+        QVERIFY(f.boxes.shown.last().text.startsWith("Wiretach Version 2.0.5\r\n"));
+        f.window.move(150, 120);
+        f.window.menu()->mnuExit->trigger();
+        QCOMPARE(f.tray.calls.last().kind, FakeNotifyIcon::Call::Delete);
+        QVERIFY(!f.window.monitor()->isActive());
+        QCOMPARE(f.stored("Left"), QString::number(150 * Twips::perPixelX()));
+    }
+
+    void secondCopyIsRefused() {
+        MainWindowFixture f;
+        f.instance.anotherCopy = true;
+        QVERIFY(!f.window.Form_Load());
+        QCOMPARE(f.boxes.texts(), QStringList{"Wiretach is already running!\n"
+                                              "Click on the icon in the taskbar to activate"});
+        QVERIFY(f.tray.calls.isEmpty());
+        QVERIFY(f.window.isHidden());
+        // It asks the running copy to show its window and takes no requests itself.
+        QCOMPARE(f.activation.requestsSent, 1);
+        QVERIFY(!f.activation.listening);
+    }
+
+    void aSecondStartShowsTheWindow() {
+        MainWindowFixture f;
+        f.chooseAdapter();
+        QVERIFY(f.window.Form_Load());
+        QVERIFY(f.activation.listening);
+        QCOMPARE(f.activation.requestsSent, 0);
+        f.window.close();
+        QVERIFY(f.window.isHidden());
+        Q_EMIT f.activation.activationRequested();
+        QVERIFY(f.window.isVisible());
+    }
+};
+
+QTEST_MAIN(TestFrmGraph)
+#include "tst_frmgraph.moc"

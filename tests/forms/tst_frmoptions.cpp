@@ -1,0 +1,408 @@
+#include "app/ModWiretach.h"
+#include "forms/OptionsHost.h"
+#include "forms/frmOptions.h"
+#include "platform/OleColor.h"
+#include "settings/ColorSwatch.h"
+#include "support/FakeClock.h"
+#include "support/FakeIfTable.h"
+#include "support/FakeMessageBoxes.h"
+#include "support/FakeRouteWatcher.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+class FakeHost : public OptionsHost {
+public:
+    QRectF geometry{1000, 2000, 2715, 4560};
+    int applied = 0;
+    int adapterChanges = 0;
+    int ended = 0;
+    QRectF mainWindowTwips() const override { return geometry; }
+    void ApplySettings() override { ++applied; }
+    void adapterChanged() override { ++adapterChanges; }
+    void endProgram() override { ++ended; }
+};
+
+struct Fixture {
+    QTemporaryDir dir;
+    FakeIfTable table;
+    FakeMessageBoxes boxes;
+    FakeClock clock;
+    FakeHost host;
+    // Where the system follows the default route; none: no Automatic entry.
+    FakeRouteWatcher* routes;
+    ModWiretach mod{table, boxes, clock, dir.path(), nullptr, routes};
+    frmOptions dialog{mod, host};
+
+    explicit Fixture(FakeRouteWatcher* routeWatcher = nullptr) : routes(routeWatcher) {
+        table.rows = {{"eth0", 1, 2}, {"wlan0", 3, 4}, {"eth0", 5, 6}, {"lo", 7, 8}};
+        dialog.setAttribute(Qt::WA_DeleteOnClose, false); // it lives on the stack here
+    }
+
+    void store(const QString& key, const QString& text) {
+        mod.store.WriteSetting(SettingsKeys::App, SettingsKeys::Settings, key, text);
+    }
+    void storeAdapter(const QString& text) {
+        mod.store.WriteSetting(SettingsKeys::App, SettingsKeys::Adapter, "InterfaceDescription",
+                               text);
+    }
+    QString stored(const QString& key) const {
+        return mod.store.ReadSetting(SettingsKeys::App, SettingsKeys::Settings, key, "<absent>");
+    }
+    QString storedAdapter() const {
+        return mod.store.ReadSetting(SettingsKeys::App, SettingsKeys::Adapter,
+                                     "InterfaceDescription", "<absent>");
+    }
+    template <typename T> T* child(const char* name) {
+        T* w = dialog.findChild<T*>(name);
+        if (!w)
+            qFatal("no control %s", name);
+        return w;
+    }
+    QString comboText(const char* name) { return child<QComboBox>(name)->currentText(); }
+    qint32 swatch(const char* name) { return child<ColorSwatch>(name)->color(); }
+};
+
+} // namespace
+
+class TestFrmOptions : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void nothingStoredShowsTheDefaults() {
+        Fixture f;
+        QVERIFY(f.dialog.Form_Load());
+        QCOMPARE(f.dialog.windowTitle(), QStringLiteral("Wiretach Options"));
+        auto* adapters = f.child<QComboBox>("cbAdapter");
+        QCOMPARE(adapters->count(), 4); // a description twice is listed twice
+        QCOMPARE(adapters->currentIndex(), 0);
+        QCOMPARE(f.comboText("cbSpeed"), QStringLiteral("Slow"));
+        QCOMPARE(f.comboText("cbRefresh"), QStringLiteral("1 Second"));
+        QCOMPARE(f.comboText("cbAverage"), QStringLiteral("25% of total graph"));
+        QVERIFY(!f.child<QComboBox>("cbAverage")->isEditable());
+        QVERIFY(f.child<QRadioButton>("OptGraphType0")->isChecked());
+        auto* list = f.child<QListWidget>("lstShow");
+        for (int i = 0; i < 8; ++i)
+            QCOMPARE(list->item(i)->checkState(), Qt::Checked);
+        for (const char* name : {"chkShowGraph", "chkShowGraphIn", "chkShowGraphOut", "chkOnTop"})
+            QVERIFY2(f.child<QCheckBox>(name)->isChecked(), name);
+        QVERIFY(!f.child<QCheckBox>("chkStartMin")->isChecked());
+        QCOMPARE(f.swatch("clrIn"), 65280);
+        QCOMPARE(f.swatch("clrOut"), 65535);
+        QCOMPARE(f.swatch("clrGrid"), 8421376);
+        QCOMPARE(f.swatch("clrLabelBackColorIn"), 16384);
+        QCOMPARE(f.swatch("clrLabelBackColorOut"), 32896);
+        QCOMPARE(f.swatch("clrGraphBackColor"), 0);
+        // The swatch shows its colour.
+        QWidget* sw = f.child<ColorSwatch>("clrIn");
+        const QImage img = sw->grab().toImage();
+        QCOMPARE(img.pixelColor(img.width() / 2, img.height() / 2), QColor(0, 255, 0));
+    }
+
+    void outOfListValuesShowAndStoreTheFallbacks() {
+        Fixture f;
+        f.store("Speed", "7");
+        f.store("RefTime", "0");
+        f.store("Average", "33");
+        QVERIFY(f.dialog.Form_Load());
+        QCOMPARE(f.comboText("cbSpeed"), QStringLiteral("Normal"));
+        QCOMPARE(f.comboText("cbRefresh"), QStringLiteral("2 Second"));
+        QCOMPARE(f.comboText("cbAverage"), QStringLiteral("25% of total graph"));
+        f.dialog.cmdOK_Click();
+        QCOMPARE(f.stored("Speed"), QStringLiteral("3"));
+        QCOMPARE(f.stored("RefTime"), QStringLiteral("2"));
+        QCOMPARE(f.stored("Average"), QStringLiteral("25"));
+        QCOMPARE(f.host.applied, 1);
+    }
+
+    void applyStoresEveryKeyAndTheGeometry() {
+        Fixture f;
+        f.storeAdapter("wlan0");
+        QVERIFY(f.dialog.Form_Load());
+        f.child<QCheckBox>("chkStartMin")->setChecked(true);
+        f.child<QRadioButton>("OptGraphType1")->setChecked(true);
+        f.child<QListWidget>("lstShow")->item(7)->setCheckState(Qt::Unchecked);
+        f.child<QComboBox>("cbAverage")->setCurrentIndex(4);
+        f.host.geometry = QRectF(12560, 50, 2715, 4560);
+        f.dialog.cmdOK_Click();
+        QCOMPARE(f.storedAdapter(), QStringLiteral("wlan0"));
+        QCOMPARE(f.stored("StartMin"), QStringLiteral("True"));
+        QCOMPARE(f.stored("UseBars"), QStringLiteral("True"));
+        QCOMPARE(f.stored("ShowTotIn"), QStringLiteral("False"));
+        QCOMPARE(f.stored("ShowCurrOut"), QStringLiteral("True"));
+        QCOMPARE(f.stored("Average"), QStringLiteral("100"));
+        QCOMPARE(f.stored("InColor"), QStringLiteral("65280"));
+        QCOMPARE(f.stored("Left"), QStringLiteral("12560"));
+        QCOMPARE(f.stored("Top"), QStringLiteral("50"));
+        QCOMPARE(f.stored("Width"), QStringLiteral("2715"));
+        QCOMPARE(f.stored("Height"), QStringLiteral("4560"));
+        QCOMPARE(f.host.applied, 1);
+        QCOMPARE(f.host.adapterChanges, 0); // the same adapter clears nothing
+        QVERIFY(f.boxes.shown.isEmpty());
+    }
+
+    // Bits: off in a file without the key, stored by Apply, shown again on reopening.
+    void bitsCheckBoxStoredAndReloaded() {
+        Fixture f;
+        f.store("UseBars", "True"); // a file of its own, without the key
+        QVERIFY(f.dialog.Form_Load());
+        QVERIFY(!f.mod.settings.UseBits);
+        auto* bits = f.child<QCheckBox>("chkUseBits");
+        QCOMPARE(bits->text(), QStringLiteral("Show rates in bits per second"));
+        QVERIFY(!bits->isChecked());
+        // Its own row, inside the dialog, under everything that was there.
+        const QRect r = bits->geometry();
+        QVERIFY(f.dialog.rect().contains(r));
+        for (QWidget* other : f.dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (other != bits && other->isWindow() == false)
+                QVERIFY2(!other->geometry().intersects(r), qPrintable(other->objectName()));
+        bits->setChecked(true);
+        f.dialog.cmdOK_Click();
+        QCOMPARE(f.stored("UseBits"), QStringLiteral("True"));
+        frmOptions again(f.mod, f.host);
+        again.setAttribute(Qt::WA_DeleteOnClose, false);
+        QVERIFY(again.Form_Load());
+        QVERIFY(f.mod.settings.UseBits);
+        QVERIFY(again.findChild<QCheckBox*>("chkUseBits")->isChecked());
+    }
+
+    // The monthly limit: none in a file without the keys, stored in MB by Apply, shown again;
+    // its row lies inside the dialog, under everything that was there.
+    void usageLimitStoredAndReloaded() {
+        Fixture f;
+        f.store("UseBars", "True");
+        QVERIFY(f.dialog.Form_Load());
+        auto* limit = f.child<QDoubleSpinBox>("spnUsageLimit");
+        auto* day = f.child<QSpinBox>("spnUsageLimitDay");
+        QCOMPARE(limit->text(), QStringLiteral("None"));
+        QCOMPARE(day->value(), 1);
+        for (QWidget* mine : {static_cast<QWidget*>(limit), static_cast<QWidget*>(day)}) {
+            QVERIFY(f.dialog.rect().contains(mine->geometry()));
+            for (QWidget* other : f.dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (other != mine && other->y() < limit->y())
+                    QVERIFY2(!other->geometry().intersects(mine->geometry()),
+                             qPrintable(other->objectName()));
+        }
+        limit->setValue(2.5);
+        day->setValue(15);
+        f.dialog.cmdOK_Click();
+        QCOMPARE(f.stored("UsageLimitMB"), QStringLiteral("2560"));
+        QCOMPARE(f.stored("UsageLimitDay"), QStringLiteral("15"));
+        frmOptions again(f.mod, f.host);
+        again.setAttribute(Qt::WA_DeleteOnClose, false);
+        QVERIFY(again.Form_Load());
+        QCOMPARE(f.mod.settings.UsageLimitMB, 2560);
+        QCOMPARE(again.findChild<QDoubleSpinBox*>("spnUsageLimit")->value(), 2.5);
+        QCOMPARE(again.findChild<QSpinBox*>("spnUsageLimitDay")->value(), 15);
+
+        // A limit that GB with two decimals cannot show exactly is kept when left alone.
+        f.store("UsageLimitMB", "300");
+        QVERIFY(again.Form_Load());
+        QCOMPARE(again.findChild<QDoubleSpinBox*>("spnUsageLimit")->value(), 0.29);
+        again.cmdOK_Click();
+        QCOMPARE(f.stored("UsageLimitMB"), QStringLiteral("300"));
+    }
+
+    // Automatic: a first entry stored as a key of its own; the description keeps the adapter it
+    // followed last, and the dialog says which one it follows now.
+    void automaticStoredAndReloaded() {
+        FakeRouteWatcher routes;
+        routes.active = QStringLiteral("wlan0");
+        Fixture f(&routes);
+        f.storeAdapter("eth0");
+        QVERIFY(f.dialog.Form_Load());
+        QVERIFY(!f.mod.settings.Automatic); // a file without the key
+        auto* adapters = f.child<QComboBox>("cbAdapter");
+        QCOMPARE(adapters->count(), 5);
+        QCOMPARE(adapters->itemText(0), QStringLiteral("Automatic (active connection)"));
+        QCOMPARE(adapters->currentIndex(), 1); // eth0, as before
+        auto* followed = f.child<QLabel>("lblFollowed");
+        QCOMPARE(followed->text(), QStringLiteral("Automatic follows: wlan0"));
+        routes.set(QString());
+        QCOMPARE(followed->text(), QStringLiteral("Automatic: no default route"));
+
+        adapters->setCurrentIndex(0);
+        f.dialog.cmdOK_Click();
+        QCOMPARE(f.host.adapterChanges, 1);
+        QVERIFY(f.mod.settings.Automatic);
+        QCOMPARE(f.mod.store.ReadSetting(SettingsKeys::App, SettingsKeys::Adapter, "Automatic",
+                                         "<absent>"),
+                 QStringLiteral("True"));
+        QCOMPARE(f.storedAdapter(), QStringLiteral("eth0"));
+
+        frmOptions again(f.mod, f.host);
+        again.setAttribute(Qt::WA_DeleteOnClose, false);
+        QVERIFY(again.Form_Load());
+        QCOMPARE(again.findChild<QComboBox*>("cbAdapter")->currentIndex(), 0);
+        // Back to a fixed adapter.
+        again.findChild<QComboBox*>("cbAdapter")->setCurrentIndex(2);
+        again.cmdOK_Click();
+        QCOMPARE(f.host.adapterChanges, 2);
+        QVERIFY(!f.mod.settings.Automatic);
+        QCOMPARE(f.storedAdapter(), QStringLiteral("wlan0"));
+    }
+
+    void noSelectedAdapterBlocksApplyAndClose() {
+        Fixture f;
+        f.storeAdapter("Removed NIC");
+        f.dialog.show();
+        QVERIFY(f.dialog.Form_Load());
+        QCOMPARE(f.child<QComboBox>("cbAdapter")->currentIndex(), -1);
+        f.dialog.cmdOK_Click();
+        f.dialog.cmdClose_Click();
+        QCOMPARE(f.boxes.shown.size(), 2);
+        for (const auto& box : f.boxes.shown) {
+            QCOMPARE(box.text, QStringLiteral("Please select an adapter first"));
+            QCOMPARE(box.title, QStringLiteral("No adapter selected!"));
+            QCOMPARE(box.icon, MessageBoxes::Icon::Information);
+        }
+        QVERIFY(f.dialog.isVisible());
+        QCOMPARE(f.stored("Speed"), QStringLiteral("<absent>"));
+        QCOMPARE(f.host.applied, 0);
+        // Typing into the edit field also leaves no entry selected.
+        f.child<QComboBox>("cbAdapter")->setCurrentIndex(1);
+        QVERIFY(f.dialog.selectedAdapter());
+        QTest::keyClicks(f.child<QComboBox>("cbAdapter")->lineEdit(), "x");
+        QVERIFY(!f.dialog.selectedAdapter());
+    }
+
+    void partialDescriptionPreselectsAndCountsAsAChange() {
+        Fixture f;
+        f.storeAdapter("lan");
+        QVERIFY(f.dialog.Form_Load());
+        QCOMPARE(f.comboText("cbAdapter"), QStringLiteral("wlan0"));
+        f.dialog.cmdOK_Click();
+        QCOMPARE(f.host.adapterChanges, 1);
+        QCOMPARE(f.storedAdapter(), QStringLiteral("wlan0"));
+        QCOMPARE(f.mod.settings.InterfaceDescription, QStringLiteral("wlan0"));
+        f.dialog.cmdOK_Click();
+        QCOMPARE(f.host.adapterChanges, 1);
+    }
+
+    void restoreDefaults() {
+        Fixture f;
+        f.storeAdapter("wlan0");
+        f.store("Speed", "5");
+        f.store("UseWindowsTotals", "True");
+        QVERIFY(f.dialog.Form_Load());
+        f.boxes.answers = {MessageBoxes::Answer::No};
+        f.dialog.cmdRestore_Click();
+        QCOMPARE(f.stored("Speed"), QStringLiteral("5"));
+        QCOMPARE(f.boxes.shown.last().text,
+                 QStringLiteral("Do you want to restore the default settings?"));
+        QCOMPARE(f.boxes.shown.last().buttons, MessageBoxes::Buttons::YesNo);
+
+        f.boxes.answers = {MessageBoxes::Answer::Yes};
+        f.dialog.cmdRestore_Click();
+        QCOMPARE(f.stored("Speed"), QStringLiteral("<absent>"));
+        QCOMPARE(f.stored("UseWindowsTotals"), QStringLiteral("<absent>"));
+        QCOMPARE(f.mod.settings.Speed, 2); // the tick follows at once
+        QCOMPARE(f.comboText("cbSpeed"), QStringLiteral("Slow"));
+        QCOMPARE(f.comboText("cbAdapter"), QStringLiteral("wlan0"));
+        QCOMPARE(f.boxes.shown.last().text,
+                 QStringLiteral(
+                     "Default Settings have been restored\nClick 'Apply' to commit the changes"));
+        f.dialog.cmdCancel_Click();
+        QCOMPARE(f.stored("Speed"), QStringLiteral("<absent>"));
+        QCOMPARE(f.storedAdapter(), QStringLiteral("wlan0"));
+        QCOMPARE(f.host.applied, 0);
+    }
+
+    void colourPick_data() {
+        QTest::addColumn<bool>("accept");
+        QTest::addColumn<qint32>("expected");
+        QTest::newRow("cancelled") << false << qint32(8421376);
+        QTest::newRow("chosen") << true << qint32(0x0080FF); // red FF, green 80, blue 00
+    }
+    void colourPick() {
+        QFETCH(bool, accept);
+        QFETCH(qint32, expected);
+        Fixture f;
+        QVERIFY(f.dialog.Form_Load());
+        QColorDialog::setCustomColor(0, Qt::white);
+        int customBlack = -1;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            customBlack = QColorDialog::customColor(0) == QColor(Qt::black);
+            box->setCurrentColor(QColor(0xFF, 0x80, 0x00));
+            accept ? box->accept() : box->reject();
+        });
+        f.dialog.cmdColor_Click(2);
+        QCOMPARE(customBlack, 1); // every pick starts from black custom colours
+        QCOMPARE(f.swatch("clrGrid"), expected);
+        f.dialog.cmdOK_Click();
+        QCOMPARE(f.stored("GridColor"), QString::number(expected));
+    }
+
+    void reopeningShowsWhatIsStored() {
+        Fixture f;
+        QVERIFY(f.dialog.Form_Load());
+        f.child<QComboBox>("cbSpeed")->setCurrentIndex(4);
+        f.child<QCheckBox>("chkOnTop")->setChecked(false);
+        f.dialog.cmdCancel_Click();
+        frmOptions again(f.mod, f.host);
+        again.setAttribute(Qt::WA_DeleteOnClose, false);
+        QVERIFY(again.Form_Load());
+        QCOMPARE(again.findChild<QComboBox*>("cbSpeed")->currentText(), QStringLiteral("Slow"));
+        QVERIFY(again.findChild<QCheckBox*>("chkOnTop")->isChecked());
+        QCOMPARE(f.stored("Speed"), QStringLiteral("<absent>"));
+    }
+
+    void escapeUnloadsTheDialog() {
+        Fixture f;
+        auto* dialog = new frmOptions(f.mod, f.host);
+        QPointer<frmOptions> alive(dialog);
+        dialog->show();
+        QVERIFY(dialog->Form_Load());
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(alive.isNull());
+        QCOMPARE(f.stored("Speed"), QStringLiteral("<absent>"));
+    }
+
+    // Enter applies wherever the focus is, even on a "< Pick color" button, and opens no
+    // colour chooser.
+    void enterApplies() {
+        Fixture f;
+        f.dialog.show();
+        QVERIFY(f.dialog.Form_Load());
+        f.child<QComboBox>("cbSpeed")->setCurrentIndex(4);
+        f.child<QWidget>("cmdColor3")->setFocus();
+        QTest::keyClick(&f.dialog, Qt::Key_Return);
+        QCOMPARE(f.stored("Speed"), QStringLiteral("5"));
+        QCOMPARE(f.host.applied, 1);
+        QVERIFY(!QApplication::activeModalWidget());
+        QVERIFY(f.dialog.isVisible());
+    }
+
+    void noAdapterAtAllEndsTheProgram() {
+        Fixture f;
+        f.table.rows = {{"", 1, 2, 0}};
+        QVERIFY(!f.dialog.Form_Load());
+        QCOMPARE(f.boxes.texts(),
+                 QStringList{
+                     "No enabled Lan Adapters found, You can not use Wiretach on this computer"});
+        QCOMPARE(f.boxes.shown.first().icon, MessageBoxes::Icon::None);
+        QCOMPARE(f.host.ended, 1);
+        QCOMPARE(f.stored("Speed"), QStringLiteral("<absent>"));
+    }
+};
+
+QTEST_MAIN(TestFrmOptions)
+#include "tst_frmoptions.moc"

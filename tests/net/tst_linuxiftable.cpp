@@ -1,0 +1,65 @@
+#include "net/CIpHelper.h"
+#include "net/LinuxIfTable.h"
+#include "support/FakeMessageBoxes.h"
+#include "support/TestNetns.h"
+
+#include <QTest>
+#include <QThread>
+
+// The Linux table against the kernel, inside namespaces this test makes.
+class TestLinuxIfTable : public QObject {
+    Q_OBJECT
+
+    TestNetns m_net;
+    LinuxIfTable m_table;
+    FakeMessageBoxes m_boxes;
+
+    CInterfacePtr find(const CInterfacesPtr& all, const QString& name) {
+        for (const CInterfacePtr& rec : *all)
+            if (rec->InterfaceDescription() == name)
+                return rec;
+        return {};
+    }
+
+private Q_SLOTS:
+    void initTestCase() {
+        if (!m_net.setUp())
+            QSKIP(qPrintable(m_net.error()));
+        // An interface that stays DOWN.
+        QVERIFY2(
+            m_net.run("ip", {"link", "add", "wtdown", "type", "veth", "peer", "name", "wtdown1"}),
+            qPrintable(m_net.error()));
+    }
+
+    void listsEveryInterfaceWithLoopbackLast() {
+        CIpHelper helper(m_table, m_boxes);
+        const CInterfacesPtr all = helper.Interfaces();
+        QStringList names;
+        for (const CInterfacePtr& rec : *all)
+            names << rec->InterfaceDescription();
+        QVERIFY2(names.contains("wtdown"), qPrintable(names.join(',')));
+        QVERIFY(names.contains("wt0"));
+        QCOMPARE(names.last(), QStringLiteral("lo"));
+        QVERIFY(names.first() != QStringLiteral("lo"));
+    }
+
+    void countersMoveByTheBytesSent() {
+        CIpHelper helper(m_table, m_boxes);
+        const CInterfacePtr before = find(helper.Interfaces(), "wt0");
+        QVERIFY(before);
+        const int count = 1000, size = 1000;
+        QVERIFY(m_net.sendUdp(count, size));
+        QThread::msleep(100);
+        const CInterfacePtr after = find(helper.Interfaces(), "wt0");
+        QVERIFY(after);
+        const qint64 expected = qint64(count) * (size + TestNetns::HeaderBytes);
+        QCOMPARE((after->OctetsSent() - before->OctetsSent() + (qint64(1) << 32)) %
+                     (qint64(1) << 32),
+                 expected);
+        QCOMPARE(after->OctetsReceived(), before->OctetsReceived());
+        QVERIFY(m_boxes.shown.isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestLinuxIfTable)
+#include "tst_linuxiftable.moc"
