@@ -1,36 +1,20 @@
 #include "app/SystemActivation.h"
-#include "monitor/TrayIcons.h"
-#include "platform/QtNotifyIcon.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocalSocket>
-#include <QMenu>
 #include <QSignalSpy>
-#include <QSystemTrayIcon>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 #include <vector>
 
-class TestDesktopSeams : public QObject {
+// A second start hands over to the running copy through its activation socket.
+class TestActivation : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void trayIconCarriesTheMenu() {
-        QtNotifyIcon icon;
-        auto* tray = icon.findChild<QSystemTrayIcon*>();
-        QVERIFY(tray);
-        QMenu menu;
-        menu.addAction(QStringLiteral("Exit"));
-        icon.setMenu(&menu);
-        icon.Add(TrayIcons::icon(TrayIcons::Idle), QStringLiteral("Wire Tach"));
-        QCOMPARE(tray->contextMenu(), &menu);
-        // Offscreen has no tray host.
-        QVERIFY(!icon.isAvailable());
-    }
-
     void secondStartReachesTheRunningCopy_data() {
         QTest::addColumn<bool>("leftover");
         QTest::newRow("fresh") << false;
@@ -127,5 +111,5 @@ private Q_SLOTS:
 #endif
 };
 
-QTEST_MAIN(TestDesktopSeams)
-#include "tst_desktopseams.moc"
+QTEST_MAIN(TestActivation)
+#include "tst_activation.moc"
