@@ -1,6 +1,7 @@
 #include "forms/frmOptions.h"
 
 #include "app/ModWiretach.h"
+#include "forms/AdapterPreselect.h"
 #include "forms/OptionsHost.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Twips.h"
@@ -30,6 +31,10 @@
 namespace {
 
 const QString kAutomatic = QStringLiteral("Automatic (active connection)");
+// The interface table's operational states 4 (connected) and 5 (operational), and its type of a
+// software loopback.
+constexpr qint32 kOperConnected = 4;
+constexpr qint32 kSoftwareLoopback = 24;
 
 const QStringList kShowEntries = {"Current Out", "Maximum Out", "Average Out", "Total Out",
                                   "Current In",  "Maximum In",  "Average In",  "Total In"};
@@ -232,9 +237,14 @@ bool frmOptions::Form_Load() {
     if (m_mod.routes())
         cbAdapter->addItem(kAutomatic, true);
     const int first = cbAdapter->count();
+    QList<AdapterPreselect::Adapter> adapters;
     for (const CInterfacePtr& rec : *m_mod.objIpHelper->Interfaces())
-        if (!rec->InterfaceDescription().isEmpty())
+        if (!rec->InterfaceDescription().isEmpty()) {
             cbAdapter->addItem(rec->InterfaceDescription());
+            adapters.append({rec->InterfaceDescription(),
+                             rec->OperationalStatus() >= kOperConnected,
+                             rec->InterfaceType() == kSoftwareLoopback});
+        }
     if (cbAdapter->count() == first) {
         m_mod.messages().show(
             QStringLiteral(
@@ -243,10 +253,8 @@ bool frmOptions::Form_Load() {
         m_host.endProgram();
         return false;
     }
-    int selected = s.Automatic && first > 0 ? 0 : -1;
-    for (int i = first; i < cbAdapter->count() && selected < 0; ++i)
-        if (cbAdapter->itemText(i).contains(s.InterfaceDescription, Qt::CaseSensitive))
-            selected = i;
+    const int selected =
+        AdapterPreselect::choose(s.Automatic, s.InterfaceDescription, first > 0, adapters);
     cbAdapter->setCurrentIndex(selected);
     if (selected < 0)
         cbAdapter->setEditText(QString());
