@@ -5,7 +5,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 . "$root/scripts/packages.sh"
 ensure_packages "${BUILD_PACKAGES[@]}" "${E2E_PACKAGES[@]}" "${RUN_PACKAGES[@]}" \
-  "${FUZZ_PACKAGES[@]}" "${WINE_PACKAGES[@]}" || exit 1
+  "${FUZZ_PACKAGES[@]}" "${WINE_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}" || exit 1
 
 jobs=$(nproc 2>/dev/null || echo 2)
 build() { # dir, extra cmake args...
