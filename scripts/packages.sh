@@ -37,5 +37,8 @@ E2E_PACKAGES=(xvfb xauth xdotool x11-utils imagemagick trayer openbox dbus-x11 a
 FUZZ_PACKAGES=(clang libfuzzer-14-dev)
 # What a user of the meter wants beside it: a viewer for the help file, the Wayland platform.
 RUN_PACKAGES=(xchm xdg-utils qt6-wayland libqt6sql6-sqlite)
+# Building and checking the Debian package: cpack's dpkg-shlibdeps (dpkg-dev, file), lintian,
+# and man for the manual page.
+PACKAGE_PACKAGES=(dpkg-dev file lintian man-db)
 # The Windows table sources cross-built with MinGW-w64 and run under wine.
 WINE_PACKAGES=(wine g++-mingw-w64-x86-64-posix)

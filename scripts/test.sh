@@ -5,7 +5,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 . "$root/scripts/packages.sh"
 ensure_packages "${BUILD_PACKAGES[@]}" "${E2E_PACKAGES[@]}" "${RUN_PACKAGES[@]}" \
-  "${FUZZ_PACKAGES[@]}" "${WINE_PACKAGES[@]}" || exit 1
+  "${FUZZ_PACKAGES[@]}" "${WINE_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}" || exit 1
 
 # Includes go down the layers of src/ only: a broken rule fails at once, before any build.
 "$root/scripts/check-layers.sh" || { echo "error: an include goes against the layers" >&2; exit 1; }
@@ -32,7 +32,7 @@ run_tests "$root/build/plain" "warnings as errors" "$@"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 build "$root/build/asan" -DWT_SANITIZE=ON -DWT_BENCH=OFF
-run_tests "$root/build/asan" "address and undefined-behaviour sanitizers" -LE 'e2e|wine' "$@"
+run_tests "$root/build/asan" "address and undefined-behaviour sanitizers" -LE 'e2e|wine|package' "$@"
 # Arbitrary input for the parsers of outside data, from the committed seeds, for a bounded time.
 if [ $# -eq 0 ]; then
   echo "== fuzzing"

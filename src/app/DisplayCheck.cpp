@@ -18,15 +18,18 @@ bool accepts(const QByteArray& path) {
     sockaddr_un addr = {};
     addr.sun_family = AF_UNIX;
     const bool abstract = path.startsWith('@');
-    if (path.size() >= qsizetype(sizeof addr.sun_path))
+    // The length as an unsigned size checked against the buffer, so that the bound holds for
+    // the compiler's overflow checks too (_FORTIFY_SOURCE).
+    const auto size = std::size_t(std::max<qsizetype>(path.size(), 0));
+    if (size >= sizeof addr.sun_path)
         return false;
-    memcpy(addr.sun_path, path.constData(), size_t(path.size()));
+    memcpy(addr.sun_path, path.constData(), size);
     if (abstract)
         addr.sun_path[0] = '\0';
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0)
         return true; // cannot tell: let Qt try
-    const socklen_t len = socklen_t(offsetof(sockaddr_un, sun_path) + size_t(path.size()));
+    const socklen_t len = socklen_t(offsetof(sockaddr_un, sun_path) + size);
     const bool ok = ::connect(fd, reinterpret_cast<const sockaddr*>(&addr), len) == 0;
     ::close(fd);
     return ok;
