@@ -13,6 +13,7 @@
 #include "platform/QtSaveFileDialog.h"
 #include "platform/QtUrlOpener.h"
 #include "platform/SteadyClock.h"
+#include "platform/SystemAutostart.h"
 #include "platform/SystemWallClock.h"
 #include "route/SystemRouteWatcher.h"
 #include "usage/SqliteUsageStore.h"
@@ -74,8 +75,9 @@ int main(int argc, char** argv) {
     SystemActivation activation;
     QtNotifyIcon tray;
     QtUrlOpener opener;
+    const auto autostart = makeSystemAutostart(QCoreApplication::applicationFilePath());
     ModWiretach mod(*table, boxes, clock, SettingsStore::defaultConfigDir(), counters.get(),
-                    routes.get());
+                    routes.get(), autostart.get());
 
     SystemWallClock wallClock;
     SqliteUsageStore usageStore(SqliteUsageStore::defaultDataDir(), wallClock);

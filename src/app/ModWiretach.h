@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class Autostart;
 class IfTableSource;
 class MessageBoxes;
 class MonotonicClock;
@@ -20,11 +21,11 @@ class ModWiretach {
 public:
     ModWiretach(IfTableSource& table, MessageBoxes& messages, MonotonicClock& clock,
                 const QString& configDir, IfCounterReader* counters = nullptr,
-                RouteWatcher* routes = nullptr)
+                RouteWatcher* routes = nullptr, Autostart* autostart = nullptr)
         : store(configDir, messages), m_table(table), m_messages(messages), m_clock(clock),
           m_tableCounters(table, messages),
           m_counters(counters ? *counters : static_cast<IfCounterReader&>(m_tableCounters)),
-          m_routes(routes) {
+          m_routes(routes), m_autostart(autostart) {
         renewIpHelper();
     }
 
@@ -36,6 +37,8 @@ public:
     IfCounterReader& counters() const { return m_counters; }
     // What "Automatic" follows; none where the system offers no watcher.
     RouteWatcher* routes() const { return m_routes; }
+    // The start with the user's session; none where the system offers no way.
+    Autostart* autostart() const { return m_autostart; }
 
     AppSettings settings;
     SettingsStore store;
@@ -48,4 +51,5 @@ private:
     TableCounterReader m_tableCounters;
     IfCounterReader& m_counters;
     RouteWatcher* m_routes;
+    Autostart* m_autostart;
 };

@@ -3,6 +3,7 @@
 #include "app/ModWiretach.h"
 #include "forms/AdapterPreselect.h"
 #include "forms/OptionsHost.h"
+#include "platform/Autostart.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Twips.h"
 #include "route/RouteWatcher.h"
@@ -70,9 +71,9 @@ void frmOptions::place(QWidget* w, int left, int top, int width, int height) {
 }
 
 void frmOptions::buildControls() {
-    // Taller than the rectangles below the buttons need: the bits check box and the monthly
-    // limit have rows of their own.
-    setFixedSize(Twips::toPixelsX(6090, this), Twips::toPixelsY(7290, this));
+    // Taller than the rectangles below the buttons need: the bits check box, the monthly limit
+    // and the start at login have rows of their own.
+    setFixedSize(Twips::toPixelsX(6090, this), Twips::toPixelsY(7680, this));
 
     auto frame = [this](const char* name, const QString& caption, int l, int t, int w, int h) {
         auto* box = new QGroupBox(caption, this);
@@ -195,6 +196,8 @@ void frmOptions::buildControls() {
     spnUsageLimitDay = control<QSpinBox>(this, "spnUsageLimitDay");
     spnUsageLimitDay->setRange(1, 31);
     place(spnUsageLimitDay, 4980, 6870, 1035, 315);
+    chkAutostart = control<QCheckBox>(this, "chkAutostart", tr("Start Wiretach when I log in"));
+    place(chkAutostart, 120, 7275, 5895, 315);
     // Fonts wider than the one the rectangles were made for would cut captions off.
     for (QLabel* caption : findChildren<QLabel*>())
         shrinkToFit(caption);
@@ -275,6 +278,10 @@ bool frmOptions::Form_Load() {
     chkOnTop->setChecked(s.OnTop);
     chkStartMin->setChecked(s.StartMin);
     chkUseBits->setChecked(s.UseBits);
+    // What is on disk now: the entry may have been removed or switched off by hand.
+    Autostart* autostart = m_mod.autostart();
+    chkAutostart->setEnabled(autostart != nullptr);
+    chkAutostart->setChecked(autostart && autostart->isEnabled());
     spnUsageLimit->setValue(s.UsageLimitMB / 1024.0);
     m_loadedLimitMB = s.UsageLimitMB;
     m_loadedLimitShown = spnUsageLimit->value();
@@ -371,8 +378,25 @@ void frmOptions::SaveSettings() {
          Key::ShowMaxOut,        Key::ShowAvrOut,     Key::ShowTotOut,    Key::ShowCurrIn,
          Key::ShowMaxIn,         Key::ShowAvrIn,      Key::ShowTotIn});
     SaveWindowGeometry(store, m_host.mainWindowTwips());
+    applyAutostart();
 
     m_host.ApplySettings();
+}
+
+void frmOptions::applyAutostart() {
+    Autostart* autostart = m_mod.autostart();
+    const bool on = chkAutostart->isChecked();
+    if (!autostart || on == autostart->isEnabled())
+        return;
+    QString why;
+    if (autostart->setEnabled(on, &why))
+        return;
+    const QString text = on ? tr("The login start entry \"%1\" could not be written: %2")
+                            : tr("The login start entry \"%1\" could not be removed: %2");
+    m_mod.messages().show(text.arg(autostart->location(), why), MessageBoxes::programTitle(),
+                          MessageBoxes::Buttons::Ok, MessageBoxes::Icon::Critical);
+    // The box says what is on disk.
+    chkAutostart->setChecked(autostart->isEnabled());
 }
 
 bool frmOptions::adapterSelectedOrSay() {

@@ -50,6 +50,9 @@ private:
     static void fillValueCombo(QComboBox* box, const QStringList& texts, const QList<int>& values,
                                int setting, int fallbackIndex);
     bool adapterSelectedOrSay();
+    // Writes or removes the login start entry when the box differs from it; one message when
+    // that fails.
+    void applyAutostart();
     bool automaticSelected() const;
     // The interface Automatic follows now, beside the bits check box.
     void showFollowed();
@@ -69,6 +72,7 @@ private:
     QCheckBox* chkOnTop = nullptr;
     QCheckBox* chkStartMin = nullptr;
     QCheckBox* chkUseBits = nullptr;
+    QCheckBox* chkAutostart = nullptr;
     QLabel* lblFollowed = nullptr;
     QDoubleSpinBox* spnUsageLimit = nullptr; // GB, 0 for no limit
     QSpinBox* spnUsageLimitDay = nullptr;

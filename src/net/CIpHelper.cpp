@@ -52,6 +52,9 @@ void CIpHelper::ReadInterfaceTable() {
         record->setOctetsSent(row.outOctets);
         record->setInterfaceIndex(qint32(row.index));
         record->setLinkSpeed(row.speed);
+        // What the options dialog needs to choose a link that carries traffic on a first run.
+        record->setInterfaceType(qint32(row.type));
+        record->setOperationalStatus(qint32(row.operStatus));
         m_bytesReceived += row.inOctets;
         m_bytesSent += row.outOctets;
         m_interfaces->Add(record);

@@ -26,6 +26,7 @@ Row row(const std::uint8_t* table, std::uint32_t i) {
     r.index = get32(at + IndexOffset);
     r.type = get32(at + TypeOffset);
     r.speed = get32(at + SpeedOffset);
+    r.operStatus = get32(at + OperStatusOffset);
     r.inOctets = get32(at + InOctetsOffset);
     r.outOctets = get32(at + OutOctetsOffset);
     // dwDescrLen counts bytes, the NUL included; a C string ends at its first NUL.

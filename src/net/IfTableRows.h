@@ -13,6 +13,7 @@ struct Row {
     std::uint32_t index = 0;
     std::uint32_t type = 0;
     std::uint32_t speed = 0; // bits per second
+    std::uint32_t operStatus = 0;
     std::uint32_t inOctets = 0;
     std::uint32_t outOctets = 0;
     // The bytes of bDescr up to dwDescrLen, cut after the first NUL: what the description

@@ -3,6 +3,7 @@
 #include "forms/frmOptions.h"
 #include "platform/OleColor.h"
 #include "settings/ColorSwatch.h"
+#include "support/FakeAutostart.h"
 #include "support/FakeClock.h"
 #include "support/FakeIfTable.h"
 #include "support/FakeMessageBoxes.h"
@@ -45,7 +46,8 @@ struct Fixture {
     FakeHost host;
     // Where the system follows the default route; none: no Automatic entry.
     FakeRouteWatcher* routes;
-    ModWiretach mod{table, boxes, clock, dir.path(), nullptr, routes};
+    FakeAutostart login;
+    ModWiretach mod{table, boxes, clock, dir.path(), nullptr, routes, &login};
     frmOptions dialog{mod, host};
 
     explicit Fixture(FakeRouteWatcher* routeWatcher = nullptr) : routes(routeWatcher) {
@@ -178,6 +180,73 @@ private Q_SLOTS:
         QVERIFY(again.Form_Load());
         QVERIFY(f.mod.settings.UseBits);
         QVERIFY(again.findChild<QCheckBox*>("chkUseBits")->isChecked());
+    }
+
+    // A first run opens on what carries traffic: Automatic where a watcher follows the default
+    // route, else the first link that is up and not the loopback; read from the real table.
+    void firstRunChoosesALinkThatCarriesTraffic_data() {
+        QTest::addColumn<bool>("watcher");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("watcher") << true << "Automatic (active connection)";
+        QTest::newRow("no watcher") << false << "eth0";
+    }
+    void firstRunChoosesALinkThatCarriesTraffic() {
+        QFETCH(bool, watcher);
+        QFETCH(QString, chosen);
+        FakeRouteWatcher routes;
+        Fixture f(watcher ? &routes : nullptr);
+        FakeIfTable::Row down{"ifb0", 0, 0};
+        down.up = false;
+        FakeIfTable::Row lo{"lo", 0, 0};
+        lo.loopback = true;
+        f.table.rows = {down, lo, {"eth0", 1, 2}};
+        QVERIFY(f.dialog.Form_Load());
+        QCOMPARE(f.comboText("cbAdapter"), chosen);
+    }
+
+    // The box shows the entry on disk when the dialog opens; Apply writes or removes it only
+    // when the box differs, and a failure is told once, after which the box shows the disk.
+    void loginStart_data() {
+        QTest::addColumn<bool>("onDisk");
+        QTest::addColumn<bool>("failing");
+        QTest::addColumn<bool>("ticked");
+        QTest::addColumn<int>("changes");
+        QTest::addColumn<int>("messages");
+        QTest::addColumn<bool>("after");
+        QTest::newRow("ticked: entry written") << false << false << true << 1 << 0 << true;
+        QTest::newRow("unticked: entry removed") << true << false << false << 1 << 0 << false;
+        QTest::newRow("left as it was: nothing written") << true << false << true << 0 << 0 << true;
+        QTest::newRow("unwritable: one message") << false << true << true << 1 << 1 << false;
+        QTest::newRow("not removable: one message") << true << true << false << 1 << 1 << true;
+    }
+    void loginStart() {
+        QFETCH(bool, onDisk);
+        QFETCH(bool, failing);
+        QFETCH(bool, ticked);
+        QFETCH(int, changes);
+        QFETCH(int, messages);
+        QFETCH(bool, after);
+        Fixture f;
+        f.login.enabled = onDisk;
+        f.login.failing = failing;
+        QVERIFY(f.dialog.Form_Load());
+        auto* box = f.child<QCheckBox>("chkAutostart");
+        QCOMPARE(box->text(), QStringLiteral("Start Wiretach when I log in"));
+        QCOMPARE(box->isChecked(), onDisk);
+        const QRect r = box->geometry();
+        QVERIFY(f.dialog.rect().contains(r));
+        for (QWidget* other : f.dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (other != box && !other->isWindow())
+                QVERIFY2(!other->geometry().intersects(r), qPrintable(other->objectName()));
+        box->setChecked(ticked);
+        f.dialog.cmdOK_Click();
+        QCOMPARE(f.login.changes, changes);
+        QCOMPARE(f.login.enabled, after);
+        QCOMPARE(box->isChecked(), after);
+        QCOMPARE(f.boxes.shown.size(), messages);
+        if (messages)
+            QVERIFY(f.boxes.shown[0].text.contains(f.login.location()));
+        QCOMPARE(f.host.applied, 1); // the other settings are applied all the same
     }
 
     // The monthly limit: none in a file without the keys, stored in MB by Apply, shown again;

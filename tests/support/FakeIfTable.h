@@ -15,6 +15,8 @@ public:
         qint64 descrLen = -1; // -1: the length of descr plus the NUL
         std::uint32_t index = 0;
         std::uint32_t speed = 0; // bits per second
+        bool up = true;
+        bool loopback = false;
     };
 
     std::vector<Row> rows;

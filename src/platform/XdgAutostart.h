@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/Autostart.h"
+
+// An XDG autostart entry, $XDG_CONFIG_HOME/autostart/<application id>.desktop, that starts the
+// program it names in Exec (the one running now) when the user logs in.
+class XdgAutostart : public Autostart {
+public:
+    // program: the binary to start; folder: the autostart folder (the user's by default).
+    explicit XdgAutostart(QString program, QString folder = QString());
+
+    bool isEnabled() const override;
+    bool setEnabled(bool on, QString* error) override;
+    QString location() const override { return m_file; }
+
+    // The Exec value that runs program: quoted and escaped as the desktop entry format wants;
+    // empty when no Exec line can hold it (a line break in the path).
+    static QString execLine(const QString& program);
+
+private:
+    QString m_program;
+    QString m_file;
+};

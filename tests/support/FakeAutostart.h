@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/Autostart.h"
+
+// The login start as the test sets it; a failing fake refuses every change.
+class FakeAutostart : public Autostart {
+public:
+    bool enabled = false;
+    bool failing = false;
+    int changes = 0;
+    bool isEnabled() const override { return enabled; }
+    bool setEnabled(bool on, QString* error) override {
+        ++changes;
+        if (failing) {
+            if (error)
+                *error = QStringLiteral("Permission denied");
+            return false;
+        }
+        enabled = on;
+        return true;
+    }
+    QString location() const override { return QStringLiteral("/fake/autostart/entry.desktop"); }
+};
