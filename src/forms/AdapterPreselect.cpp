@@ -18,7 +18,7 @@ int AdapterPreselect::choose(bool storedAutomatic, const QString& storedAdapter,
     if (automaticOffered)
         return 0;
     for (int i = 0; i < adapters.size(); ++i)
-        if (adapters[i].up && !adapters[i].loopback)
+        if (adapters[i].up && !adapters[i].loopback && !adapters[i].virtualDevice)
             return first + i;
     return -1;
 }

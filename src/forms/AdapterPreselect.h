@@ -12,6 +12,7 @@ public:
         QString name;
         bool up = false;
         bool loopback = false;
+        bool virtualDevice = false; // a link made in software: a bridge, a tunnel, a veth
     };
     // automaticOffered: the list starts with "Automatic (active connection)" (a route watcher is
     // present), and adapters follow it. The result indexes that list; -1 chooses nothing.

@@ -3,6 +3,7 @@
 #include "app/ModWiretach.h"
 #include "forms/AdapterPreselect.h"
 #include "forms/OptionsHost.h"
+#include "net/IfTableSource.h"
 #include "platform/Autostart.h"
 #include "platform/MessageBoxes.h"
 #include "platform/Twips.h"
@@ -31,11 +32,17 @@
 
 namespace {
 
+// What the first-run choice needs to know of a row of the interface table.
+AdapterPreselect::Adapter adapterOf(const CInterface& rec) {
+    using namespace IfTableLayout;
+    const auto type = std::uint32_t(rec.InterfaceType());
+    const auto status = std::uint32_t(rec.OperationalStatus());
+    return {rec.InterfaceDescription(),
+            status == OperStatusConnected || status == OperStatusOperational,
+            type == TypeSoftwareLoopback, type == TypeVirtual || type == TypeTunnel};
+}
+
 const QString kAutomatic = QStringLiteral("Automatic (active connection)");
-// The interface table's operational states 4 (connected) and 5 (operational), and its type of a
-// software loopback.
-constexpr qint32 kOperConnected = 4;
-constexpr qint32 kSoftwareLoopback = 24;
 
 const QStringList kShowEntries = {"Current Out", "Maximum Out", "Average Out", "Total Out",
                                   "Current In",  "Maximum In",  "Average In",  "Total In"};
@@ -244,9 +251,7 @@ bool frmOptions::Form_Load() {
     for (const CInterfacePtr& rec : *m_mod.objIpHelper->Interfaces())
         if (!rec->InterfaceDescription().isEmpty()) {
             cbAdapter->addItem(rec->InterfaceDescription());
-            adapters.append({rec->InterfaceDescription(),
-                             rec->OperationalStatus() >= kOperConnected,
-                             rec->InterfaceType() == kSoftwareLoopback});
+            adapters.append(adapterOf(*rec));
         }
     if (cbAdapter->count() == first) {
         m_mod.messages().show(

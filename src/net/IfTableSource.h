@@ -19,6 +19,15 @@ constexpr std::uint32_t DescrLenOffset = 600;
 constexpr std::uint32_t DescrOffset = 604;
 constexpr std::uint32_t DescrSize = 256;
 
+// dwType values: what a row is.
+constexpr std::uint32_t TypeEthernet = 6;
+constexpr std::uint32_t TypeSoftwareLoopback = 24;
+constexpr std::uint32_t TypeVirtual = 53; // IF_TYPE_PROP_VIRTUAL: a link made in software
+constexpr std::uint32_t TypeTunnel = 131;
+// dwOperStatus values from which a link carries traffic.
+constexpr std::uint32_t OperStatusConnected = 4;
+constexpr std::uint32_t OperStatusOperational = 5;
+
 constexpr std::uint32_t NoError = 0;
 constexpr std::uint32_t NotSupported = 50;
 constexpr std::uint32_t InsufficientBuffer = 122;

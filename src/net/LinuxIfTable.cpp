@@ -52,9 +52,11 @@ std::uint32_t LinuxIfTable::GetIfTable(std::uint8_t* table, std::uint32_t* size,
         const RtnlLinks::Link& l = links[i];
         const bool up = (l.flags & IFF_UP) != 0;
         put32(row + IndexOffset, l.index);
-        put32(row + TypeOffset, isLoopback(l) ? 24 : 6); // software loopback, ethernet
+        put32(row + TypeOffset, isLoopback(l)   ? TypeSoftwareLoopback
+                                : l.virtualLink ? TypeVirtual
+                                                : TypeEthernet);
         put32(row + AdminStatusOffset, up ? 1 : 2);
-        put32(row + OperStatusOffset, up ? 5 : 0);
+        put32(row + OperStatusOffset, up ? OperStatusOperational : 0);
         put32(row + InOctetsOffset, std::uint32_t(l.rxBytes)); // wraps like the classic table
         put32(row + OutOctetsOffset, std::uint32_t(l.txBytes));
         const std::size_t len = std::min<std::size_t>(l.name.size(), DescrSize - 1);

@@ -45,6 +45,9 @@ int attribute(const nlattr* a, void* data) {
             l.txBytes = s.tx_bytes;
         }
         break;
+    case IFLA_LINKINFO:
+        l.virtualLink = true;
+        break;
     default:
         break;
     }

@@ -18,6 +18,10 @@ struct Link {
     std::uint64_t rxBytes = 0;
     std::uint64_t txBytes = 0;
     bool wide = false; // the counters came from IFLA_STATS64
+    // Made by a driver of software links (veth, bridge, tun, vlan, wireguard...), which the
+    // kernel describes with IFLA_LINKINFO; a network card's driver does not. Its bytes also
+    // cross a physical link, or never leave the machine.
+    bool virtualLink = false;
 };
 
 // Every interface of the calling thread's network namespace; false when the kernel refused.

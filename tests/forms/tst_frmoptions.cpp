@@ -183,7 +183,7 @@ private Q_SLOTS:
     }
 
     // A first run opens on what carries traffic: Automatic where a watcher follows the default
-    // route, else the first link that is up and not the loopback; read from the real table.
+    // route, else the first link that is up and neither the loopback nor made in software.
     void firstRunChoosesALinkThatCarriesTraffic_data() {
         QTest::addColumn<bool>("watcher");
         QTest::addColumn<QString>("chosen");
@@ -199,7 +199,9 @@ private Q_SLOTS:
         down.up = false;
         FakeIfTable::Row lo{"lo", 0, 0};
         lo.loopback = true;
-        f.table.rows = {down, lo, {"eth0", 1, 2}};
+        FakeIfTable::Row bridge{"docker0", 0, 0};
+        bridge.virtualDevice = true;
+        f.table.rows = {down, lo, bridge, {"eth0", 1, 2}};
         QVERIFY(f.dialog.Form_Load());
         QCOMPARE(f.comboText("cbAdapter"), chosen);
     }

@@ -43,6 +43,29 @@ private Q_SLOTS:
         QVERIFY(names.first() != QStringLiteral("lo"));
     }
 
+    // What a row is and whether it is up, as the options dialog's first-run choice reads them:
+    // veth ends are links made in software, the loopback is the loopback.
+    void typeAndStateOfEachRow_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<qint32>("type");
+        QTest::addColumn<qint32>("status");
+        using namespace IfTableLayout;
+        QTest::newRow("veth, up") << "wt0" << qint32(TypeVirtual) << qint32(OperStatusOperational);
+        QTest::newRow("veth, down") << "wtdown" << qint32(TypeVirtual) << 0;
+        QTest::newRow("loopback") << "lo" << qint32(TypeSoftwareLoopback)
+                                  << qint32(OperStatusOperational);
+    }
+    void typeAndStateOfEachRow() {
+        QFETCH(QString, name);
+        QFETCH(qint32, type);
+        QFETCH(qint32, status);
+        CIpHelper helper(m_table, m_boxes);
+        const CInterfacePtr rec = find(helper.Interfaces(), name);
+        QVERIFY(rec);
+        QCOMPARE(rec->InterfaceType(), type);
+        QCOMPARE(rec->OperationalStatus(), status);
+    }
+
     void countersMoveByTheBytesSent() {
         CIpHelper helper(m_table, m_boxes);
         const CInterfacePtr before = find(helper.Interfaces(), "wt0");

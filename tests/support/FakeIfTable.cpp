@@ -18,8 +18,10 @@ QByteArray FakeIfTable::build(const std::vector<Row>& rows) {
         const Row& r = rows[i];
         put32(row + IndexOffset, r.index);
         put32(row + SpeedOffset, r.speed);
-        put32(row + TypeOffset, r.loopback ? 24 : 6); // software loopback, ethernet
-        put32(row + OperStatusOffset, r.up ? 5 : 0);  // operational, down
+        put32(row + TypeOffset, r.loopback        ? TypeSoftwareLoopback
+                                : r.virtualDevice ? TypeVirtual
+                                                  : TypeEthernet);
+        put32(row + OperStatusOffset, r.up ? OperStatusOperational : 0);
         put32(row + InOctetsOffset, r.in);
         put32(row + OutOctetsOffset, r.out);
         const std::uint32_t len =

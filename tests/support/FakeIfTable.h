@@ -17,6 +17,7 @@ public:
         std::uint32_t speed = 0; // bits per second
         bool up = true;
         bool loopback = false;
+        bool virtualDevice = false;
     };
 
     std::vector<Row> rows;
