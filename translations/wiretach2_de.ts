@@ -264,7 +264,7 @@ Klicken Sie auf das Symbol in der Taskleiste, um es zu aktivieren</translation>
     </message>
     <message>
         <source>Average Out</source>
-        <translation>Upload Durchschnitt</translation>
+        <translation>Upload Mittel</translation>
     </message>
     <message>
         <source>Total Out</source>
@@ -280,7 +280,7 @@ Klicken Sie auf das Symbol in der Taskleiste, um es zu aktivieren</translation>
     </message>
     <message>
         <source>Average In</source>
-        <translation>Download Durchschnitt</translation>
+        <translation>Download Mittel</translation>
     </message>
     <message>
         <source>Total In</source>
@@ -320,11 +320,11 @@ Klicken Sie auf das Symbol in der Taskleiste, um es zu aktivieren</translation>
     </message>
     <message>
         <source>Graph options</source>
-        <translation>Diagramm</translation>
+        <translation>Diagrammoptionen</translation>
     </message>
     <message>
         <source>Show Graph</source>
-        <translation>Diagramm zeigen</translation>
+        <translation>Diagramm</translation>
     </message>
     <message>
         <source>Show Upload</source>
@@ -344,7 +344,7 @@ Klicken Sie auf das Symbol in der Taskleiste, um es zu aktivieren</translation>
     </message>
     <message>
         <source>Solid</source>
-        <translation>Flächen</translation>
+        <translation>Fläche</translation>
     </message>
     <message>
         <source>Update Speed:</source>
@@ -352,7 +352,7 @@ Klicken Sie auf das Symbol in der Taskleiste, um es zu aktivieren</translation>
     </message>
     <message>
         <source>&lt; Pick color</source>
-        <translation>&lt; Farbe wählen</translation>
+        <translation>&lt; Farbe</translation>
     </message>
     <message>
         <source>Graph backcolor:</source>
@@ -396,7 +396,7 @@ Klicken Sie auf das Symbol in der Taskleiste, um es zu aktivieren</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation>Übernehmen</translation>
+        <translation>Anwenden</translation>
     </message>
     <message>
         <source>Close</source>
@@ -404,7 +404,7 @@ Klicken Sie auf das Symbol in der Taskleiste, um es zu aktivieren</translation>
     </message>
     <message>
         <source>Show rates in bits per second</source>
-        <translation>Raten in Bit pro Sekunde anzeigen</translation>
+        <translation>Raten in Bit/s anzeigen</translation>
     </message>
     <message>
         <source>Monthly usage limit:</source>
@@ -464,23 +464,23 @@ Klicken Sie auf das Symbol in der Taskleiste, um es zu aktivieren</translation>
     </message>
     <message>
         <source>10% of total graph</source>
-        <translation>10 % des Diagramms</translation>
+        <translation>10 % der Breite</translation>
     </message>
     <message>
         <source>25% of total graph</source>
-        <translation>25 % des Diagramms</translation>
+        <translation>25 % der Breite</translation>
     </message>
     <message>
         <source>50% of total graph</source>
-        <translation>50 % des Diagramms</translation>
+        <translation>50 % der Breite</translation>
     </message>
     <message>
         <source>75% of total graph</source>
-        <translation>75 % des Diagramms</translation>
+        <translation>75 % der Breite</translation>
     </message>
     <message>
         <source>100% of total graph</source>
-        <translation>100 % des Diagramms</translation>
+        <translation>100 % der Breite</translation>
     </message>
     <message>
         <source>Automatic: no default route</source>
@@ -506,7 +506,7 @@ Klicken Sie auf das Symbol in der Taskleiste, um es zu aktivieren</translation>
         <source>Default Settings have been restored
 Click &apos;Apply&apos; to commit the changes</source>
         <translation>Die Standardeinstellungen wurden wiederhergestellt
-Klicken Sie auf „Übernehmen“, um die Änderungen zu speichern</translation>
+Klicken Sie auf „Anwenden“, um die Änderungen zu speichern</translation>
     </message>
     <message>
         <source>Start Wiretach when I log in</source>

@@ -320,11 +320,11 @@ Haga clic en el icono de la barra de tareas para activarlo</translation>
     </message>
     <message>
         <source>Graph options</source>
-        <translation>Gráfico</translation>
+        <translation>Opciones del gráfico</translation>
     </message>
     <message>
         <source>Show Graph</source>
-        <translation>Mostrar gráfico</translation>
+        <translation>Gráfico</translation>
     </message>
     <message>
         <source>Show Upload</source>
@@ -344,7 +344,7 @@ Haga clic en el icono de la barra de tareas para activarlo</translation>
     </message>
     <message>
         <source>Solid</source>
-        <translation>Relleno</translation>
+        <translation>Sólido</translation>
     </message>
     <message>
         <source>Update Speed:</source>
@@ -352,7 +352,7 @@ Haga clic en el icono de la barra de tareas para activarlo</translation>
     </message>
     <message>
         <source>&lt; Pick color</source>
-        <translation>&lt; Elegir color</translation>
+        <translation>&lt; Elegir</translation>
     </message>
     <message>
         <source>Graph backcolor:</source>
@@ -404,7 +404,7 @@ Haga clic en el icono de la barra de tareas para activarlo</translation>
     </message>
     <message>
         <source>Show rates in bits per second</source>
-        <translation>Mostrar velocidades en bits por segundo</translation>
+        <translation>Velocidades en bit/s</translation>
     </message>
     <message>
         <source>Monthly usage limit:</source>

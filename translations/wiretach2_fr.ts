@@ -316,11 +316,11 @@ Cliquez sur l’icône dans la barre des tâches pour l’activer</translation>
     </message>
     <message>
         <source>Always on top</source>
-        <translation>Toujours au premier plan</translation>
+        <translation>Toujours visible</translation>
     </message>
     <message>
         <source>Graph options</source>
-        <translation>Graphique</translation>
+        <translation>Options du graphique</translation>
     </message>
     <message>
         <source>Show Graph</source>
@@ -404,7 +404,7 @@ Cliquez sur l’icône dans la barre des tâches pour l’activer</translation>
     </message>
     <message>
         <source>Show rates in bits per second</source>
-        <translation>Afficher les débits en bits par seconde</translation>
+        <translation>Débits en bits/s</translation>
     </message>
     <message>
         <source>Monthly usage limit:</source>

@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -202,6 +203,26 @@ void frmOptions::buildControls() {
     // Fonts wider than the one the rectangles were made for would cut captions off.
     for (QLabel* caption : findChildren<QLabel*>())
         shrinkToFit(caption);
+    for (QAbstractButton* mark : findChildren<QAbstractButton*>())
+        if (qobject_cast<QCheckBox*>(mark) || qobject_cast<QRadioButton*>(mark))
+            widenToCaption(mark);
+}
+
+void frmOptions::widenToCaption(QWidget* control) {
+    const int needed = control->sizeHint().width();
+    if (needed <= control->width())
+        return;
+    // As far as the next control on its row, or its parent's edge.
+    QWidget* parent = control->parentWidget();
+    const QRect own = control->geometry();
+    int limit = parent->contentsRect().right() + 1;
+    for (QWidget* other : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const QRect r = other->geometry();
+        if (other != control && r.left() >= own.right() && r.top() < own.bottom() &&
+            r.bottom() > own.top())
+            limit = std::min(limit, r.left());
+    }
+    control->resize(std::clamp(needed, own.width(), limit - own.left()), own.height());
 }
 
 void frmOptions::shrinkToFit(QLabel* label) {
