@@ -27,16 +27,18 @@ ensure_packages() {
   fi
 }
 
+# qt6-tools-dev holds CMake's LinguistTools package, qt6-l10n-tools its lupdate and lrelease.
 BUILD_PACKAGES=(build-essential cmake qt6-base-dev qt6-base-dev-tools libgl-dev libxcb1-dev
-  libbenchmark-dev fp-utils libmnl-dev pkg-config libqt6sql6-sqlite)
+  libbenchmark-dev fp-utils libmnl-dev pkg-config libqt6sql6-sqlite qt6-tools-dev qt6-l10n-tools)
 E2E_PACKAGES=(xvfb xauth xdotool x11-utils imagemagick trayer openbox dbus-x11 at-spi2-core
   python3-pyatspi gir1.2-atspi-2.0 iproute2 file
   sway waybar xwayland grim qt6-wayland libglib2.0-bin passwd util-linux
   appstream desktop-file-utils)
 # The fuzz targets build with clang and link libFuzzer.
 FUZZ_PACKAGES=(clang libfuzzer-14-dev)
-# What a user of the meter wants beside it: a viewer for the help file, the Wayland platform.
-RUN_PACKAGES=(xchm xdg-utils qt6-wayland libqt6sql6-sqlite)
+# What a user of the meter wants beside it: a viewer for the help file, the Wayland platform,
+# Qt's own translations and a font for Chinese.
+RUN_PACKAGES=(xchm xdg-utils qt6-wayland libqt6sql6-sqlite qt6-translations-l10n fonts-wqy-microhei)
 # Building and checking the Debian package: cpack's dpkg-shlibdeps (dpkg-dev, file), lintian,
 # and man for the manual page.
 PACKAGE_PACKAGES=(dpkg-dev file lintian man-db)

@@ -6,6 +6,7 @@
 #include "app/PlatformChoice.h"
 #include "app/SystemActivation.h"
 #include "app/TerminationSignals.h"
+#include "app/Translations.h"
 #include "forms/frmGraph.h"
 #include "net/SystemIfTable.h"
 #include "platform/QtMessageBoxes.h"
@@ -65,6 +66,11 @@ int main(int argc, char** argv) {
     QApplication::setDesktopFileName(QStringLiteral(WT_APP_ID));
     // Closing the window only hides it; Exit ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
+    // Before any window or message: their texts are translated as they are made.
+    Translations translations;
+    translations.install(QLocale::system().uiLanguages(),
+                         Translations::programFolder(QCoreApplication::applicationDirPath()),
+                         Translations::qtFolder());
 
     SteadyClock clock;
     const auto table = makeSystemIfTable();

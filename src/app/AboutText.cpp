@@ -9,9 +9,8 @@ QString AboutText::version() {
 
 QString AboutText::text() {
     const QString crlf = QStringLiteral("\r\n");
-    return QStringLiteral("Wiretach Version ") + version() + crlf +
-           QStringLiteral("Written by the Wiretach 2 developers") + crlf + crlf +
-           QStringLiteral("Website : not published yet") + crlf +
-           QStringLiteral("Email      : not published yet") + crlf + crlf +
-           QStringLiteral("Check my website for more usefull stuff.") + crlf;
+    return tr("Wiretach Version %1").arg(version()) + crlf +
+           tr("Written by the Wiretach 2 developers") + crlf + crlf +
+           tr("Website : not published yet") + crlf + tr("Email      : not published yet") + crlf +
+           crlf + tr("Check my website for more usefull stuff.") + crlf;
 }

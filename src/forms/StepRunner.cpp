@@ -18,7 +18,7 @@ bool StepRunner::run(const std::function<void()>& step) {
             description = QString::fromLocal8Bit(e.what());
         }
         const auto answer =
-            m_boxes.show(QStringLiteral("Error: %1\r\n%2").arg(number).arg(description),
+            m_boxes.show(tr("Error: %1").arg(number) + QStringLiteral("\r\n") + description,
                          MessageBoxes::programTitle(), MessageBoxes::Buttons::AbortRetryIgnore,
                          MessageBoxes::Icon::None);
         if (answer == MessageBoxes::Answer::Abort) {

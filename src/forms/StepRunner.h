@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <functional>
 
 class MessageBoxes;
@@ -8,6 +9,8 @@ class MessageBoxes;
 // error's number and description and asks: Abort ends (through onAbort), Retry runs the step
 // again, Ignore goes on with the next step.
 class StepRunner {
+    Q_DECLARE_TR_FUNCTIONS(StepRunner)
+
 public:
     StepRunner(MessageBoxes& boxes, std::function<void()> onAbort)
         : m_boxes(boxes), m_onAbort(std::move(onAbort)) {}

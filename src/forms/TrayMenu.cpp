@@ -11,7 +11,7 @@
 #include <QMenu>
 
 TrayMenu::TrayMenu(Services services, QWidget* parent) : QObject(parent), m_s(services) {
-    mnuFile = new QMenu(QStringLiteral("File"), parent);
+    mnuFile = new QMenu(tr("File"), parent);
     mnuFile->setObjectName("mnuFile");
     auto item = [this](const char* name, const QString& caption) {
         QAction* a = mnuFile->addAction(caption);
@@ -19,20 +19,20 @@ TrayMenu::TrayMenu(Services services, QWidget* parent) : QObject(parent), m_s(se
         return a;
     };
     auto separator = [this](const char* name) { mnuFile->addSeparator()->setObjectName(name); };
-    mnuRestore = item("mnuRestore", "Restore");
+    mnuRestore = item("mnuRestore", tr("Restore"));
     separator("L0");
-    mnuExit = item("mnuExit", "Exit");
+    mnuExit = item("mnuExit", tr("Exit"));
     separator("l3");
-    mnuHelp = item("mnuHelp", "Help");
+    mnuHelp = item("mnuHelp", tr("Help"));
     separator("l1");
-    mnuOptions = item("mnuOptions", "Options");
-    mnuReset = item("mnuReset", "Reset Totals");
-    mnuUseWindowsTotals = item("mnuUseWindowsTotals", "Use Windows Session Totals");
+    mnuOptions = item("mnuOptions", tr("Options"));
+    mnuReset = item("mnuReset", tr("Reset Totals"));
+    mnuUseWindowsTotals = item("mnuUseWindowsTotals", tr("Use Windows Session Totals"));
     mnuUseWindowsTotals->setCheckable(true);
-    mnuUsage = item("mnuUsage", "Usage History...");
+    mnuUsage = item("mnuUsage", tr("Usage History..."));
     mnuUsage->setEnabled(m_s.usageAvailable);
     separator("l2");
-    mnuAbout = item("mnuAbout", "About Wiretach");
+    mnuAbout = item("mnuAbout", tr("About Wiretach"));
 
     connect(mnuRestore, &QAction::triggered, this, &TrayMenu::restoreRequested);
     connect(mnuExit, &QAction::triggered, this, &TrayMenu::exitRequested);
@@ -54,23 +54,22 @@ void TrayMenu::mnuHelp_Click() {
     const QString path = m_s.helpFile;
     MessageBoxes& messages = m_s.mod.messages();
     if (!QFileInfo::exists(path)) {
-        messages.show(QStringLiteral("The help file \"%1\" was not found.").arg(path),
+        messages.show(tr("The help file \"%1\" was not found.").arg(path),
                       MessageBoxes::programTitle(), MessageBoxes::Buttons::Ok,
                       MessageBoxes::Icon::Information);
         return;
     }
     if (!m_s.opener.openFile(path))
-        messages.show(
-            QStringLiteral("No program to show the help file \"%1\" was found.\n"
-                           "Install a viewer for .chm files (for example xchm) and try again.")
-                .arg(path),
-            MessageBoxes::programTitle(), MessageBoxes::Buttons::Ok,
-            MessageBoxes::Icon::Information);
+        messages.show(tr("No program to show the help file \"%1\" was found.\n"
+                         "Install a viewer for .chm files (for example xchm) and try again.")
+                          .arg(path),
+                      MessageBoxes::programTitle(), MessageBoxes::Buttons::Ok,
+                      MessageBoxes::Icon::Information);
 }
 
 void TrayMenu::mnuAbout_Click() {
-    m_s.mod.messages().show(AboutText::text(), QStringLiteral("About Wiretach"),
-                            MessageBoxes::Buttons::Ok, MessageBoxes::Icon::Information);
+    m_s.mod.messages().show(AboutText::text(), tr("About Wiretach"), MessageBoxes::Buttons::Ok,
+                            MessageBoxes::Icon::Information);
 }
 
 void TrayMenu::mnuReset_Click() {

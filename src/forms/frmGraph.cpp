@@ -39,7 +39,7 @@
 
 namespace {
 
-const QString kHideTip = QStringLiteral("Right-click to hide");
+const char* const kHideTip = QT_TRANSLATE_NOOP("frmGraph", "Right-click to hide");
 
 int shownFigures(bool a, bool b, bool c, bool d) {
     return int(a) + int(b) + int(c) + int(d);
@@ -133,7 +133,7 @@ void frmGraph::buildContent() {
     picStatus->setObjectName("picStatus");
     for (QWidget* w : {static_cast<QWidget*>(Graph), static_cast<QWidget*>(picOut),
                        static_cast<QWidget*>(picIn), picStatus}) {
-        w->setToolTip(kHideTip);
+        w->setToolTip(tr(kHideTip));
         w->setMouseTracking(true);
         w->installEventFilter(this);
     }
@@ -160,8 +160,8 @@ bool frmGraph::Form_Load() {
     AppSettings& s = m_s.mod.settings;
     if (!m_s.instance.claim()) {
         m_s.activation.activateRunningCopy();
-        m_s.mod.messages().show(QStringLiteral("Wiretach is already running!\n"
-                                               "Click on the icon in the taskbar to activate"),
+        m_s.mod.messages().show(tr("Wiretach is already running!\n"
+                                   "Click on the icon in the taskbar to activate"),
                                 MessageBoxes::programTitle(), MessageBoxes::Buttons::Ok,
                                 MessageBoxes::Icon::Information);
         return false;
@@ -201,8 +201,8 @@ void frmGraph::showNoAdapter(bool missing) {
     m_noAdapter = missing;
     m_figures.reset();
     if (missing) {
-        picOut->write(QList<CaptionLines::Line>{{QStringLiteral("No adapter selected"), {}}});
-        picIn->write(QList<CaptionLines::Line>{{QStringLiteral("Click to choose one"), {}}});
+        picOut->write(QList<CaptionLines::Line>{{tr("No adapter selected"), {}}});
+        picIn->write(QList<CaptionLines::Line>{{tr("Click to choose one"), {}}});
     } else {
         picOut->write(QList<CaptionLines::Line>{});
         picIn->write(QList<CaptionLines::Line>{});
@@ -238,10 +238,9 @@ void frmGraph::ApplySettings() {
     if (!found) {
         const QList<std::function<void()>> missing = {
             [&] {
-                mod.messages().show(
-                    QStringLiteral("No adapter selected or adapter is no longer available"),
-                    QStringLiteral("Please select LAN adapter"), MessageBoxes::Buttons::Ok,
-                    MessageBoxes::Icon::Information);
+                mod.messages().show(tr("No adapter selected or adapter is no longer available"),
+                                    tr("Please select LAN adapter"), MessageBoxes::Buttons::Ok,
+                                    MessageBoxes::Icon::Information);
             },
             [&] {
                 placeTwips(s.Left, s.Top, s.Width, s.Height);

@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -42,10 +43,13 @@ AdapterPreselect::Adapter adapterOf(const CInterface& rec) {
             type == TypeSoftwareLoopback, type == TypeVirtual || type == TypeTunnel};
 }
 
-const QString kAutomatic = QStringLiteral("Automatic (active connection)");
+const char* const kAutomatic = QT_TRANSLATE_NOOP("frmOptions", "Automatic (active connection)");
 
-const QStringList kShowEntries = {"Current Out", "Maximum Out", "Average Out", "Total Out",
-                                  "Current In",  "Maximum In",  "Average In",  "Total In"};
+const char* const kShowEntries[] = {
+    QT_TRANSLATE_NOOP("frmOptions", "Current Out"), QT_TRANSLATE_NOOP("frmOptions", "Maximum Out"),
+    QT_TRANSLATE_NOOP("frmOptions", "Average Out"), QT_TRANSLATE_NOOP("frmOptions", "Total Out"),
+    QT_TRANSLATE_NOOP("frmOptions", "Current In"),  QT_TRANSLATE_NOOP("frmOptions", "Maximum In"),
+    QT_TRANSLATE_NOOP("frmOptions", "Average In"),  QT_TRANSLATE_NOOP("frmOptions", "Total In")};
 
 // A control of the dialog with its name; the caption, if any, goes first.
 template <typename T, typename... Caption>
@@ -60,7 +64,7 @@ T* control(QWidget* parent, const QString& name, Caption&&... caption) {
 frmOptions::frmOptions(ModWiretach& mod, OptionsHost& host, QWidget* parent)
     : QDialog(parent), m_mod(mod), m_host(host) {
     setObjectName("frmOptions");
-    setWindowTitle(QStringLiteral("Wiretach Options"));
+    setWindowTitle(tr("Wiretach Options"));
     setModal(false);
     // Closing unloads the dialog, so that the next opening shows what is stored.
     setAttribute(Qt::WA_DeleteOnClose);
@@ -94,46 +98,46 @@ void frmOptions::buildControls() {
         return lbl;
     };
 
-    QGroupBox* frame2 = frame("Frame2", "Select Lan Adapter:", 60, 60, 5955, 675);
+    QGroupBox* frame2 = frame("Frame2", tr("Select Lan Adapter:"), 60, 60, 5955, 675);
     cbAdapter = control<QComboBox>(frame2, "cbAdapter");
     cbAdapter->setEditable(true);
     cbAdapter->setInsertPolicy(QComboBox::NoInsert);
     place(cbAdapter, 120, 270, 5715, 315);
 
-    QGroupBox* frame3 = frame("Frame3", "General", 60, 780, 2415, 4815);
-    label(frame3, "Refresh Time:", 120, 240, 2175);
+    QGroupBox* frame3 = frame("Frame3", tr("General"), 60, 780, 2415, 4815);
+    label(frame3, tr("Refresh Time:"), 120, 240, 2175);
     cbRefresh = control<QComboBox>(frame3, "cbRefresh");
     place(cbRefresh, 120, 480, 2175, 315);
-    label(frame3, "Calculate average over last:", 120, 840, 2175);
+    label(frame3, tr("Calculate average over last:"), 120, 840, 2175);
     // The list only: typed text could not be stored as one of the five values.
     cbAverage = control<QComboBox>(frame3, "cbAverage");
     place(cbAverage, 120, 1080, 2175, 315);
-    label(frame3, "Show Labels for:", 120, 1440, 2175);
+    label(frame3, tr("Show Labels for:"), 120, 1440, 2175);
     lstShow = control<QListWidget>(frame3, "lstShow");
     place(lstShow, 120, 1680, 2175, 2235);
-    for (const QString& entry : kShowEntries) {
-        auto* item = new QListWidgetItem(entry, lstShow);
+    for (const char* entry : kShowEntries) {
+        auto* item = new QListWidgetItem(tr(entry), lstShow);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
         item->setCheckState(Qt::Unchecked);
     }
-    chkStartMin = control<QCheckBox>(frame3, "chkStartMin", "Start Minimized");
+    chkStartMin = control<QCheckBox>(frame3, "chkStartMin", tr("Start Minimized"));
     place(chkStartMin, 120, 3990, 2175, 315);
-    chkOnTop = control<QCheckBox>(frame3, "chkOnTop", "Always on top");
+    chkOnTop = control<QCheckBox>(frame3, "chkOnTop", tr("Always on top"));
     place(chkOnTop, 120, 4350, 2175, 315);
 
-    QGroupBox* frame1 = frame("Frame1", "Graph options", 2520, 780, 3495, 2715);
-    chkShowGraph = control<QCheckBox>(frame1, "chkShowGraph", "Show Graph");
+    QGroupBox* frame1 = frame("Frame1", tr("Graph options"), 2520, 780, 3495, 2715);
+    chkShowGraph = control<QCheckBox>(frame1, "chkShowGraph", tr("Show Graph"));
     place(chkShowGraph, 120, 240, 1395, 315);
-    chkShowGraphOut = control<QCheckBox>(frame1, "chkShowGraphOut", "Show Upload");
+    chkShowGraphOut = control<QCheckBox>(frame1, "chkShowGraphOut", tr("Show Upload"));
     place(chkShowGraphOut, 1560, 240, 1815, 315);
-    chkShowGraphIn = control<QCheckBox>(frame1, "chkShowGraphIn", "Show Download");
+    chkShowGraphIn = control<QCheckBox>(frame1, "chkShowGraphIn", tr("Show Download"));
     place(chkShowGraphIn, 1560, 540, 1815, 315);
-    label(frame1, "Draw Type:", 120, 930, 1395);
-    OptGraphType[0] = control<QRadioButton>(frame1, "OptGraphType0", "Lines");
+    label(frame1, tr("Draw Type:"), 120, 930, 1395);
+    OptGraphType[0] = control<QRadioButton>(frame1, "OptGraphType0", tr("Lines"));
     place(OptGraphType[0], 1560, 900, 855, 315);
-    OptGraphType[1] = control<QRadioButton>(frame1, "OptGraphType1", "Solid");
+    OptGraphType[1] = control<QRadioButton>(frame1, "OptGraphType1", tr("Solid"));
     place(OptGraphType[1], 2475, 900, 900, 315);
-    label(frame1, "Update Speed:", 120, 1350, 1395);
+    label(frame1, tr("Update Speed:"), 120, 1350, 1395);
     cbSpeed = control<QComboBox>(frame1, "cbSpeed");
     place(cbSpeed, 1560, 1305, 1815, 315);
 
@@ -142,8 +146,8 @@ void frmOptions::buildControls() {
         label(parent, text, 120, top + 45, swatchLeft - 180);
         swatch = control<ColorSwatch>(parent, name);
         place(swatch, swatchLeft, top, 315, 315);
-        auto* button =
-            control<QPushButton>(parent, QStringLiteral("cmdColor%1").arg(index), "< Pick color");
+        auto* button = control<QPushButton>(parent, QStringLiteral("cmdColor%1").arg(index),
+                                            tr("< Pick color"));
         place(button, swatchLeft + 420, top, 3375 - swatchLeft - 420, 315);
         cmdColor[std::size_t(index)] = button;
         // Enter in the dialog applies; it must not open a colour chooser.
@@ -151,19 +155,20 @@ void frmOptions::buildControls() {
         connect(button, &QPushButton::clicked, this,
                 [this, index] { cmdColor_Click(short(index)); });
     };
-    swatchRow(frame1, "Graph backcolor:", clrGraphBackColor, "clrGraphBackColor", 3, 1770, 1560);
-    swatchRow(frame1, "Grid color:", clrGrid, "clrGrid", 2, 2205, 1560);
+    swatchRow(frame1, tr("Graph backcolor:"), clrGraphBackColor, "clrGraphBackColor", 3, 1770,
+              1560);
+    swatchRow(frame1, tr("Grid color:"), clrGrid, "clrGrid", 2, 2205, 1560);
 
-    QGroupBox* frame4 = frame("Frame4", "Label Colors", 2520, 3540, 3495, 2055);
-    swatchRow(frame4, "Upload :", clrOut, "clrOut", 1, 255, 1875);
-    swatchRow(frame4, "Upload backcolor:", clrLabelBackColorOut, "clrLabelBackColorOut", 5, 690,
+    QGroupBox* frame4 = frame("Frame4", tr("Label Colors"), 2520, 3540, 3495, 2055);
+    swatchRow(frame4, tr("Upload :"), clrOut, "clrOut", 1, 255, 1875);
+    swatchRow(frame4, tr("Upload backcolor:"), clrLabelBackColorOut, "clrLabelBackColorOut", 5, 690,
               1875);
-    swatchRow(frame4, "Download:", clrIn, "clrIn", 0, 1125, 1875);
-    swatchRow(frame4, "Download backcolor:", clrLabelBackColorIn, "clrLabelBackColorIn", 4, 1560,
-              1875);
+    swatchRow(frame4, tr("Download:"), clrIn, "clrIn", 0, 1125, 1875);
+    swatchRow(frame4, tr("Download backcolor:"), clrLabelBackColorIn, "clrLabelBackColorIn", 4,
+              1560, 1875);
 
     auto* note =
-        new QLabel(" Note: You can resize the Wiretach window by dragging its edges !", this);
+        new QLabel(tr(" Note: You can resize the Wiretach window by dragging its edges !"), this);
     note->setObjectName("Label10");
     QFont bold = note->font();
     bold.setBold(true);
@@ -176,30 +181,30 @@ void frmOptions::buildControls() {
         place(b, left, 6060, width, 375);
         return b;
     };
-    connect(button("cmdRestore", "Restore Defaults", 60, 1815), &QPushButton::clicked, this,
+    connect(button("cmdRestore", tr("Restore Defaults"), 60, 1815), &QPushButton::clicked, this,
             &frmOptions::cmdRestore_Click);
-    connect(button("cmdCancel", "Cancel", 2520, 1095), &QPushButton::clicked, this,
+    connect(button("cmdCancel", tr("Cancel"), 2520, 1095), &QPushButton::clicked, this,
             &frmOptions::cmdCancel_Click);
-    QPushButton* apply = button("cmdOK", "Apply", 3780, 1035);
+    QPushButton* apply = button("cmdOK", tr("Apply"), 3780, 1035);
     // Enter applies, as the default button of a dialog does, and keeps the dialog open.
     apply->setDefault(true);
     connect(apply, &QPushButton::clicked, this, &frmOptions::cmdOK_Click);
-    connect(button("cmdClose", "Close", 4980, 1035), &QPushButton::clicked, this,
+    connect(button("cmdClose", tr("Close"), 4980, 1035), &QPushButton::clicked, this,
             &frmOptions::cmdClose_Click);
-    chkUseBits = control<QCheckBox>(this, "chkUseBits", "Show rates in bits per second");
+    chkUseBits = control<QCheckBox>(this, "chkUseBits", tr("Show rates in bits per second"));
     place(chkUseBits, 120, 6495, 3015, 315);
     lblFollowed = new QLabel(this);
     lblFollowed->setObjectName("lblFollowed");
     place(lblFollowed, 3180, 6525, 2835, 255);
-    label(this, "Monthly usage limit:", 120, 6915, 1575);
+    label(this, tr("Monthly usage limit:"), 120, 6915, 1575);
     spnUsageLimit = control<QDoubleSpinBox>(this, "spnUsageLimit");
     spnUsageLimit->setDecimals(2);
     // Whole GB below the largest MB count a setting holds.
     spnUsageLimit->setRange(0, double(std::numeric_limits<qint32>::max() / 1024));
     spnUsageLimit->setSuffix(QStringLiteral(" GB"));
-    spnUsageLimit->setSpecialValueText(QStringLiteral("None"));
+    spnUsageLimit->setSpecialValueText(tr("None"));
     place(spnUsageLimit, 1740, 6870, 1395, 315);
-    label(this, "Month starts on day:", 3240, 6915, 1695);
+    label(this, tr("Month starts on day:"), 3240, 6915, 1695);
     spnUsageLimitDay = control<QSpinBox>(this, "spnUsageLimitDay");
     spnUsageLimitDay->setRange(1, 31);
     place(spnUsageLimitDay, 4980, 6870, 1035, 315);
@@ -208,6 +213,26 @@ void frmOptions::buildControls() {
     // Fonts wider than the one the rectangles were made for would cut captions off.
     for (QLabel* caption : findChildren<QLabel*>())
         shrinkToFit(caption);
+    for (QAbstractButton* mark : findChildren<QAbstractButton*>())
+        if (qobject_cast<QCheckBox*>(mark) || qobject_cast<QRadioButton*>(mark))
+            widenToCaption(mark);
+}
+
+void frmOptions::widenToCaption(QWidget* control) {
+    const int needed = control->sizeHint().width();
+    if (needed <= control->width())
+        return;
+    // As far as the next control on its row, or its parent's edge.
+    QWidget* parent = control->parentWidget();
+    const QRect own = control->geometry();
+    int limit = parent->contentsRect().right() + 1;
+    for (QWidget* other : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const QRect r = other->geometry();
+        if (other != control && r.left() >= own.right() && r.top() < own.bottom() &&
+            r.bottom() > own.top())
+            limit = std::min(limit, r.left());
+    }
+    control->resize(std::clamp(needed, own.width(), limit - own.left()), own.height());
 }
 
 void frmOptions::shrinkToFit(QLabel* label) {
@@ -232,8 +257,8 @@ bool frmOptions::Form_Load() {
     AppSettings& s = m_mod.settings;
     LoadSettings(s, m_mod.store, float(Twips::primaryScreenWidthTwips()));
 
-    fillValueCombo(cbSpeed, {"Slowest", "Slow", "Normal", "Fast", "Fastest"}, {1, 2, 3, 4, 5},
-                   s.Speed, 2);
+    fillValueCombo(cbSpeed, {tr("Slowest"), tr("Slow"), tr("Normal"), tr("Fast"), tr("Fastest")},
+                   {1, 2, 3, 4, 5}, s.Speed, 2);
     OptGraphType[s.UseBars ? 1 : 0]->setChecked(true);
     clrIn->setColor(s.InColor);
     clrOut->setColor(s.OutColor);
@@ -245,7 +270,7 @@ bool frmOptions::Form_Load() {
     cbAdapter->clear();
     // Data marks the entry, so that an adapter of the same description stays an adapter.
     if (m_mod.routes())
-        cbAdapter->addItem(kAutomatic, true);
+        cbAdapter->addItem(tr(kAutomatic), true);
     const int first = cbAdapter->count();
     QList<AdapterPreselect::Adapter> adapters;
     for (const CInterfacePtr& rec : *m_mod.objIpHelper->Interfaces())
@@ -255,8 +280,7 @@ bool frmOptions::Form_Load() {
         }
     if (cbAdapter->count() == first) {
         m_mod.messages().show(
-            QStringLiteral(
-                "No enabled Lan Adapters found, You can not use Wiretach on this computer"),
+            tr("No enabled Lan Adapters found, You can not use Wiretach on this computer"),
             MessageBoxes::programTitle(), MessageBoxes::Buttons::Ok, MessageBoxes::Icon::None);
         m_host.endProgram();
         return false;
@@ -267,11 +291,12 @@ bool frmOptions::Form_Load() {
     if (selected < 0)
         cbAdapter->setEditText(QString());
 
-    fillValueCombo(cbRefresh, {"1 Second", "2 Second", "3 Second", "4 Second", "5 Second"},
+    fillValueCombo(cbRefresh,
+                   {tr("1 Second"), tr("2 Second"), tr("3 Second"), tr("4 Second"), tr("5 Second")},
                    {1, 2, 3, 4, 5}, s.RefTime, 1);
     fillValueCombo(cbAverage,
-                   {"10% of total graph", "25% of total graph", "50% of total graph",
-                    "75% of total graph", "100% of total graph"},
+                   {tr("10% of total graph"), tr("25% of total graph"), tr("50% of total graph"),
+                    tr("75% of total graph"), tr("100% of total graph")},
                    {10, 25, 50, 75, 100}, s.Average, 1);
     const std::array<bool, 8> shown = {s.ShowCurrOut, s.ShowMaxOut, s.ShowAvrOut, s.ShowTotOut,
                                        s.ShowCurrIn,  s.ShowMaxIn,  s.ShowAvrIn,  s.ShowTotIn};
@@ -305,8 +330,8 @@ void frmOptions::showFollowed() {
         return;
     }
     const QString now = routes->activeInterface();
-    lblFollowed->setText(now.isEmpty() ? QStringLiteral("Automatic: no default route")
-                                       : QStringLiteral("Automatic follows: ") + now);
+    lblFollowed->setText(now.isEmpty() ? tr("Automatic: no default route")
+                                       : tr("Automatic follows: %1").arg(now));
 }
 
 bool frmOptions::automaticSelected() const {
@@ -407,9 +432,8 @@ void frmOptions::applyAutostart() {
 bool frmOptions::adapterSelectedOrSay() {
     if (selectedAdapter())
         return true;
-    m_mod.messages().show(QStringLiteral("Please select an adapter first"),
-                          QStringLiteral("No adapter selected!"), MessageBoxes::Buttons::Ok,
-                          MessageBoxes::Icon::Information);
+    m_mod.messages().show(tr("Please select an adapter first"), tr("No adapter selected!"),
+                          MessageBoxes::Buttons::Ok, MessageBoxes::Icon::Information);
     return false;
 }
 
@@ -439,15 +463,15 @@ void frmOptions::reject() {
 }
 
 void frmOptions::cmdRestore_Click() {
-    if (m_mod.messages().show(QStringLiteral("Do you want to restore the default settings?"),
+    if (m_mod.messages().show(tr("Do you want to restore the default settings?"),
                               MessageBoxes::programTitle(), MessageBoxes::Buttons::YesNo,
                               MessageBoxes::Icon::Question) != MessageBoxes::Answer::Yes)
         return;
     m_mod.store.DeleteSection(SettingsKeys::App, SettingsKeys::Settings);
     if (!Form_Load())
         return;
-    m_mod.messages().show(QStringLiteral("Default Settings have been restored\n"
-                                         "Click 'Apply' to commit the changes"),
+    m_mod.messages().show(tr("Default Settings have been restored\n"
+                             "Click 'Apply' to commit the changes"),
                           MessageBoxes::programTitle(), MessageBoxes::Buttons::Ok,
                           MessageBoxes::Icon::Information);
 }

@@ -47,6 +47,9 @@ private:
     void buildControls();
     void place(QWidget* w, int left, int top, int width, int height);
     static void shrinkToFit(QLabel* label);
+    // A check box or radio button whose caption (a translation) is longer than its rectangle
+    // takes the free room to its right; the English captions fit as they are.
+    static void widenToCaption(QWidget* control);
     static void fillValueCombo(QComboBox* box, const QStringList& texts, const QList<int>& values,
                                int setting, int fallbackIndex);
     bool adapterSelectedOrSay();

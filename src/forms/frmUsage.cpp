@@ -23,13 +23,13 @@
 
 namespace {
 
-const QString kAllAdapters = QStringLiteral("All adapters");
+const char* const kAllAdapters = QT_TRANSLATE_NOOP("frmUsage", "All adapters");
 
 QTableWidget* table(const QString& name, const QString& first, int rows) {
     auto* t = new QTableWidget(rows, 4);
     t->setObjectName(name);
     t->setHorizontalHeaderLabels(
-        {first, QStringLiteral("Download"), QStringLiteral("Upload"), QStringLiteral("Total")});
+        {first, frmUsage::tr("Download"), frmUsage::tr("Upload"), frmUsage::tr("Total")});
     t->verticalHeader()->hide();
     t->setEditTriggers(QAbstractItemView::NoEditTriggers);
     t->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -62,7 +62,7 @@ frmUsage::frmUsage(ModWiretach& mod, UsageRecorder& recorder, SaveFileDialog& sa
                    QWidget* parent)
     : QDialog(parent), m_mod(mod), m_recorder(recorder), m_saveDialog(saveDialog) {
     setObjectName("frmUsage");
-    setWindowTitle(QStringLiteral("Wiretach Usage History"));
+    setWindowTitle(tr("Wiretach Usage History"));
     setModal(false);
     setAttribute(Qt::WA_DeleteOnClose);
     buildControls();
@@ -70,7 +70,7 @@ frmUsage::frmUsage(ModWiretach& mod, UsageRecorder& recorder, SaveFileDialog& sa
 
 void frmUsage::buildControls() {
     auto* top = new QHBoxLayout;
-    auto* label = new QLabel(QStringLiteral("Adapter:"));
+    auto* label = new QLabel(tr("Adapter:"));
     cbAdapter = new QComboBox;
     cbAdapter->setObjectName("cbAdapter");
     cbAdapter->setSizeAdjustPolicy(QComboBox::AdjustToContents);
@@ -80,20 +80,20 @@ void frmUsage::buildControls() {
 
     picChart = new UsageChart;
     picChart->setObjectName("picChart");
-    picChart->setAccessibleName(QStringLiteral("Usage of the last 31 days"));
-    tblDays = table(QStringLiteral("tblDays"), QStringLiteral("Day"), UsageReport::Days);
-    tblMonths = table(QStringLiteral("tblMonths"), QStringLiteral("Month"), UsageReport::Months);
+    picChart->setAccessibleName(tr("Usage of the last 31 days"));
+    tblDays = table(QStringLiteral("tblDays"), tr("Day"), UsageReport::Days);
+    tblMonths = table(QStringLiteral("tblMonths"), tr("Month"), UsageReport::Months);
     auto* tabs = new QTabWidget;
-    tabs->addTab(tblDays, QStringLiteral("Last 31 days"));
-    tabs->addTab(tblMonths, QStringLiteral("Last 12 months"));
+    tabs->addTab(tblDays, tr("Last 31 days"));
+    tabs->addTab(tblMonths, tr("Last 12 months"));
 
     lblStatus = new QLabel;
     lblStatus->setObjectName("lblStatus");
     lblStatus->setWordWrap(true);
-    cmdExport = new QPushButton(QStringLiteral("Export CSV..."));
+    cmdExport = new QPushButton(tr("Export CSV..."));
     cmdExport->setObjectName("cmdExport");
     cmdExport->setAutoDefault(false);
-    cmdClose = new QPushButton(QStringLiteral("Close"));
+    cmdClose = new QPushButton(tr("Close"));
     cmdClose->setObjectName("cmdClose");
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(lblStatus, 1);
@@ -128,7 +128,7 @@ void frmUsage::Form_Load(const QString& reading) {
         names.prepend(current);
     const QSignalBlocker quiet(cbAdapter);
     cbAdapter->clear();
-    cbAdapter->addItem(kAllAdapters, QString());
+    cbAdapter->addItem(tr(kAllAdapters), QString());
     for (const QString& name : names)
         cbAdapter->addItem(name, name);
     const int chosen = cbAdapter->findData(current);
@@ -144,8 +144,9 @@ void frmUsage::showReport() {
     const UsageReport report(m_rows, selectedAdapter(), m_today);
     const QLocale locale;
     fill(tblDays, report.days(), [&](QDate d) { return locale.toString(d, QLocale::ShortFormat); });
-    fill(tblMonths, report.months(),
-         [&](QDate d) { return locale.toString(d, QStringLiteral("MMMM yyyy")); });
+    fill(tblMonths, report.months(), [&](QDate d) {
+        return locale.toString(d, tr("MMMM yyyy", "date format of a month row"));
+    });
     picChart->setDays(report.days());
 }
 
@@ -153,8 +154,8 @@ void frmUsage::cmdExport_Click() {
     const QString adapter = selectedAdapter();
     const QString suggested = QDir::home().filePath(
         QStringLiteral("wiretach-usage-%1.csv").arg(m_today.toString(Qt::ISODate)));
-    const QString path = m_saveDialog.askSaveFileName(this, QStringLiteral("Export CSV"), suggested,
-                                                      QStringLiteral("CSV files (*.csv)"));
+    const QString path =
+        m_saveDialog.askSaveFileName(this, tr("Export CSV"), suggested, tr("CSV files (*.csv)"));
     if (path.isEmpty())
         return;
     QString problem;
@@ -168,7 +169,7 @@ void frmUsage::cmdExport_Click() {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) ||
         file.write(UsageCsv::text(UsageReport::only(all, adapter)).toUtf8()) < 0 || !file.commit())
-        m_mod.messages().show(QStringLiteral("The file %1 could not be written: %2")
+        m_mod.messages().show(tr("The file %1 could not be written: %2")
                                   .arg(QDir::toNativeSeparators(path), file.errorString()),
                               MessageBoxes::programTitle(), MessageBoxes::Buttons::Ok,
                               MessageBoxes::Icon::Critical);

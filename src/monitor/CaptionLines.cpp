@@ -2,9 +2,22 @@
 
 #include "settings/AppSettings.h"
 
+namespace {
+
+// The texts are drawn one space in from the strip's edge.
+QString indented(const QString& text) {
+    return QLatin1Char(' ') + text;
+}
+
+} // namespace
+
 QString CaptionLines::header(Direction direction) {
-    return direction == Direction::Out ? QStringLiteral(" Upload-(out)")
-                                       : QStringLiteral(" Download-(in)");
+    return indented(direction == Direction::Out ? tr("Upload-(out)") : tr("Download-(in)"));
+}
+
+QStringList CaptionLines::labels() {
+    return {indented(tr("Current")), indented(tr("Maximum")), indented(tr("Average")),
+            indented(tr("Total")), indented(tr("Total(Win)"))};
 }
 
 QList<CaptionLines::Line> CaptionLines::lines(Direction direction, const TickFigures& f,
@@ -17,14 +30,13 @@ QList<CaptionLines::Line> CaptionLines::lines(Direction direction, const TickFig
     };
     QList<Line> result;
     if (out ? s.ShowCurrOut : s.ShowCurrIn)
-        result.append({QStringLiteral(" Current"), rate(out ? f.RateOut : f.RateIn)});
+        result.append({indented(tr("Current")), rate(out ? f.RateOut : f.RateIn)});
     if (out ? s.ShowMaxOut : s.ShowMaxIn)
-        result.append({QStringLiteral(" Maximum"), rate(out ? f.MaxOut : f.MaxIn)});
+        result.append({indented(tr("Maximum")), rate(out ? f.MaxOut : f.MaxIn)});
     if (out ? s.ShowAvrOut : s.ShowAvrIn)
-        result.append({QStringLiteral(" Average"), rate(out ? f.AvgOut : f.AvgIn)});
+        result.append({indented(tr("Average")), rate(out ? f.AvgOut : f.AvgIn)});
     if (out ? s.ShowTotOut : s.ShowTotIn)
-        result.append(
-            {f.UseWindowsTotals ? QStringLiteral(" Total(Win)") : QStringLiteral(" Total"),
-             FormatAmount(double(out ? f.PrevOut : f.PrevIn) / 1024, false, widthTwips)});
+        result.append({f.UseWindowsTotals ? indented(tr("Total(Win)")) : indented(tr("Total")),
+                       FormatAmount(double(out ? f.PrevOut : f.PrevIn) / 1024, false, widthTwips)});
     return result;
 }

@@ -239,18 +239,29 @@ void CaptionStrip::paintBackdrop(qreal pixelRatio) {
 
     p.setFont(f.plain);
     const QFontMetricsF& metrics = f.plainMetrics;
-    // A print column is the font's average character width; column 13 is 12 of them in.
-    const double column13 = area.left() + 12 * metrics.averageCharWidth();
+    const double column = valueColumn();
     m_placed.clear();
     for (const CaptionLines::Line& line : m_lines) {
         const Laid& label = laidOut(line.label);
         p.drawStaticText(QPointF(area.left(), y), label.text);
-        if (area.left() + label.advance > column13)
+        if (area.left() + label.advance > column)
             y += metrics.height();
-        m_placed.append({QPointF(column13, y)});
+        m_placed.append({QPointF(column, y)});
         y += metrics.height();
     }
     m_backdropStale = false;
+}
+
+double CaptionStrip::valueColumn() {
+    const QFontMetricsF& metrics = fonts().plainMetrics;
+    const double left = contentsRect().left();
+    // A print column is the font's average character width; column 13 is 12 of them in. A
+    // language whose labels reach it moves the values one space past its longest label.
+    const double column13 = left + 12 * metrics.averageCharWidth();
+    double widest = 0;
+    for (const QString& label : CaptionLines::labels())
+        widest = std::max(widest, laidOut(label).advance);
+    return std::max(column13, left + widest + metrics.horizontalAdvance(QLatin1Char(' ')));
 }
 
 QRect CaptionStrip::inkArea(const Placed& place, const QString& text) {

@@ -15,8 +15,9 @@
 #include <optional>
 
 // A caption strip (upload or download): a bold header extended with "-" to the strip's width,
-// then one line per figure with the label at column 1 and the value at print column 13. Its
-// text is also its accessible name and description, for screen readers.
+// then one line per figure with the label at column 1 and the value at print column 13 (or past
+// the longest label where a translation is longer). Its text is also its accessible name and
+// description, for screen readers.
 class CaptionStrip : public QWidget {
     Q_OBJECT
 public:
@@ -76,6 +77,8 @@ private:
     // Paints what stays from tick to tick (background, header, labels) once, and finds where
     // each value goes; a tick then paints only the values that changed.
     void paintBackdrop(qreal pixelRatio);
+    // Where the values start: print column 13, or past the longest label of the language.
+    double valueColumn();
     void paintValues(QPainter& painter, const QRegion& area);
     // Repaints the area: through Qt, or on the strip's face and its window-system copy.
     void repaint(const QRegion& area);

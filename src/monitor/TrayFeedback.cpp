@@ -22,7 +22,7 @@ void TrayFeedback::remove() {
 }
 
 QString TrayFeedback::tip() const {
-    QString text = QStringLiteral("In: ") + TipIn + QStringLiteral("  Out: ") + TipOut;
+    QString text = tr("In: %1  Out: %2").arg(TipIn, TipOut);
     if (!Followed.isEmpty())
         text += QLatin1Char('\n') + Followed;
     return text.left(NotifyIcon::MaxTipLength);

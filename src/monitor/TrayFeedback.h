@@ -2,6 +2,7 @@
 
 #include "monitor/TickFigures.h"
 
+#include <QCoreApplication>
 #include <QIcon>
 #include <QString>
 
@@ -11,6 +12,8 @@ class NotifyIcon;
 // The notification icon's share of a tick: the image by the activity and the tooltip with the
 // average rates, sent through Modify.
 class TrayFeedback {
+    Q_DECLARE_TR_FUNCTIONS(TrayFeedback)
+
 public:
     explicit TrayFeedback(NotifyIcon& icon);
 

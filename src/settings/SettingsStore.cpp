@@ -50,9 +50,9 @@ QSettings* SettingsStore::settingsFor(const QString& appName) const {
         if (info.exists() && !info.isFile()) {
             m_memoryOnly = true;
             m_settings.reset();
-            reportOnce(QStringLiteral("Wiretach cannot read its settings from \"%1\": it is not a "
-                                      "regular file.\nThe program goes on with its default "
-                                      "settings and leaves that file alone.")
+            reportOnce(tr("Wiretach cannot read its settings from \"%1\": it is not a regular "
+                          "file.\nThe program goes on with its default settings and leaves that "
+                          "file alone.")
                            .arg(QDir::toNativeSeparators(path)));
             return nullptr;
         }
@@ -127,8 +127,8 @@ void SettingsStore::save() {
     // A file that did not parse still gets written; only a failed write loses anything.
     if (m_settings->status() != QSettings::AccessError)
         return;
-    reportOnce(QStringLiteral("Wiretach cannot save its settings to \"%1\".\n"
-                              "Changes will be lost when the program ends.")
+    reportOnce(tr("Wiretach cannot save its settings to \"%1\".\n"
+                  "Changes will be lost when the program ends.")
                    .arg(QDir::toNativeSeparators(m_settings->fileName())));
 }
 

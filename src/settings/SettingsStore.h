@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QMap>
 #include <QString>
 #include <QVariant>
@@ -11,6 +12,8 @@ class QSettings;
 // The per-user store of text values by application, section and key: one INI file per
 // application below a configuration folder (the user's, or a test's own).
 class SettingsStore {
+    Q_DECLARE_TR_FUNCTIONS(SettingsStore)
+
 public:
     // configDir: the folder the files live in; messages: where a failed save is reported, once.
     SettingsStore(QString configDir, MessageBoxes& messages);

@@ -13,7 +13,6 @@
 namespace {
 
 const QString kDriver = QStringLiteral("QSQLITE");
-const QString kRetry = QStringLiteral("Wiretach goes on measuring and tries again in a minute.");
 
 // SQLite's primary result codes (the low byte of an extended code).
 enum SqliteCode {
@@ -81,21 +80,25 @@ bool SqliteUsageStore::isCorrupt(const QSqlError& error) {
     return code == Corrupt || code == NotADatabase;
 }
 
+QString SqliteUsageStore::retry() {
+    return tr("Wiretach goes on measuring and tries again in a minute.");
+}
+
 UsageStore::Result SqliteUsageStore::failure(const QString& doing, const QSqlError& error) const {
     const QString file = QDir::toNativeSeparators(filePath());
     switch (primaryCode(error)) {
     case Busy:
     case Locked:
-        return {false, QStringLiteral("The usage history %1 is in use by another program and "
-                                      "could not be %2.\n%3")
-                           .arg(file, doing, kRetry)};
+        return {false, tr("The usage history %1 is in use by another program and could not be "
+                          "%2.\n%3")
+                           .arg(file, doing, retry())};
     case Full:
-        return {false, QStringLiteral("The disk that holds the usage history %1 is full; the "
-                                      "history could not be %2.\n%3")
-                           .arg(file, doing, kRetry)};
+        return {false, tr("The disk that holds the usage history %1 is full; the history could "
+                          "not be %2.\n%3")
+                           .arg(file, doing, retry())};
     default:
-        return {false, QStringLiteral("The usage history %1 could not be %2: %3.\n%4")
-                           .arg(file, doing, error.text().trimmed(), kRetry)};
+        return {false, tr("The usage history %1 could not be %2: %3.\n%4")
+                           .arg(file, doing, error.text().trimmed(), retry())};
     }
 }
 
@@ -103,18 +106,19 @@ UsageStore::Result SqliteUsageStore::open() {
     if (m_open)
         return {};
     if (!QSqlDatabase::isDriverAvailable(kDriver))
-        return {false, QStringLiteral("Usage history needs Qt's SQLite driver (Debian's package "
-                                      "libqt6sql6-sqlite), which is not installed.\n%1")
-                           .arg(kRetry)};
+        return {false, tr("Usage history needs Qt's SQLite driver (Debian's package "
+                          "libqt6sql6-sqlite), which is not installed.\n%1")
+                           .arg(retry())};
     if (!QDir().mkpath(m_dir))
-        return {false, QStringLiteral("The folder %1 for the usage history cannot be made.\n%2")
-                           .arg(QDir::toNativeSeparators(m_dir), kRetry)};
+        return {false, tr("The folder %1 for the usage history cannot be made.\n%2")
+                           .arg(QDir::toNativeSeparators(m_dir), retry())};
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(kDriver, m_connection);
         db.setDatabaseName(filePath());
         db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(BusyTimeoutMs));
         if (!db.open()) {
-            const Result r = failure(QStringLiteral("opened"), db.lastError());
+            const Result r =
+                failure(tr("opened", "the usage history could not be ..."), db.lastError());
             db = QSqlDatabase();
             close();
             return r;
@@ -125,7 +129,8 @@ UsageStore::Result SqliteUsageStore::open() {
         if (!q.exec(QStringLiteral("PRAGMA quick_check"))) {
             corrupt = isCorrupt(q.lastError());
             if (!corrupt) {
-                const Result r = failure(QStringLiteral("opened"), q.lastError());
+                const Result r =
+                    failure(tr("opened", "the usage history could not be ..."), q.lastError());
                 q = QSqlQuery();
                 db = QSqlDatabase();
                 close();
@@ -159,25 +164,27 @@ UsageStore::Result SqliteUsageStore::open() {
 UsageStore::Result SqliteUsageStore::migrate(QSqlDatabase& db) {
     QSqlQuery q(db);
     if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next())
-        return failure(QStringLiteral("read"), q.lastError());
+        return failure(tr("read", "the usage history could not be ..."), q.lastError());
     int version = q.value(0).toInt();
     if (version > SchemaVersion)
-        return {false, QStringLiteral("The usage history %1 was written by a newer version of "
-                                      "Wiretach; it is left as it is and no usage is recorded.")
+        return {false, tr("The usage history %1 was written by a newer version of Wiretach; it "
+                          "is left as it is and no usage is recorded.")
                            .arg(QDir::toNativeSeparators(filePath()))};
     for (; version < SchemaVersion; ++version) {
         if (!db.transaction())
-            return failure(QStringLiteral("prepared"), db.lastError());
+            return failure(tr("prepared", "the usage history could not be ..."), db.lastError());
         QStringList steps = kMigrations[version];
         steps << QStringLiteral("PRAGMA user_version = %1").arg(version + 1);
         for (const QString& sql : steps)
             if (!q.exec(sql)) {
-                const Result r = failure(QStringLiteral("prepared"), q.lastError());
+                const Result r =
+                    failure(tr("prepared", "the usage history could not be ..."), q.lastError());
                 db.rollback();
                 return r;
             }
         if (!db.commit()) {
-            const Result r = failure(QStringLiteral("prepared"), db.lastError());
+            const Result r =
+                failure(tr("prepared", "the usage history could not be ..."), db.lastError());
             db.rollback();
             return r;
         }
@@ -194,15 +201,15 @@ UsageStore::Result SqliteUsageStore::moveAside() {
     for (int n = 2; QFile::exists(aside); ++n)
         aside = stem + QLatin1Char('-') + QString::number(n);
     if (!QFile::rename(file, aside))
-        return {false, QStringLiteral("The usage history %1 is not a valid database and could not "
-                                      "be moved aside.\n%2")
-                           .arg(QDir::toNativeSeparators(file), kRetry)};
+        return {false, tr("The usage history %1 is not a valid database and could not be moved "
+                          "aside.\n%2")
+                           .arg(QDir::toNativeSeparators(file), retry())};
     // Its journal belongs to it: left beside a new file it would be read into that one.
     for (const QString& suffix : {QStringLiteral("-wal"), QStringLiteral("-shm")})
         if (QFile::exists(file + suffix) && !QFile::rename(file + suffix, aside + suffix))
             QFile::remove(file + suffix);
-    m_notice = QStringLiteral("The usage history %1 was not a valid database. It was moved aside "
-                              "to %2 and a new history was started.")
+    m_notice = tr("The usage history %1 was not a valid database. It was moved aside to %2 and a "
+                  "new history was started.")
                    .arg(QDir::toNativeSeparators(file), QDir::toNativeSeparators(aside));
     return open();
 }
@@ -244,7 +251,7 @@ UsageStore::Result SqliteUsageStore::add(const UsageRows& rows) {
             r = moveAside();
             continue;
         }
-        r = failure(QStringLiteral("saved"), error);
+        r = failure(tr("saved", "the usage history could not be ..."), error);
     }
     if (r.ok && !m_notice.isEmpty())
         r.message = std::exchange(m_notice, QString());
@@ -263,7 +270,7 @@ UsageStore::Result SqliteUsageStore::read(QDate from, UsageRows& rows) {
     // Every ISO date sorts after "0".
     q.addBindValue(from.isNull() ? QStringLiteral("0") : from.toString(Qt::ISODate));
     if (!q.exec())
-        return failure(QStringLiteral("read"), q.lastError());
+        return failure(tr("read", "the usage history could not be ..."), q.lastError());
     while (q.next())
         rows.append({q.value(0).toString(), QDate::fromString(q.value(1).toString(), Qt::ISODate),
                      q.value(2).toLongLong(), q.value(3).toLongLong()});

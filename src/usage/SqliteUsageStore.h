@@ -2,6 +2,8 @@
 
 #include "usage/UsageStore.h"
 
+#include <QCoreApplication>
+
 class QSqlDatabase;
 class QSqlError;
 class WallClock;
@@ -12,6 +14,8 @@ class WallClock;
 // started; a full disk, a locked file or a folder that cannot be written fail the write, which
 // can be tried again later.
 class SqliteUsageStore : public UsageStore {
+    Q_DECLARE_TR_FUNCTIONS(SqliteUsageStore)
+
 public:
     // dataDir: the folder of the file; clock: the date in the name of a file moved aside.
     SqliteUsageStore(QString dataDir, WallClock& clock);
@@ -29,6 +33,8 @@ public:
     static constexpr int BusyTimeoutMs = 100;
 
 private:
+    // The last line of a failure's message.
+    static QString retry();
     Result open();
     // The schema brought up to SchemaVersion, one step per version, each in its transaction.
     Result migrate(QSqlDatabase& db);

@@ -125,8 +125,7 @@ void UsageRecorder::checkLimit() {
     const QString usedText = FormatAmount(double(used) / 1024, true, noWidth);
     const QString limitText = FormatAmount(double(limit) / 1024, true, noWidth);
     Q_EMIT limitReached(
-        share >= 100 ? QStringLiteral("Monthly limit reached")
-                     : QStringLiteral("90% of the monthly limit used"),
-        QStringLiteral("%1 of %2 used since %3.")
+        share >= 100 ? tr("Monthly limit reached") : tr("90% of the monthly limit used"),
+        tr("%1 of %2 used since %3.")
             .arg(usedText, limitText, QLocale().toString(start, QLocale::ShortFormat)));
 }

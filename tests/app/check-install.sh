@@ -9,6 +9,7 @@ status=0
 need() { [ -s "$prefix/$1" ] || { echo "missing: $1"; status=1; }; }
 need bin/wiretach2
 need share/wiretach2/Wiretach2.chm
+for lang in de fr es zh_CN; do need "share/wiretach2/translations/wiretach2_$lang.qm"; done
 need share/applications/$id.desktop
 need share/metainfo/$id.metainfo.xml
 for size in 16 32 48 64 128 256; do

@@ -1,5 +1,5 @@
 # Shared by the end-to-end scripts (sourced): a veth pair between two test namespaces, running
-# the script again inside them, and a headless desktop with a tray host.
+# the script again inside them, and a headless desktop with a tray host and its icon.
 
 # veth_pair NS PEER NET MAC: the namespaces NS and PEER, deleted when the script exits (the test
 # is skipped where they cannot be made); wt0 in NS (NET.1) and wt1 in PEER (NET.2), IPv6 off and
@@ -72,3 +72,11 @@ start_desktop() {
     [ "$try" = 3 ] && { echo "the tray host did not start:"; cat "$work/trayer.log"; exit 1; }
   done
 }
+
+# tray_icon: the program's small window inside the tray host, as "X Y WIDTH HEIGHT".
+tray_icon() { local panel; panel=$(xdotool search --classname '^panel$' | head -1)
+  [ -n "$panel" ] && xwininfo -tree -id "$panel" | grep '"wiretach2" "Wiretach2"' | head -1 |
+  awk '{print $1}' | xargs -r -I{} xwininfo -id {} |
+  awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} /Width:/{w=$2} /Height:/{h=$2} END{if (w) print x, y, w, h}'; }
+# click_tray BUTTON: clicks the middle of the tray icon.
+click_tray() { local x y w h; read -r x y w h <<<"$(tray_icon)"; xdotool mousemove $((x + w / 2)) $((y + h / 2)) click "$1"; }

@@ -45,12 +45,6 @@ window_hidden() { ! window_visible; }
 # (xwininfo without a window id waits for a click: never call it with an empty one.)
 window_pos() { local w; w=$(main_window); [ -n "$w" ] || { echo ","; return; }
   xwininfo -id "$w" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} END{print x","y}'; }
-# The tray icon: the program's small window inside the tray host.
-tray_icon() { local panel; panel=$(xdotool search --classname '^panel$' | head -1)
-  [ -n "$panel" ] && xwininfo -tree -id "$panel" | grep '"wiretach2" "Wiretach2"' | head -1 |
-  awk '{print $1}' | xargs -r -I{} xwininfo -id {} |
-  awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} /Width:/{w=$2} /Height:/{h=$2} END{if (w) print x, y, w, h}'; }
-click_tray() { local x y w h; read -r x y w h <<<"$(tray_icon)"; xdotool mousemove $((x + w / 2)) $((y + h / 2)) click "$1"; }
 # No key held down in the X server (a key left down repeats by itself).
 keys_released() { [ -z "$(/usr/bin/python3 "$here/keys-down.py")" ]; }
 # The tray menu's popup window.

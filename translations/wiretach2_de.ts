@@ -1,0 +1,596 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>AboutText</name>
+    <message>
+        <source>Wiretach Version %1</source>
+        <translation>Wiretach Version %1</translation>
+    </message>
+    <message>
+        <source>Written by the Wiretach 2 developers</source>
+        <translation>Geschrieben von den Entwicklern von Wiretach 2</translation>
+    </message>
+    <message>
+        <source>Website : not published yet</source>
+        <translation>Website : noch nicht veröffentlicht</translation>
+    </message>
+    <message>
+        <source>Email      : not published yet</source>
+        <translation>E-Mail     : noch nicht veröffentlicht</translation>
+    </message>
+    <message>
+        <source>Check my website for more usefull stuff.</source>
+        <translation>Weitere nützliche Programme gibt es auf meiner Website.</translation>
+    </message>
+</context>
+<context>
+    <name>CaptionLines</name>
+    <message>
+        <source>Upload-(out)</source>
+        <translation>Upload-(aus)</translation>
+    </message>
+    <message>
+        <source>Download-(in)</source>
+        <translation>Download-(ein)</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>Aktuell</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Durchschnitt</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Gesamt</translation>
+    </message>
+    <message>
+        <source>Total(Win)</source>
+        <translation>Gesamt(Win)</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>Wiretach cannot read its settings from &quot;%1&quot;: it is not a regular file.
+The program goes on with its default settings and leaves that file alone.</source>
+        <translation>Wiretach kann seine Einstellungen nicht aus „%1“ lesen: Das ist keine normale Datei.
+Das Programm arbeitet mit den Standardeinstellungen weiter und lässt diese Datei unverändert.</translation>
+    </message>
+    <message>
+        <source>Wiretach cannot save its settings to &quot;%1&quot;.
+Changes will be lost when the program ends.</source>
+        <translation>Wiretach kann seine Einstellungen nicht in „%1“ speichern.
+Änderungen gehen verloren, wenn das Programm endet.</translation>
+    </message>
+</context>
+<context>
+    <name>SqliteUsageStore</name>
+    <message>
+        <source>Wiretach goes on measuring and tries again in a minute.</source>
+        <translation>Wiretach misst weiter und versucht es in einer Minute erneut.</translation>
+    </message>
+    <message>
+        <source>The usage history %1 is in use by another program and could not be %2.
+%3</source>
+        <translation>Der Nutzungsverlauf %1 wird von einem anderen Programm verwendet und konnte nicht %2 werden.
+%3</translation>
+    </message>
+    <message>
+        <source>The disk that holds the usage history %1 is full; the history could not be %2.
+%3</source>
+        <translation>Der Datenträger mit dem Nutzungsverlauf %1 ist voll; der Verlauf konnte nicht %2 werden.
+%3</translation>
+    </message>
+    <message>
+        <source>The usage history %1 could not be %2: %3.
+%4</source>
+        <translation>Der Nutzungsverlauf %1 konnte nicht %2 werden: %3.
+%4</translation>
+    </message>
+    <message>
+        <source>Usage history needs Qt&apos;s SQLite driver (Debian&apos;s package libqt6sql6-sqlite), which is not installed.
+%1</source>
+        <translation>Der Nutzungsverlauf braucht den SQLite-Treiber von Qt (Debian-Paket libqt6sql6-sqlite), der nicht installiert ist.
+%1</translation>
+    </message>
+    <message>
+        <source>The folder %1 for the usage history cannot be made.
+%2</source>
+        <translation>Der Ordner %1 für den Nutzungsverlauf kann nicht angelegt werden.
+%2</translation>
+    </message>
+    <message>
+        <source>opened</source>
+        <comment>the usage history could not be ...</comment>
+        <translation>geöffnet</translation>
+    </message>
+    <message>
+        <source>read</source>
+        <comment>the usage history could not be ...</comment>
+        <translation>gelesen</translation>
+    </message>
+    <message>
+        <source>The usage history %1 was written by a newer version of Wiretach; it is left as it is and no usage is recorded.</source>
+        <translation>Der Nutzungsverlauf %1 wurde von einer neueren Version von Wiretach geschrieben; er bleibt, wie er ist, und es wird keine Nutzung aufgezeichnet.</translation>
+    </message>
+    <message>
+        <source>prepared</source>
+        <comment>the usage history could not be ...</comment>
+        <translation>vorbereitet</translation>
+    </message>
+    <message>
+        <source>The usage history %1 is not a valid database and could not be moved aside.
+%2</source>
+        <translation>Der Nutzungsverlauf %1 ist keine gültige Datenbank und konnte nicht beiseitegelegt werden.
+%2</translation>
+    </message>
+    <message>
+        <source>The usage history %1 was not a valid database. It was moved aside to %2 and a new history was started.</source>
+        <translation>Der Nutzungsverlauf %1 war keine gültige Datenbank. Er wurde nach %2 verschoben, und ein neuer Verlauf wurde begonnen.</translation>
+    </message>
+    <message>
+        <source>saved</source>
+        <comment>the usage history could not be ...</comment>
+        <translation>gespeichert</translation>
+    </message>
+</context>
+<context>
+    <name>StepRunner</name>
+    <message>
+        <source>Error: %1</source>
+        <translation>Fehler: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TrayFeedback</name>
+    <message>
+        <source>In: %1  Out: %2</source>
+        <translation>Download: %1  Upload: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TrayMenu</name>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Reset Totals</source>
+        <translation>Gesamtwerte zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Use Windows Session Totals</source>
+        <translation>Gesamtwerte der Windows-Sitzung verwenden</translation>
+    </message>
+    <message>
+        <source>Usage History...</source>
+        <translation>Nutzungsverlauf...</translation>
+    </message>
+    <message>
+        <source>About Wiretach</source>
+        <translation>Über Wiretach</translation>
+    </message>
+    <message>
+        <source>The help file &quot;%1&quot; was not found.</source>
+        <translation>Die Hilfedatei „%1“ wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>No program to show the help file &quot;%1&quot; was found.
+Install a viewer for .chm files (for example xchm) and try again.</source>
+        <translation>Es wurde kein Programm gefunden, das die Hilfedatei „%1“ anzeigen kann.
+Installieren Sie einen Betrachter für .chm-Dateien (zum Beispiel xchm) und versuchen Sie es erneut.</translation>
+    </message>
+</context>
+<context>
+    <name>UsageRecorder</name>
+    <message>
+        <source>Monthly limit reached</source>
+        <translation>Monatliches Limit erreicht</translation>
+    </message>
+    <message>
+        <source>90% of the monthly limit used</source>
+        <translation>90 % des monatlichen Limits verbraucht</translation>
+    </message>
+    <message>
+        <source>%1 of %2 used since %3.</source>
+        <translation>%1 von %2 seit %3 verbraucht.</translation>
+    </message>
+</context>
+<context>
+    <name>frmGraph</name>
+    <message>
+        <source>Right-click to hide</source>
+        <translation>Rechtsklick zum Ausblenden</translation>
+    </message>
+    <message>
+        <source>Wiretach is already running!
+Click on the icon in the taskbar to activate</source>
+        <translation>Wiretach läuft bereits!
+Klicken Sie auf das Symbol in der Taskleiste, um es zu aktivieren</translation>
+    </message>
+    <message>
+        <source>No adapter selected</source>
+        <translation>Kein Adapter ausgewählt</translation>
+    </message>
+    <message>
+        <source>Click to choose one</source>
+        <translation>Zum Auswählen klicken</translation>
+    </message>
+    <message>
+        <source>No adapter selected or adapter is no longer available</source>
+        <translation>Kein Netzwerkadapter ausgewählt oder der Adapter ist nicht mehr verfügbar</translation>
+    </message>
+    <message>
+        <source>Please select LAN adapter</source>
+        <translation>Bitte Netzwerkadapter auswählen</translation>
+    </message>
+</context>
+<context>
+    <name>frmOptions</name>
+    <message>
+        <source>Automatic (active connection)</source>
+        <translation>Automatisch (aktive Verbindung)</translation>
+    </message>
+    <message>
+        <source>Current Out</source>
+        <translation>Upload aktuell</translation>
+    </message>
+    <message>
+        <source>Maximum Out</source>
+        <translation>Upload Maximum</translation>
+    </message>
+    <message>
+        <source>Average Out</source>
+        <translation>Upload Mittel</translation>
+    </message>
+    <message>
+        <source>Total Out</source>
+        <translation>Upload gesamt</translation>
+    </message>
+    <message>
+        <source>Current In</source>
+        <translation>Download aktuell</translation>
+    </message>
+    <message>
+        <source>Maximum In</source>
+        <translation>Download Maximum</translation>
+    </message>
+    <message>
+        <source>Average In</source>
+        <translation>Download Mittel</translation>
+    </message>
+    <message>
+        <source>Total In</source>
+        <translation>Download gesamt</translation>
+    </message>
+    <message>
+        <source>Wiretach Options</source>
+        <translation>Wiretach-Optionen</translation>
+    </message>
+    <message>
+        <source>Select Lan Adapter:</source>
+        <translation>Netzwerkadapter auswählen:</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Refresh Time:</source>
+        <translation>Aktualisieren alle:</translation>
+    </message>
+    <message>
+        <source>Calculate average over last:</source>
+        <translation>Durchschnitt über die letzten:</translation>
+    </message>
+    <message>
+        <source>Show Labels for:</source>
+        <translation>Zeilen anzeigen für:</translation>
+    </message>
+    <message>
+        <source>Start Minimized</source>
+        <translation>Minimiert starten</translation>
+    </message>
+    <message>
+        <source>Always on top</source>
+        <translation>Immer im Vordergrund</translation>
+    </message>
+    <message>
+        <source>Graph options</source>
+        <translation>Diagrammoptionen</translation>
+    </message>
+    <message>
+        <source>Show Graph</source>
+        <translation>Diagramm</translation>
+    </message>
+    <message>
+        <source>Show Upload</source>
+        <translation>Upload zeigen</translation>
+    </message>
+    <message>
+        <source>Show Download</source>
+        <translation>Download zeigen</translation>
+    </message>
+    <message>
+        <source>Draw Type:</source>
+        <translation>Darstellung:</translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation>Linien</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Fläche</translation>
+    </message>
+    <message>
+        <source>Update Speed:</source>
+        <translation>Geschwindigkeit:</translation>
+    </message>
+    <message>
+        <source>&lt; Pick color</source>
+        <translation>&lt; Farbe</translation>
+    </message>
+    <message>
+        <source>Graph backcolor:</source>
+        <translation>Hintergrund:</translation>
+    </message>
+    <message>
+        <source>Grid color:</source>
+        <translation>Gitterfarbe:</translation>
+    </message>
+    <message>
+        <source>Label Colors</source>
+        <translation>Farben der Anzeige</translation>
+    </message>
+    <message>
+        <source>Upload :</source>
+        <translation>Upload:</translation>
+    </message>
+    <message>
+        <source>Upload backcolor:</source>
+        <translation>Upload-Hintergrund:</translation>
+    </message>
+    <message>
+        <source>Download:</source>
+        <translation>Download:</translation>
+    </message>
+    <message>
+        <source>Download backcolor:</source>
+        <translation>Download-Hintergrund:</translation>
+    </message>
+    <message>
+        <source> Note: You can resize the Wiretach window by dragging its edges !</source>
+        <translation> Hinweis: Die Größe des Wiretach-Fensters ändern Sie an seinen Rändern!</translation>
+    </message>
+    <message>
+        <source>Restore Defaults</source>
+        <translation>Standardwerte</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Anwenden</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Show rates in bits per second</source>
+        <translation>Raten in Bit/s anzeigen</translation>
+    </message>
+    <message>
+        <source>Monthly usage limit:</source>
+        <translation>Monatliches Limit:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keins</translation>
+    </message>
+    <message>
+        <source>Month starts on day:</source>
+        <translation>Monat beginnt am Tag:</translation>
+    </message>
+    <message>
+        <source>Slowest</source>
+        <translation>Sehr langsam</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Langsam</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Schnell</translation>
+    </message>
+    <message>
+        <source>Fastest</source>
+        <translation>Sehr schnell</translation>
+    </message>
+    <message>
+        <source>No enabled Lan Adapters found, You can not use Wiretach on this computer</source>
+        <translation>Keine aktiven Netzwerkadapter gefunden, Wiretach kann auf diesem Computer nicht verwendet werden</translation>
+    </message>
+    <message>
+        <source>1 Second</source>
+        <translation>1 Sekunde</translation>
+    </message>
+    <message>
+        <source>2 Second</source>
+        <translation>2 Sekunden</translation>
+    </message>
+    <message>
+        <source>3 Second</source>
+        <translation>3 Sekunden</translation>
+    </message>
+    <message>
+        <source>4 Second</source>
+        <translation>4 Sekunden</translation>
+    </message>
+    <message>
+        <source>5 Second</source>
+        <translation>5 Sekunden</translation>
+    </message>
+    <message>
+        <source>10% of total graph</source>
+        <translation>10 % der Breite</translation>
+    </message>
+    <message>
+        <source>25% of total graph</source>
+        <translation>25 % der Breite</translation>
+    </message>
+    <message>
+        <source>50% of total graph</source>
+        <translation>50 % der Breite</translation>
+    </message>
+    <message>
+        <source>75% of total graph</source>
+        <translation>75 % der Breite</translation>
+    </message>
+    <message>
+        <source>100% of total graph</source>
+        <translation>100 % der Breite</translation>
+    </message>
+    <message>
+        <source>Automatic: no default route</source>
+        <translation>Automatisch: keine Standardroute</translation>
+    </message>
+    <message>
+        <source>Automatic follows: %1</source>
+        <translation>Automatisch folgt: %1</translation>
+    </message>
+    <message>
+        <source>Please select an adapter first</source>
+        <translation>Bitte wählen Sie zuerst einen Netzwerkadapter aus</translation>
+    </message>
+    <message>
+        <source>No adapter selected!</source>
+        <translation>Kein Netzwerkadapter ausgewählt!</translation>
+    </message>
+    <message>
+        <source>Do you want to restore the default settings?</source>
+        <translation>Möchten Sie die Standardeinstellungen wiederherstellen?</translation>
+    </message>
+    <message>
+        <source>Default Settings have been restored
+Click &apos;Apply&apos; to commit the changes</source>
+        <translation>Die Standardeinstellungen wurden wiederhergestellt
+Klicken Sie auf „Anwenden“, um die Änderungen zu speichern</translation>
+    </message>
+    <message>
+        <source>Start Wiretach when I log in</source>
+        <translation>Wiretach bei der Anmeldung starten</translation>
+    </message>
+    <message>
+        <source>The login start entry &quot;%1&quot; could not be written: %2</source>
+        <translation>Der Autostart-Eintrag „%1“ konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>The login start entry &quot;%1&quot; could not be removed: %2</source>
+        <translation>Der Autostart-Eintrag „%1“ konnte nicht entfernt werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>frmUsage</name>
+    <message>
+        <source>All adapters</source>
+        <translation>Alle Netzwerkadapter</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Gesamt</translation>
+    </message>
+    <message>
+        <source>Wiretach Usage History</source>
+        <translation>Wiretach-Nutzungsverlauf</translation>
+    </message>
+    <message>
+        <source>Adapter:</source>
+        <translation>Netzwerkadapter:</translation>
+    </message>
+    <message>
+        <source>Usage of the last 31 days</source>
+        <translation>Nutzung der letzten 31 Tage</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Monat</translation>
+    </message>
+    <message>
+        <source>Last 31 days</source>
+        <translation>Letzte 31 Tage</translation>
+    </message>
+    <message>
+        <source>Last 12 months</source>
+        <translation>Letzte 12 Monate</translation>
+    </message>
+    <message>
+        <source>Export CSV...</source>
+        <translation>CSV exportieren...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>MMMM yyyy</source>
+        <comment>date format of a month row</comment>
+        <translation>MMMM yyyy</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>CSV exportieren</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written: %2</source>
+        <translation>Die Datei %1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+</TS>

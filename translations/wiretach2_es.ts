@@ -1,0 +1,596 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>AboutText</name>
+    <message>
+        <source>Wiretach Version %1</source>
+        <translation>Wiretach versión %1</translation>
+    </message>
+    <message>
+        <source>Written by the Wiretach 2 developers</source>
+        <translation>Escrito por los desarrolladores de Wiretach 2</translation>
+    </message>
+    <message>
+        <source>Website : not published yet</source>
+        <translation>Sitio web : aún no publicado</translation>
+    </message>
+    <message>
+        <source>Email      : not published yet</source>
+        <translation>Correo     : aún no publicado</translation>
+    </message>
+    <message>
+        <source>Check my website for more usefull stuff.</source>
+        <translation>Visite mi sitio web para encontrar más cosas útiles.</translation>
+    </message>
+</context>
+<context>
+    <name>CaptionLines</name>
+    <message>
+        <source>Upload-(out)</source>
+        <translation>Subida-(salida)</translation>
+    </message>
+    <message>
+        <source>Download-(in)</source>
+        <translation>Descarga-(entrada)</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>Actual</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>Máximo</translation>
+    </message>
+    <message>
+        <source>Average</source>
+        <translation>Promedio</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Total(Win)</source>
+        <translation>Total(Win)</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsStore</name>
+    <message>
+        <source>Wiretach cannot read its settings from &quot;%1&quot;: it is not a regular file.
+The program goes on with its default settings and leaves that file alone.</source>
+        <translation>Wiretach no puede leer su configuración de «%1»: no es un archivo normal.
+El programa sigue con la configuración predeterminada y deja ese archivo como está.</translation>
+    </message>
+    <message>
+        <source>Wiretach cannot save its settings to &quot;%1&quot;.
+Changes will be lost when the program ends.</source>
+        <translation>Wiretach no puede guardar su configuración en «%1».
+Los cambios se perderán cuando el programa termine.</translation>
+    </message>
+</context>
+<context>
+    <name>SqliteUsageStore</name>
+    <message>
+        <source>Wiretach goes on measuring and tries again in a minute.</source>
+        <translation>Wiretach sigue midiendo y lo vuelve a intentar dentro de un minuto.</translation>
+    </message>
+    <message>
+        <source>The usage history %1 is in use by another program and could not be %2.
+%3</source>
+        <translation>Otro programa está usando el historial de uso %1 y no se pudo %2.
+%3</translation>
+    </message>
+    <message>
+        <source>The disk that holds the usage history %1 is full; the history could not be %2.
+%3</source>
+        <translation>El disco que contiene el historial de uso %1 está lleno; no se pudo %2 el historial.
+%3</translation>
+    </message>
+    <message>
+        <source>The usage history %1 could not be %2: %3.
+%4</source>
+        <translation>No se pudo %2 el historial de uso %1: %3.
+%4</translation>
+    </message>
+    <message>
+        <source>Usage history needs Qt&apos;s SQLite driver (Debian&apos;s package libqt6sql6-sqlite), which is not installed.
+%1</source>
+        <translation>El historial de uso necesita el controlador SQLite de Qt (paquete de Debian libqt6sql6-sqlite), que no está instalado.
+%1</translation>
+    </message>
+    <message>
+        <source>The folder %1 for the usage history cannot be made.
+%2</source>
+        <translation>No se puede crear la carpeta %1 del historial de uso.
+%2</translation>
+    </message>
+    <message>
+        <source>opened</source>
+        <comment>the usage history could not be ...</comment>
+        <translation>abrir</translation>
+    </message>
+    <message>
+        <source>read</source>
+        <comment>the usage history could not be ...</comment>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>The usage history %1 was written by a newer version of Wiretach; it is left as it is and no usage is recorded.</source>
+        <translation>El historial de uso %1 lo escribió una versión más reciente de Wiretach; se deja como está y no se registra el uso.</translation>
+    </message>
+    <message>
+        <source>prepared</source>
+        <comment>the usage history could not be ...</comment>
+        <translation>preparar</translation>
+    </message>
+    <message>
+        <source>The usage history %1 is not a valid database and could not be moved aside.
+%2</source>
+        <translation>El historial de uso %1 no es una base de datos válida y no se pudo apartar.
+%2</translation>
+    </message>
+    <message>
+        <source>The usage history %1 was not a valid database. It was moved aside to %2 and a new history was started.</source>
+        <translation>El historial de uso %1 no era una base de datos válida. Se apartó como %2 y se empezó un historial nuevo.</translation>
+    </message>
+    <message>
+        <source>saved</source>
+        <comment>the usage history could not be ...</comment>
+        <translation>guardar</translation>
+    </message>
+</context>
+<context>
+    <name>StepRunner</name>
+    <message>
+        <source>Error: %1</source>
+        <translation>Error: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TrayFeedback</name>
+    <message>
+        <source>In: %1  Out: %2</source>
+        <translation>Descarga: %1  Subida: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TrayMenu</name>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurar</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>Reset Totals</source>
+        <translation>Restablecer totales</translation>
+    </message>
+    <message>
+        <source>Use Windows Session Totals</source>
+        <translation>Usar totales de la sesión de Windows</translation>
+    </message>
+    <message>
+        <source>Usage History...</source>
+        <translation>Historial de uso...</translation>
+    </message>
+    <message>
+        <source>About Wiretach</source>
+        <translation>Acerca de Wiretach</translation>
+    </message>
+    <message>
+        <source>The help file &quot;%1&quot; was not found.</source>
+        <translation>No se encontró el archivo de ayuda «%1».</translation>
+    </message>
+    <message>
+        <source>No program to show the help file &quot;%1&quot; was found.
+Install a viewer for .chm files (for example xchm) and try again.</source>
+        <translation>No se encontró ningún programa para mostrar el archivo de ayuda «%1».
+Instale un visor de archivos .chm (por ejemplo xchm) e inténtelo de nuevo.</translation>
+    </message>
+</context>
+<context>
+    <name>UsageRecorder</name>
+    <message>
+        <source>Monthly limit reached</source>
+        <translation>Límite mensual alcanzado</translation>
+    </message>
+    <message>
+        <source>90% of the monthly limit used</source>
+        <translation>90 % del límite mensual usado</translation>
+    </message>
+    <message>
+        <source>%1 of %2 used since %3.</source>
+        <translation>%1 de %2 usados desde el %3.</translation>
+    </message>
+</context>
+<context>
+    <name>frmGraph</name>
+    <message>
+        <source>Right-click to hide</source>
+        <translation>Clic derecho para ocultar</translation>
+    </message>
+    <message>
+        <source>Wiretach is already running!
+Click on the icon in the taskbar to activate</source>
+        <translation>¡Wiretach ya se está ejecutando!
+Haga clic en el icono de la barra de tareas para activarlo</translation>
+    </message>
+    <message>
+        <source>No adapter selected</source>
+        <translation>Ningún adaptador elegido</translation>
+    </message>
+    <message>
+        <source>Click to choose one</source>
+        <translation>Haga clic para elegir uno</translation>
+    </message>
+    <message>
+        <source>No adapter selected or adapter is no longer available</source>
+        <translation>No hay ningún adaptador de red seleccionado o el adaptador ya no está disponible</translation>
+    </message>
+    <message>
+        <source>Please select LAN adapter</source>
+        <translation>Seleccione un adaptador de red</translation>
+    </message>
+</context>
+<context>
+    <name>frmOptions</name>
+    <message>
+        <source>Automatic (active connection)</source>
+        <translation>Automático (conexión activa)</translation>
+    </message>
+    <message>
+        <source>Current Out</source>
+        <translation>Subida actual</translation>
+    </message>
+    <message>
+        <source>Maximum Out</source>
+        <translation>Subida máxima</translation>
+    </message>
+    <message>
+        <source>Average Out</source>
+        <translation>Subida promedio</translation>
+    </message>
+    <message>
+        <source>Total Out</source>
+        <translation>Subida total</translation>
+    </message>
+    <message>
+        <source>Current In</source>
+        <translation>Descarga actual</translation>
+    </message>
+    <message>
+        <source>Maximum In</source>
+        <translation>Descarga máxima</translation>
+    </message>
+    <message>
+        <source>Average In</source>
+        <translation>Descarga promedio</translation>
+    </message>
+    <message>
+        <source>Total In</source>
+        <translation>Descarga total</translation>
+    </message>
+    <message>
+        <source>Wiretach Options</source>
+        <translation>Opciones de Wiretach</translation>
+    </message>
+    <message>
+        <source>Select Lan Adapter:</source>
+        <translation>Adaptador de red:</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>Refresh Time:</source>
+        <translation>Actualizar cada:</translation>
+    </message>
+    <message>
+        <source>Calculate average over last:</source>
+        <translation>Promedio sobre el último:</translation>
+    </message>
+    <message>
+        <source>Show Labels for:</source>
+        <translation>Líneas visibles:</translation>
+    </message>
+    <message>
+        <source>Start Minimized</source>
+        <translation>Iniciar minimizado</translation>
+    </message>
+    <message>
+        <source>Always on top</source>
+        <translation>Siempre visible</translation>
+    </message>
+    <message>
+        <source>Graph options</source>
+        <translation>Opciones del gráfico</translation>
+    </message>
+    <message>
+        <source>Show Graph</source>
+        <translation>Gráfico</translation>
+    </message>
+    <message>
+        <source>Show Upload</source>
+        <translation>Subida</translation>
+    </message>
+    <message>
+        <source>Show Download</source>
+        <translation>Descarga</translation>
+    </message>
+    <message>
+        <source>Draw Type:</source>
+        <translation>Trazo:</translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation>Líneas</translation>
+    </message>
+    <message>
+        <source>Solid</source>
+        <translation>Sólido</translation>
+    </message>
+    <message>
+        <source>Update Speed:</source>
+        <translation>Velocidad:</translation>
+    </message>
+    <message>
+        <source>&lt; Pick color</source>
+        <translation>&lt; Elegir</translation>
+    </message>
+    <message>
+        <source>Graph backcolor:</source>
+        <translation>Fondo:</translation>
+    </message>
+    <message>
+        <source>Grid color:</source>
+        <translation>Cuadrícula:</translation>
+    </message>
+    <message>
+        <source>Label Colors</source>
+        <translation>Colores de las etiquetas</translation>
+    </message>
+    <message>
+        <source>Upload :</source>
+        <translation>Subida:</translation>
+    </message>
+    <message>
+        <source>Upload backcolor:</source>
+        <translation>Fondo de subida:</translation>
+    </message>
+    <message>
+        <source>Download:</source>
+        <translation>Descarga:</translation>
+    </message>
+    <message>
+        <source>Download backcolor:</source>
+        <translation>Fondo de descarga:</translation>
+    </message>
+    <message>
+        <source> Note: You can resize the Wiretach window by dragging its edges !</source>
+        <translation> Nota: ¡arrastre los bordes de la ventana de Wiretach para cambiar su tamaño!</translation>
+    </message>
+    <message>
+        <source>Restore Defaults</source>
+        <translation>Predeterminado</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Show rates in bits per second</source>
+        <translation>Velocidades en bit/s</translation>
+    </message>
+    <message>
+        <source>Monthly usage limit:</source>
+        <translation>Límite mensual:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>Month starts on day:</source>
+        <translation>El mes empieza el día:</translation>
+    </message>
+    <message>
+        <source>Slowest</source>
+        <translation>Muy lenta</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Lenta</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Rápida</translation>
+    </message>
+    <message>
+        <source>Fastest</source>
+        <translation>Muy rápida</translation>
+    </message>
+    <message>
+        <source>No enabled Lan Adapters found, You can not use Wiretach on this computer</source>
+        <translation>No se encontró ningún adaptador de red activo, no puede usar Wiretach en este equipo</translation>
+    </message>
+    <message>
+        <source>1 Second</source>
+        <translation>1 segundo</translation>
+    </message>
+    <message>
+        <source>2 Second</source>
+        <translation>2 segundos</translation>
+    </message>
+    <message>
+        <source>3 Second</source>
+        <translation>3 segundos</translation>
+    </message>
+    <message>
+        <source>4 Second</source>
+        <translation>4 segundos</translation>
+    </message>
+    <message>
+        <source>5 Second</source>
+        <translation>5 segundos</translation>
+    </message>
+    <message>
+        <source>10% of total graph</source>
+        <translation>10 % del gráfico</translation>
+    </message>
+    <message>
+        <source>25% of total graph</source>
+        <translation>25 % del gráfico</translation>
+    </message>
+    <message>
+        <source>50% of total graph</source>
+        <translation>50 % del gráfico</translation>
+    </message>
+    <message>
+        <source>75% of total graph</source>
+        <translation>75 % del gráfico</translation>
+    </message>
+    <message>
+        <source>100% of total graph</source>
+        <translation>100 % del gráfico</translation>
+    </message>
+    <message>
+        <source>Automatic: no default route</source>
+        <translation>Automático: sin ruta predeterminada</translation>
+    </message>
+    <message>
+        <source>Automatic follows: %1</source>
+        <translation>Automático sigue: %1</translation>
+    </message>
+    <message>
+        <source>Please select an adapter first</source>
+        <translation>Seleccione primero un adaptador de red</translation>
+    </message>
+    <message>
+        <source>No adapter selected!</source>
+        <translation>¡Ningún adaptador de red seleccionado!</translation>
+    </message>
+    <message>
+        <source>Do you want to restore the default settings?</source>
+        <translation>¿Desea restablecer la configuración predeterminada?</translation>
+    </message>
+    <message>
+        <source>Default Settings have been restored
+Click &apos;Apply&apos; to commit the changes</source>
+        <translation>Se ha restablecido la configuración predeterminada
+Haga clic en «Aplicar» para confirmar los cambios</translation>
+    </message>
+    <message>
+        <source>Start Wiretach when I log in</source>
+        <translation>Iniciar Wiretach al iniciar sesión</translation>
+    </message>
+    <message>
+        <source>The login start entry &quot;%1&quot; could not be written: %2</source>
+        <translation>No se pudo escribir la entrada de inicio de sesión «%1»: %2</translation>
+    </message>
+    <message>
+        <source>The login start entry &quot;%1&quot; could not be removed: %2</source>
+        <translation>No se pudo eliminar la entrada de inicio de sesión «%1»: %2</translation>
+    </message>
+</context>
+<context>
+    <name>frmUsage</name>
+    <message>
+        <source>All adapters</source>
+        <translation>Todos los adaptadores</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Descarga</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Subida</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Wiretach Usage History</source>
+        <translation>Historial de uso de Wiretach</translation>
+    </message>
+    <message>
+        <source>Adapter:</source>
+        <translation>Adaptador de red:</translation>
+    </message>
+    <message>
+        <source>Usage of the last 31 days</source>
+        <translation>Uso de los últimos 31 días</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Día</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Mes</translation>
+    </message>
+    <message>
+        <source>Last 31 days</source>
+        <translation>Últimos 31 días</translation>
+    </message>
+    <message>
+        <source>Last 12 months</source>
+        <translation>Últimos 12 meses</translation>
+    </message>
+    <message>
+        <source>Export CSV...</source>
+        <translation>Exportar CSV...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>MMMM yyyy</source>
+        <comment>date format of a month row</comment>
+        <translation>MMMM &apos;de&apos; yyyy</translation>
+    </message>
+    <message>
+        <source>Export CSV</source>
+        <translation>Exportar CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written: %2</source>
+        <translation>No se pudo escribir el archivo %1: %2</translation>
+    </message>
+</context>
+</TS>
