@@ -102,6 +102,9 @@ check_rates() { # label, in bytes/s, out bytes/s
 
 # ---------------------------------------------------------------------------------------------
 step "first run with an empty configuration"
+# The active connection here: a default route through the test's own link, to the peer the test
+# made (nothing is sent beyond the test's namespaces).
+ip route replace default via 10.98.0.2 dev wt0
 start_program
 wait_for 10 xdotool search --name '^Please select LAN adapter$' && ok "the missing-adapter message shows" ||
   fail "no missing-adapter message"
@@ -115,14 +118,18 @@ wait_for 2 keys_released || fail "a key stayed down after answering the message"
 wait_for 10 xdotool search --name '^Wiretach Options$' && ok "the options dialog opens" || fail "no options dialog"
 dump options; import -window root "$artifacts/e2e-options.png"
 sel=$(a11y inside "Select Lan Adapter:" "combo box")
-[ "$sel" = wt0 ] && ok "first real adapter preselected" || fail "preselected '$sel', not wt0"
+[ "$sel" = "Automatic (active connection)" ] && ok "the active connection preselected" ||
+  fail "preselected '$sel', not the active connection"
 a11y press Close
 wait_for 5 sh -c '! xdotool search --name "^Wiretach Options$"' && ok "Close saves and closes" || fail "dialog still open"
-grep -q '^InterfaceDescription=wt0' "$ini" && ok "the adapter is stored" || fail "adapter not stored"
+grep -q '^Automatic=True' "$ini" && ok "Automatic is stored" || fail "Automatic not stored"
 send_in 1000 1000 4 & s1=$!; send_out 500 250 4 & s2=$!; sleep 0.5
 check_rates "first run" $(((1000 + 42) * 1000)) $(((500 + 42) * 250))
 wait $s1 $s2
 exit_program
+grep -q '^InterfaceDescription=wt0' "$ini" && ok "the interface followed is kept" ||
+  fail "the interface followed is not kept"
+ip route del default
 
 # ---------------------------------------------------------------------------------------------
 step "start with a stored configuration"
