@@ -15,6 +15,7 @@
 #include "platform/QtUrlOpener.h"
 #include "platform/SteadyClock.h"
 #include "platform/SystemAutostart.h"
+#include "platform/SystemBootIdentity.h"
 #include "platform/SystemWallClock.h"
 #include "route/SystemRouteWatcher.h"
 #include "usage/SqliteUsageStore.h"
@@ -87,7 +88,9 @@ int main(int argc, char** argv) {
 
     SystemWallClock wallClock;
     SqliteUsageStore usageStore(SqliteUsageStore::defaultDataDir(), wallClock);
-    UsageRecorder usage(mod, usageStore, wallClock);
+    const auto adapterCounters = makeSystemAdapterCounters();
+    SystemBootIdentity boot;
+    UsageRecorder usage(mod, usageStore, wallClock, *adapterCounters, boot);
     QtSaveFileDialog saveDialog;
 
     frmGraph window({mod, tray, instance, activation, opener, helpFilePath(), &usage, &saveDialog});

@@ -5,6 +5,8 @@
 #include "app/ModWiretach.h"
 #include "forms/frmUsage.h"
 #include "platform/SystemWallClock.h"
+#include "support/FakeAdapterCounters.h"
+#include "support/FakeBootIdentity.h"
 #include "support/FakeClock.h"
 #include "support/FakeIfTable.h"
 #include "support/FakeMessageBoxes.h"
@@ -73,7 +75,9 @@ void BM_OpenUsageWindow(benchmark::State& state) {
     for (auto _ : state) {
         // A store not yet opened: the window may be the first to read the file.
         SqliteUsageStore store(h.dir.path(), h.wall);
-        UsageRecorder recorder(mod, store, h.wall);
+        FakeAdapterCounters counters;
+        FakeBootIdentity boot;
+        UsageRecorder recorder(mod, store, h.wall, counters, boot);
         frmUsage window(mod, recorder, saveDialog);
         window.Form_Load();
         window.show();

@@ -81,8 +81,6 @@ frmGraph::frmGraph(Services services) : QWidget(nullptr), m_s(services) {
     m_trayFeedback = new TrayFeedback(m_s.tray);
     connect(m_monitor, &TrafficMonitor::ticked, this, &frmGraph::showFigures);
     if (UsageRecorder* usage = m_s.usage) {
-        connect(m_monitor, &TrafficMonitor::ticked, usage,
-                [usage](const TickFigures& f) { usage->record(f.Adapter, f.DeltaIn, f.DeltaOut); });
         connect(usage, &UsageRecorder::limitReached, this,
                 [this](const QString& title, const QString& text) {
                     m_s.tray.showMessage(title, text);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "net/AdapterCountersSource.h"
 #include "net/IfCounterReader.h"
 #include "net/IfTableSource.h"
 #include <memory>
@@ -8,3 +9,5 @@
 std::unique_ptr<IfTableSource> makeSystemIfTable();
 // The one-adapter counter reader of the system the program runs on.
 std::unique_ptr<IfCounterReader> makeSystemCounterReader();
+// Every adapter's counters at once, on the system the program runs on.
+std::unique_ptr<AdapterCountersSource> makeSystemAdapterCounters();

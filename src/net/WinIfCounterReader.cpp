@@ -6,7 +6,15 @@
 
 namespace {
 
-std::string utf8(const WCHAR* text) {
+IfCounters countersOf(const MIB_IF_ROW2& r) {
+    const ULONG64 speed = std::max(r.ReceiveLinkSpeed, r.TransmitLinkSpeed);
+    return {
+        true, r.InterfaceIndex, r.InOctets, r.OutOctets, true, speed == ~ULONG64(0) ? 0 : speed};
+}
+
+} // namespace
+
+std::string WinIfCounterReader::utf8(const wchar_t* text) {
     const int n = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
     if (n <= 1)
         return {};
@@ -15,14 +23,6 @@ std::string utf8(const WCHAR* text) {
     s.resize(std::size_t(n - 1)); // without the NUL
     return s;
 }
-
-IfCounters countersOf(const MIB_IF_ROW2& r) {
-    const ULONG64 speed = std::max(r.ReceiveLinkSpeed, r.TransmitLinkSpeed);
-    return {
-        true, r.InterfaceIndex, r.InOctets, r.OutOctets, true, speed == ~ULONG64(0) ? 0 : speed};
-}
-
-} // namespace
 
 std::string WinIfCounterReader::describe(std::uint32_t index) {
     MIB_IF_ROW2 row{};

@@ -11,6 +11,8 @@ public:
     // The description this reader knows the adapter with this index by; empty when there is
     // none. Others that name adapters by index (the route watcher) use it to name them alike.
     static std::string describe(std::uint32_t index);
+    // A Windows text (UTF-16) in UTF-8, as the adapters' names are kept.
+    static std::string utf8(const wchar_t* text);
 
 private:
     std::string m_name;

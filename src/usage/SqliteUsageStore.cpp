@@ -38,6 +38,23 @@ const QList<QStringList> kMigrations = {
                     "download INTEGER NOT NULL DEFAULT 0, upload INTEGER NOT NULL DEFAULT 0, "
                     "PRIMARY KEY (adapter, day)) WITHOUT ROWID"),
      QStringLiteral("CREATE INDEX usage_day_by_day ON usage_day (day)")},
+    // Every adapter is counted, also while the meter is closed: the last read of the counters,
+    // what passed across a gap, the days that were measured at all and which adapters are no
+    // network card. Counters are kept as SQLite's signed 64 bits, bit for bit.
+    {QStringLiteral("CREATE TABLE last_read (adapter TEXT PRIMARY KEY, ifindex INTEGER NOT NULL, "
+                    "download INTEGER NOT NULL, upload INTEGER NOT NULL, physical INTEGER NOT "
+                    "NULL) WITHOUT ROWID"),
+     QStringLiteral("CREATE TABLE read_state (key TEXT PRIMARY KEY, value TEXT NOT NULL) "
+                    "WITHOUT ROWID"),
+     QStringLiteral("CREATE TABLE usage_gap (adapter TEXT NOT NULL, day TEXT NOT NULL, "
+                    "gap_from INTEGER NOT NULL, gap_until INTEGER NOT NULL, download INTEGER NOT "
+                    "NULL, upload INTEGER NOT NULL)"),
+     QStringLiteral("CREATE INDEX usage_gap_by_day ON usage_gap (day)"),
+     QStringLiteral("CREATE TABLE measured_day (day TEXT PRIMARY KEY) WITHOUT ROWID"),
+     // Days recorded before were days the meter ran.
+     QStringLiteral("INSERT INTO measured_day SELECT DISTINCT day FROM usage_day"),
+     QStringLiteral("CREATE TABLE adapter_kind (adapter TEXT PRIMARY KEY, physical INTEGER NOT "
+                    "NULL) WITHOUT ROWID")},
 };
 
 } // namespace
@@ -45,7 +62,7 @@ const QList<QStringList> kMigrations = {
 SqliteUsageStore::SqliteUsageStore(QString dataDir, WallClock& clock)
     : m_dir(std::move(dataDir)), m_clock(clock),
       m_connection(QStringLiteral("wiretach-usage-%1").arg(quintptr(this))) {
-    static_assert(SchemaVersion == 1, "one migration step per schema version");
+    static_assert(SchemaVersion == 2, "one migration step per schema version");
 }
 
 SqliteUsageStore::~SqliteUsageStore() {
@@ -214,7 +231,58 @@ UsageStore::Result SqliteUsageStore::moveAside() {
     return open();
 }
 
-UsageStore::Result SqliteUsageStore::add(const UsageRows& rows) {
+QSqlError SqliteUsageStore::writeIn(QSqlDatabase& db, const UsageWrite& w) {
+    QSqlQuery q(db);
+    auto run = [&q](const QVariantList& values) {
+        for (const QVariant& v : values)
+            q.addBindValue(v);
+        return q.exec();
+    };
+    q.prepare(
+        QStringLiteral("INSERT INTO usage_day (adapter, day, download, upload) VALUES (?, ?, ?, ?) "
+                       "ON CONFLICT (adapter, day) DO UPDATE SET download = download + "
+                       "excluded.download, upload = upload + excluded.upload"));
+    for (const UsageRow& row : w.rows)
+        if (!run({row.adapter, row.day.toString(Qt::ISODate), row.download, row.upload}))
+            return q.lastError();
+    q.prepare(QStringLiteral("INSERT INTO usage_gap (adapter, day, gap_from, gap_until, "
+                             "download, upload) VALUES (?, ?, ?, ?, ?, ?)"));
+    for (const UsageGap& g : w.gaps)
+        if (!run({g.adapter, g.day.toString(Qt::ISODate), g.fromMs, g.untilMs, g.download,
+                  g.upload}))
+            return q.lastError();
+    q.prepare(QStringLiteral("INSERT OR IGNORE INTO measured_day (day) VALUES (?)"));
+    for (const QDate& day : w.measured)
+        if (!run({day.toString(Qt::ISODate)}))
+            return q.lastError();
+    if (!w.baseline)
+        return {};
+    const CounterBaseline& b = *w.baseline;
+    if (!q.exec(QStringLiteral("DELETE FROM last_read")))
+        return q.lastError();
+    q.prepare(QStringLiteral("INSERT INTO last_read (adapter, ifindex, download, upload, "
+                             "physical) VALUES (?, ?, ?, ?, ?)"));
+    QSqlQuery kind(db);
+    kind.prepare(QStringLiteral("INSERT INTO adapter_kind (adapter, physical) VALUES (?, ?) "
+                                "ON CONFLICT (adapter) DO UPDATE SET physical = "
+                                "excluded.physical"));
+    for (auto a = b.adapters.cbegin(); a != b.adapters.cend(); ++a) {
+        if (!run({a.key(), a->index, qint64(a->download), qint64(a->upload), int(a->physical)}))
+            return q.lastError();
+        kind.addBindValue(a.key());
+        kind.addBindValue(int(a->physical));
+        if (!kind.exec())
+            return kind.lastError();
+    }
+    q.prepare(QStringLiteral("INSERT INTO read_state (key, value) VALUES (?, ?) ON CONFLICT "
+                             "(key) DO UPDATE SET value = excluded.value"));
+    if (!run({QStringLiteral("boot"), b.boot}) ||
+        !run({QStringLiteral("read_at"), QString::number(b.readAtMs)}))
+        return q.lastError();
+    return {};
+}
+
+UsageStore::Result SqliteUsageStore::write(const UsageWrite& w) {
     Result r = open();
     for (int attempt = 0; r.ok && attempt < 2; ++attempt) {
         QSqlDatabase db = database();
@@ -222,22 +290,7 @@ UsageStore::Result SqliteUsageStore::add(const UsageRows& rows) {
         if (!db.transaction()) {
             error = db.lastError();
         } else {
-            QSqlQuery q(db);
-            q.prepare(QStringLiteral(
-                "INSERT INTO usage_day (adapter, day, download, upload) VALUES (?, ?, ?, ?) "
-                "ON CONFLICT (adapter, day) DO UPDATE SET download = download + "
-                "excluded.download, upload = upload + excluded.upload"));
-            for (const UsageRow& row : rows) {
-                q.addBindValue(row.adapter);
-                q.addBindValue(row.day.toString(Qt::ISODate));
-                q.addBindValue(row.download);
-                q.addBindValue(row.upload);
-                if (!q.exec()) {
-                    error = q.lastError();
-                    break;
-                }
-            }
-            q = QSqlQuery();
+            error = writeIn(db, w);
             if (!error.isValid() && !db.commit())
                 error = db.lastError();
             if (error.isValid())
@@ -258,23 +311,69 @@ UsageStore::Result SqliteUsageStore::add(const UsageRows& rows) {
     return r;
 }
 
-UsageStore::Result SqliteUsageStore::read(QDate from, UsageRows& rows) {
-    rows.clear();
+UsageStore::Result SqliteUsageStore::readHistory(QDate from, UsageHistory& h) {
+    h = {};
     Result r = open();
     if (!r.ok)
         return r;
     QSqlQuery q(database());
     q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT adapter, day, download, upload FROM usage_day WHERE day >= ? "
-                             "ORDER BY day, adapter"));
     // Every ISO date sorts after "0".
-    q.addBindValue(from.isNull() ? QStringLiteral("0") : from.toString(Qt::ISODate));
-    if (!q.exec())
+    const QString since = from.isNull() ? QStringLiteral("0") : from.toString(Qt::ISODate);
+    const auto day = [&q](int column) {
+        return QDate::fromString(q.value(column).toString(), Qt::ISODate);
+    };
+    const auto query = [&q, &since](const char* sql) {
+        q.prepare(QString::fromLatin1(sql));
+        q.addBindValue(since);
+        return q.exec();
+    };
+    if (!query("SELECT adapter, day, download, upload FROM usage_day WHERE day >= ? "
+               "ORDER BY day, adapter"))
         return failure(tr("read", "the usage history could not be ..."), q.lastError());
     while (q.next())
-        rows.append({q.value(0).toString(), QDate::fromString(q.value(1).toString(), Qt::ISODate),
-                     q.value(2).toLongLong(), q.value(3).toLongLong()});
+        h.rows.append(
+            {q.value(0).toString(), day(1), q.value(2).toLongLong(), q.value(3).toLongLong()});
+    if (!query("SELECT adapter, day, gap_from, gap_until, download, upload FROM usage_gap "
+               "WHERE day >= ? ORDER BY day, gap_from, adapter"))
+        return failure(tr("read", "the usage history could not be ..."), q.lastError());
+    while (q.next())
+        h.gaps.append({q.value(0).toString(), day(1), q.value(2).toLongLong(),
+                       q.value(3).toLongLong(), q.value(4).toLongLong(), q.value(5).toLongLong()});
+    if (!query("SELECT day FROM measured_day WHERE day >= ?"))
+        return failure(tr("read", "the usage history could not be ..."), q.lastError());
+    while (q.next())
+        h.measured.insert(day(0));
+    if (!q.exec(QStringLiteral("SELECT adapter FROM adapter_kind WHERE physical = 0")))
+        return failure(tr("read", "the usage history could not be ..."), q.lastError());
+    while (q.next())
+        h.virtualAdapters.insert(q.value(0).toString());
     if (!m_notice.isEmpty())
         r.message = std::exchange(m_notice, QString());
+    return r;
+}
+
+UsageStore::Result SqliteUsageStore::readBaseline(CounterBaseline& b) {
+    b = {};
+    Result r = open();
+    if (!r.ok)
+        return r;
+    QSqlQuery q(database());
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("SELECT key, value FROM read_state")))
+        return failure(tr("read", "the usage history could not be ..."), q.lastError());
+    while (q.next()) {
+        if (q.value(0).toString() == QLatin1String("boot"))
+            b.boot = q.value(1).toString();
+        else if (q.value(0).toString() == QLatin1String("read_at"))
+            b.readAtMs = q.value(1).toString().toLongLong();
+    }
+    if (!q.exec(QStringLiteral("SELECT adapter, ifindex, download, upload, physical FROM "
+                               "last_read")))
+        return failure(tr("read", "the usage history could not be ..."), q.lastError());
+    while (q.next())
+        b.adapters.insert(q.value(0).toString(),
+                          {quint32(q.value(1).toLongLong()), quint64(q.value(2).toLongLong()),
+                           quint64(q.value(3).toLongLong()), q.value(4).toInt() != 0});
     return r;
 }

@@ -21,14 +21,15 @@ public:
     SqliteUsageStore(QString dataDir, WallClock& clock);
     ~SqliteUsageStore() override;
 
-    Result add(const UsageRows& rows) override;
-    Result read(QDate from, UsageRows& rows) override;
+    Result write(const UsageWrite& w) override;
+    Result readHistory(QDate from, UsageHistory& history) override;
+    Result readBaseline(CounterBaseline& baseline) override;
 
     QString filePath() const;
     // The user's data folder for the program (~/.local/share/Wiretach2).
     static QString defaultDataDir();
 
-    static constexpr int SchemaVersion = 1;
+    static constexpr int SchemaVersion = 2;
     // A lock held by another program is waited for this long before the write gives up.
     static constexpr int BusyTimeoutMs = 100;
 
@@ -39,6 +40,8 @@ private:
     // The schema brought up to SchemaVersion, one step per version, each in its transaction.
     Result migrate(QSqlDatabase& db);
     Result moveAside();
+    // The statements of one write inside its transaction; the first error, if any.
+    static QSqlError writeIn(QSqlDatabase& db, const UsageWrite& w);
     void close();
     Result failure(const QString& doing, const QSqlError& error) const;
     static bool isCorrupt(const QSqlError& error);

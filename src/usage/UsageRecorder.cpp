@@ -2,9 +2,12 @@
 
 #include "app/ModWiretach.h"
 #include "monitor/FormatAmount.h"
+#include "net/AdapterCountersSource.h"
+#include "platform/BootIdentity.h"
 #include "platform/MessageBoxes.h"
 #include "platform/WallClock.h"
 #include "settings/SettingsTable.h"
+#include "usage/CounterCatchUp.h"
 #include "usage/UsageLimit.h"
 #include "usage/UsageStore.h"
 
@@ -17,8 +20,10 @@ double noWidth(const QString&) {
 
 } // namespace
 
-UsageRecorder::UsageRecorder(ModWiretach& mod, UsageStore& store, WallClock& clock, QObject* parent)
-    : QObject(parent), m_mod(mod), m_store(store), m_clock(clock) {
+UsageRecorder::UsageRecorder(ModWiretach& mod, UsageStore& store, WallClock& clock,
+                             AdapterCountersSource& counters, BootIdentity& boot, QObject* parent)
+    : QObject(parent), m_mod(mod), m_store(store), m_clock(clock), m_counters(counters),
+      m_boot(boot) {
     m_timer.setInterval(FlushIntervalMs);
     connect(&m_timer, &QTimer::timeout, this, [this] { flush(); });
 }
@@ -47,12 +52,54 @@ void UsageRecorder::record(const QString& adapter, qint64 download, qint64 uploa
     m_ledger.add(adapter, today(), download, upload);
 }
 
+void UsageRecorder::start() {
+    // What passed since the last read a run kept, the time the meter was closed included. A
+    // history that cannot be read gives no baseline: this read becomes one, nothing is
+    // counted twice.
+    CounterBaseline kept;
+    if (m_store.readBaseline(kept).ok)
+        m_baseline = kept;
+    m_baselineKept = true;
+    flush();
+    m_timer.start();
+}
+
+void UsageRecorder::readCounters() {
+    std::vector<AdapterCounters> now;
+    const bool ok = m_counters.readAll(now);
+    const QString boot = m_boot.current();
+    const QDate day = today(); // the day record() names, kept for a minute
+    const CounterCatchUp::Result r =
+        CounterCatchUp::step(m_baseline, ok ? &now : nullptr, boot, m_clock.msecsSinceEpoch(), day,
+                             m_boot.same(m_baseline.boot, boot), m_baselineKept);
+    if (!ok)
+        return; // nothing counted; the last good read stays the baseline
+    m_baselineKept = false;
+    m_baseline = r.next;
+    for (const UsageRow& row : r.rows)
+        record(row.adapter, row.download, row.upload);
+    m_gaps += r.gaps;
+    if (!m_measured.contains(day) && !m_measuredWritten.contains(day))
+        m_measured.append(day);
+}
+
 bool UsageRecorder::flush(bool quiet) {
-    const UsageRows rows = m_ledger.take();
-    const UsageStore::Result r =
-        rows.isEmpty() && !m_failing ? UsageStore::Result{} : m_store.add(rows);
+    readCounters();
+    UsageWrite w;
+    w.rows = m_ledger.take();
+    w.gaps = m_gaps;
+    w.measured = m_measured;
+    if (!m_baseline.isEmpty())
+        w.baseline = m_baseline;
+    // A read that moved nothing, on a day already recorded, costs no write: the kept baseline
+    // still holds (only its time is older, which no count depends on).
+    const bool same = w.baseline && w.baseline->boot == m_written.boot &&
+                      w.baseline->adapters == m_written.adapters;
+    if (w.rows.isEmpty() && w.gaps.isEmpty() && w.measured.isEmpty() && same && !m_failing)
+        return true;
+    const UsageStore::Result r = m_store.write(w);
     if (!r.ok) {
-        m_ledger.putBack(rows);
+        m_ledger.putBack(w.rows);
         if (!m_failing && !quiet) {
             // Set first: the message's own event loop lets the timer write (and fail) again.
             m_failing = true;
@@ -62,6 +109,12 @@ bool UsageRecorder::flush(bool quiet) {
         return false;
     }
     m_failing = false;
+    m_gaps.clear();
+    for (const QDate& day : std::as_const(m_measured))
+        m_measuredWritten.insert(day);
+    m_measured.clear();
+    if (w.baseline)
+        m_written = *w.baseline;
     if (!r.message.isEmpty() && !quiet)
         tell(r.message);
     if (!quiet)
@@ -75,8 +128,12 @@ void UsageRecorder::tell(const QString& text) {
 }
 
 UsageRows UsageRecorder::rows(QDate from, QString* problem) {
-    UsageRows stored;
-    const UsageStore::Result r = m_store.read(from, stored);
+    return history(from, problem).rows;
+}
+
+UsageHistory UsageRecorder::history(QDate from, QString* problem) {
+    UsageHistory h;
+    const UsageStore::Result r = m_store.readHistory(from, h);
     if (problem)
         *problem = r.ok ? QString() : r.message;
     // The read that found a broken file and started a new one says so.
@@ -85,11 +142,23 @@ UsageRows UsageRecorder::rows(QDate from, QString* problem) {
     // A day written and a day still counting are one day.
     UsageLedger merged;
     if (r.ok)
-        merged.putBack(stored);
+        merged.putBack(h.rows);
     for (const UsageRow& p : m_ledger.pending())
         if (from.isNull() || p.day >= from)
             merged.add(p.adapter, p.day, p.download, p.upload);
-    return merged.pending();
+    h.rows = merged.pending();
+    for (const UsageGap& g : m_gaps)
+        if (from.isNull() || g.day >= from)
+            h.gaps.append(g);
+    for (const QDate& day : m_measured)
+        if (from.isNull() || day >= from)
+            h.measured.insert(day);
+    for (auto a = m_baseline.adapters.cbegin(); a != m_baseline.adapters.cend(); ++a)
+        if (!a->physical)
+            h.virtualAdapters.insert(a.key());
+        else
+            h.virtualAdapters.remove(a.key());
+    return h;
 }
 
 void UsageRecorder::checkLimit() {
@@ -99,12 +168,13 @@ void UsageRecorder::checkLimit() {
         return;
     const QDate start = UsageLimit::periodStart(today(), s.UsageLimitDay);
     QString problem;
-    const UsageRows period = rows(start, &problem);
+    const UsageHistory period = history(start, &problem);
     if (!problem.isEmpty())
         return;
+    // Network cards only: a byte over a bridge, a tunnel or a veth also crossed one of them.
     qint64 used = 0;
-    for (const UsageRow& r : period)
-        if (r.day >= start)
+    for (const UsageRow& r : period.rows)
+        if (r.day >= start && !period.virtualAdapters.contains(r.adapter))
             used += r.download + r.upload;
 
     // What was announced is kept per month ("2026-12-01 90"), read from the store each time.

@@ -1,12 +1,17 @@
 #pragma once
 
+#include "usage/CounterBaseline.h"
+#include "usage/UsageGap.h"
 #include "usage/UsageLedger.h"
 #include "usage/UsageRow.h"
+#include "usage/UsageStore.h"
 
 #include <QDate>
 #include <QObject>
 #include <QTimer>
 
+class AdapterCountersSource;
+class BootIdentity;
 class ModWiretach;
 class UsageStore;
 class WallClock;
@@ -18,18 +23,26 @@ class WallClock;
 class UsageRecorder : public QObject {
     Q_OBJECT
 public:
-    UsageRecorder(ModWiretach& mod, UsageStore& store, WallClock& clock, QObject* parent = nullptr);
+    // counters: every adapter's, read at the start and at each write; boot: tells whether the
+    // counters kept by an earlier run still count from the same boot.
+    UsageRecorder(ModWiretach& mod, UsageStore& store, WallClock& clock,
+                  AdapterCountersSource& counters, BootIdentity& boot, QObject* parent = nullptr);
 
-    void start() { m_timer.start(); }
+    // Counts what passed since the last read an earlier run kept, writes, and goes on once a
+    // minute.
+    void start();
     void stop() { m_timer.stop(); }
     const QTimer& timer() const { return m_timer; }
 
-    // A reading's bytes, on the day the wall clock names now.
+    // An adapter's bytes from a read of the counters, on the day the wall clock names now.
     void record(const QString& adapter, qint64 download, qint64 upload);
-    // Writes what was counted. quiet: the program is ending, no message can wait for an answer.
+    // Reads every adapter's counters and writes what was counted with that read as the new
+    // baseline. quiet: the program is ending, no message can wait for an answer.
     bool flush(bool quiet = false);
     // Stored and not yet written rows from `from` on; problem: why the store could not be read.
     UsageRows rows(QDate from, QString* problem = nullptr);
+    // The same with the gaps, the measured days and the adapters that are no network card.
+    UsageHistory history(QDate from, QString* problem = nullptr);
     // The local day now. Naming it asks the time zone, so the day is kept while the clock stays
     // within it, and named again at least once a minute, when the zone may have changed.
     QDate today() const;
@@ -43,6 +56,8 @@ Q_SIGNALS:
     void limitReached(const QString& title, const QString& text);
 
 private:
+    // One read of every adapter against the baseline, into the ledger.
+    void readCounters();
     void tell(const QString& text);
     void checkLimit();
 
@@ -50,8 +65,17 @@ private:
     UsageStore& m_store;
     WallClock& m_clock;
     QTimer m_timer;
-    // The bytes read since the history was last written.
+    AdapterCountersSource& m_counters;
+    BootIdentity& m_boot;
+    // The bytes read since the history was last written, with their gaps and days.
     UsageLedger m_ledger;
+    UsageGaps m_gaps;
+    QList<QDate> m_measured;
+    // The last good read; kept: it comes from an earlier run (the meter was closed since).
+    CounterBaseline m_baseline;
+    bool m_baselineKept = false;
+    CounterBaseline m_written; // the baseline the store holds
+    QSet<QDate> m_measuredWritten;
     // A write failed and the user was told: quiet until one succeeds.
     bool m_failing = false;
     // The day today() named, the instants it spans and when it was named.

@@ -1,6 +1,29 @@
 #pragma once
 
+#include "usage/CounterBaseline.h"
+#include "usage/UsageGap.h"
 #include "usage/UsageRow.h"
+
+#include <QSet>
+#include <optional>
+
+// What one write adds to the history, all in one transaction: the bytes per adapter and day,
+// the part of them that passed across a gap, the days on which the counters were read, and the
+// read the next start counts from.
+struct UsageWrite {
+    UsageRows rows;
+    UsageGaps gaps;
+    QList<QDate> measured;
+    std::optional<CounterBaseline> baseline;
+};
+
+// What the history holds from a day on.
+struct UsageHistory {
+    UsageRows rows;
+    UsageGaps gaps;
+    QSet<QDate> measured;          // days on which the counters were read
+    QSet<QString> virtualAdapters; // known to be no network card (loopback, bridges, tunnels)
+};
 
 // Where the usage history is kept. Writes add to the stored days, all or nothing; a failure
 // leaves the store as it was and can be tried again later.
@@ -14,8 +37,19 @@ public:
     };
 
     virtual ~UsageStore() = default;
+    virtual Result write(const UsageWrite& w) = 0;
+    // Everything stored from `from` on, rows and gaps oldest first (all when `from` is null).
+    virtual Result readHistory(QDate from, UsageHistory& history) = 0;
+    // The last read kept; empty when none is.
+    virtual Result readBaseline(CounterBaseline& baseline) = 0;
+
     // Adds each row's bytes to its adapter's day.
-    virtual Result add(const UsageRows& rows) = 0;
+    Result add(const UsageRows& rows) { return write({rows, {}, {}, {}}); }
     // Every stored row from `from` on, oldest first (all rows when `from` is null).
-    virtual Result read(QDate from, UsageRows& rows) = 0;
+    Result read(QDate from, UsageRows& rows) {
+        UsageHistory h;
+        const Result r = readHistory(from, h);
+        rows = h.rows;
+        return r;
+    }
 };

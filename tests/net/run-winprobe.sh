@@ -7,5 +7,5 @@ src=$1
 out=$2
 . "$src/tests/net/winprobe-build.sh"
 win_build winprobe.exe tests/net/winprobe.cpp src/net/IfTableRows.cpp \
-  src/net/WinIfTable.cpp src/net/WinIfCounterReader.cpp
+  src/net/WinIfTable.cpp src/net/WinIfCounterReader.cpp src/net/WinAdapterCounters.cpp
 timeout 240 wine "$out/winprobe.exe"

@@ -1,8 +1,11 @@
 #include "net/CIpHelper.h"
+#include "net/LinuxAdapterCounters.h"
 #include "net/LinuxIfTable.h"
 #include "support/FakeMessageBoxes.h"
 #include "support/TestNetns.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTest>
 #include <QThread>
 
@@ -81,6 +84,41 @@ private Q_SLOTS:
                  expected);
         QCOMPARE(after->OctetsReceived(), before->OctetsReceived());
         QVERIFY(m_boxes.shown.isEmpty());
+    }
+
+    // Every adapter at once, as the usage history reads them: each link of the namespace once,
+    // with the kernel's own 64-bit counters, the veth and the loopback no network cards.
+    void everyAdapterAtOnce() {
+        std::vector<AdapterCounters> before;
+        QVERIFY(LinuxAdapterCounters().readAll(before));
+        const QStringList links =
+            QDir("/sys/class/net").entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        QCOMPARE(qsizetype(before.size()), links.size());
+        const int count = 500, size = 700;
+        QVERIFY(m_net.sendUdp(count, size));
+        QThread::msleep(100);
+        std::vector<AdapterCounters> after;
+        QVERIFY(LinuxAdapterCounters().readAll(after));
+        for (const AdapterCounters& a : after) {
+            const QString name = QString::fromStdString(a.name);
+            QVERIFY2(links.contains(name), a.name.c_str());
+            QVERIFY2(!a.physical, a.name.c_str()); // veth and loopback only here
+            // The kernel's counters, read apart from rtnetlink.
+            auto stat = [&](const char* which) {
+                QFile f(QStringLiteral("/sys/class/net/%1/statistics/%2").arg(name, which));
+                return f.open(QIODevice::ReadOnly) ? f.readAll().trimmed().toULongLong() : 0;
+            };
+            QCOMPARE(a.download, quint64(stat("rx_bytes")));
+            QCOMPARE(a.upload, quint64(stat("tx_bytes")));
+        }
+        auto wt0 = [](const std::vector<AdapterCounters>& rows) {
+            for (const AdapterCounters& a : rows)
+                if (a.name == "wt0")
+                    return a;
+            return AdapterCounters{};
+        };
+        QCOMPARE(wt0(after).upload - wt0(before).upload,
+                 quint64(count) * (size + TestNetns::HeaderBytes));
     }
 };
 

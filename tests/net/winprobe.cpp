@@ -2,6 +2,7 @@
 // the 64-bit table and the one-adapter reader. Prints every row; exits 1 on a row that does not
 // decode, a table without its loopback row, or a reader that cannot find it.
 #include "net/IfTableRows.h"
+#include "net/WinAdapterCounters.h"
 #include "net/WinIfCounterReader.h"
 #include "net/WinIfTable.h"
 
@@ -76,6 +77,22 @@ int main() {
         check(c.present && c.index == loopbackIndex && c.wide, "reader finds the loopback");
     }
     check(!reader.read("no such adapter").present, "reader: an unknown adapter is absent");
+
+    // Every adapter at once, as the usage history reads them: the 64-bit table's rows, named as
+    // the one-adapter reader names them, the loopback no network card.
+    std::vector<AdapterCounters> all;
+    check(WinAdapterCounters().readAll(all), "every adapter read at once");
+    check(all.size() == wide.size(), "as many adapters as 64-bit rows");
+    for (const AdapterCounters& a : all) {
+        const auto w = byIndex.find(a.index);
+        check(w != byIndex.end() && w->second.inOctets <= a.download &&
+                  w->second.outOctets <= a.upload,
+              "adapter counters from the 64-bit table", a.index);
+        check(WinIfCounterReader().read(a.name).index == a.index,
+              "adapter named as the reader names it", a.index);
+        if (a.index == loopbackIndex)
+            check(!a.physical, "the loopback is no network card", a.index);
+    }
     std::printf("%u rows, loopback '%s' (index %u): %s\n", rows, loopback.c_str(), loopbackIndex,
                 failures ? "FAILED" : "ok");
     return failures ? 1 : 0;

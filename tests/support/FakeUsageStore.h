@@ -13,25 +13,54 @@ public:
     QString notice;
     int writes = 0;
     std::map<std::pair<QDate, QString>, std::pair<qint64, qint64>> days;
+    UsageGaps gaps;
+    QSet<QDate> measured;
+    QSet<QString> virtualAdapters;
+    CounterBaseline baseline;
 
-    Result add(const UsageRows& rows) override {
+    Result write(const UsageWrite& w) override {
         if (!failure.isEmpty())
             return {false, failure};
         ++writes;
-        for (const UsageRow& r : rows) {
+        for (const UsageRow& r : w.rows) {
             auto& d = days[{r.day, r.adapter}];
             d.first += r.download;
             d.second += r.upload;
         }
+        gaps += w.gaps;
+        for (const QDate& day : w.measured)
+            measured.insert(day);
+        if (w.baseline) {
+            baseline = *w.baseline;
+            for (auto a = baseline.adapters.cbegin(); a != baseline.adapters.cend(); ++a)
+                if (a->physical)
+                    virtualAdapters.remove(a.key());
+                else
+                    virtualAdapters.insert(a.key());
+        }
         return {true, std::exchange(notice, QString())};
     }
-    Result read(QDate from, UsageRows& rows) override {
-        rows.clear();
+    Result readHistory(QDate from, UsageHistory& h) override {
+        h = {};
         if (!failure.isEmpty())
             return {false, failure};
         for (const auto& [key, sums] : days)
             if (from.isNull() || key.first >= from)
-                rows.append({key.second, key.first, sums.first, sums.second});
+                h.rows.append({key.second, key.first, sums.first, sums.second});
+        for (const UsageGap& g : gaps)
+            if (from.isNull() || g.day >= from)
+                h.gaps.append(g);
+        for (const QDate& day : measured)
+            if (from.isNull() || day >= from)
+                h.measured.insert(day);
+        h.virtualAdapters = virtualAdapters;
         return {true, std::exchange(notice, QString())};
+    }
+    Result readBaseline(CounterBaseline& b) override {
+        b = {};
+        if (!failure.isEmpty())
+            return {false, failure};
+        b = baseline;
+        return {};
     }
 };

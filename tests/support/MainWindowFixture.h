@@ -4,6 +4,8 @@
 #include "forms/frmGraph.h"
 #include "forms/frmOptions.h"
 #include "platform/Twips.h"
+#include "support/FakeAdapterCounters.h"
+#include "support/FakeBootIdentity.h"
 #include "support/FakeClock.h"
 #include "support/FakeIfTable.h"
 #include "support/FakeInstanceActivation.h"
@@ -33,7 +35,9 @@ struct MainWindowFixture {
     QString helpFile = dir.filePath("Wiretach2.chm");
     FakeUsageStore usageStore;
     FakeWallClock wall;
-    UsageRecorder usage{mod, usageStore, wall};
+    FakeAdapterCounters adapterCounters;
+    FakeBootIdentity boot;
+    UsageRecorder usage{mod, usageStore, wall, adapterCounters, boot};
     FakeSaveFileDialog saveDialog;
     frmGraph window{{mod, tray, instance, activation, opener, helpFile, &usage, &saveDialog}};
 

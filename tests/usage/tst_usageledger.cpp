@@ -1,4 +1,6 @@
 #include "app/ModWiretach.h"
+#include "support/FakeAdapterCounters.h"
+#include "support/FakeBootIdentity.h"
 #include "support/FakeClock.h"
 #include "support/FakeIfTable.h"
 #include "support/FakeMessageBoxes.h"
@@ -23,7 +25,9 @@ class TestUsageLedger : public QObject {
         ModWiretach mod{table, boxes, clock, dir.path()};
         FakeUsageStore store;
         FakeWallClock wall;
-        UsageRecorder recorder{mod, store, wall};
+        FakeAdapterCounters counters;
+        FakeBootIdentity boot;
+        UsageRecorder recorder{mod, store, wall, counters, boot};
     };
 
 private Q_SLOTS:
@@ -150,15 +154,17 @@ private Q_SLOTS:
     }
 
     // Counters are untrusted: negative amounts, no adapter and empty readings add nothing, and
-    // an empty ledger costs no write.
+    // an empty ledger costs no write once the day and the read are recorded.
     void nothingToRecord() {
         Program p;
+        QVERIFY(p.recorder.flush()); // the day measured, the first read kept
+        QCOMPARE(p.store.writes, 1);
         p.recorder.record("eth0", -5, -1);
         p.recorder.record("", 100, 100);
         p.recorder.record("eth0", 0, 0);
         QVERIFY(p.recorder.pending().isEmpty());
         QVERIFY(p.recorder.flush());
-        QCOMPARE(p.store.writes, 0);
+        QCOMPARE(p.store.writes, 1);
         p.recorder.record("eth0", -5, 7);
         QCOMPARE(p.recorder.pending().pending(), (UsageRows{{"eth0", QDate(2026, 12, 17), 0, 7}}));
     }
@@ -173,6 +179,43 @@ private Q_SLOTS:
         p.recorder.record("eth0", 1, 0);
         QVERIFY(!p.recorder.flush(true));
         QVERIFY(p.boxes.shown.isEmpty());
+    }
+
+    // What passed while the meter was closed is counted at its start, on that day and as a gap,
+    // with the read that saw it kept as the next baseline; a read that fails counts nothing and
+    // keeps the baseline; the next boot counts whole counters.
+    void closedTimeIsCounted() {
+        Program p;
+        p.wall.at = QDateTime(QDate(2026, 12, 17), QTime(22, 10), QTimeZone::utc());
+        p.counters.rows = {{"eth0", 2, 1'000, 100, true}, {"br0", 5, 50, 50, false}};
+        p.recorder.start();
+        QCOMPARE(p.store.days.size(), std::size_t(0)); // the first read is the baseline
+        QCOMPARE(p.store.measured, (QSet<QDate>{QDate(2026, 12, 17)}));
+        const qint64 evening = p.wall.msecsSinceEpoch();
+
+        // Closed for the night; the next morning another copy starts from what was kept.
+        p.wall.at = QDateTime(QDate(2026, 12, 18), QTime(8, 2), QTimeZone::utc());
+        p.counters.rows = {{"eth0", 2, 51'000, 2'100, true}, {"br0", 5, 50, 50, false}};
+        FakeBootIdentity boot;
+        UsageRecorder morning(p.mod, p.store, p.wall, p.counters, boot);
+        morning.start();
+        const QDate day(2026, 12, 18);
+        QCOMPARE(p.store.days.at({day, "eth0"}), std::make_pair(qint64(50'000), qint64(2'000)));
+        QCOMPARE(p.store.gaps,
+                 (UsageGaps{{"eth0", day, evening, p.wall.msecsSinceEpoch(), 50'000, 2'000}}));
+        QCOMPARE(p.store.baseline.adapters["eth0"].download, quint64(51'000));
+        QCOMPARE(p.store.virtualAdapters, (QSet<QString>{"br0"}));
+
+        p.counters.failing = true;
+        QVERIFY(morning.flush());
+        QCOMPARE(p.store.baseline.adapters["eth0"].download, quint64(51'000));
+        p.counters.failing = false;
+
+        // A reboot: the counters start over and all of them passed since.
+        boot.id = "boot-2";
+        p.counters.rows = {{"eth0", 2, 700, 70, true}};
+        QVERIFY(morning.flush());
+        QCOMPARE(p.store.days.at({day, "eth0"}), std::make_pair(qint64(50'700), qint64(2'070)));
     }
 };
 

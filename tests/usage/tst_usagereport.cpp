@@ -1,4 +1,6 @@
 #include "app/ModWiretach.h"
+#include "support/FakeAdapterCounters.h"
+#include "support/FakeBootIdentity.h"
 #include "support/FakeClock.h"
 #include "support/FakeIfTable.h"
 #include "support/FakeMessageBoxes.h"
@@ -139,7 +141,9 @@ private Q_SLOTS:
             ModWiretach mod(table, boxes, clock, dir.path());
             mod.settings.UsageLimitMB = 1; // 1,048,576 bytes
             mod.settings.UsageLimitDay = 15;
-            UsageRecorder recorder(mod, store, wall);
+            FakeAdapterCounters counters;
+            FakeBootIdentity boot;
+            UsageRecorder recorder(mod, store, wall, counters, boot);
             connect(&recorder, &UsageRecorder::limitReached,
                     [&](const QString& title, const QString&) { told << title; });
             steps(recorder);

@@ -1,4 +1,6 @@
 #include "app/ModWiretach.h"
+#include "support/FakeAdapterCounters.h"
+#include "support/FakeBootIdentity.h"
 #include "support/FakeClock.h"
 #include "support/FakeIfTable.h"
 #include "support/FakeMessageBoxes.h"
@@ -106,6 +108,52 @@ private Q_SLOTS:
         QCOMPARE(peer.value("PRAGMA user_version").toInt(), 99);
     }
 
+    // A file of the first version, kept by the meter of that day, gains what counting every
+    // adapter needs: its days count as measured, and the next write keeps the last read, the
+    // gaps and which adapters are no network card, in one transaction with the rows.
+    void everyAdapterAndTheLastRead() {
+        QTemporaryDir dir;
+        FakeWallClock wall;
+        SqliteUsageStore store(dir.path(), wall);
+        {
+            Peer peer(store.filePath(), "v1");
+            QVERIFY(peer.exec("CREATE TABLE usage_day (adapter TEXT NOT NULL, day TEXT NOT NULL, "
+                              "download INTEGER NOT NULL DEFAULT 0, upload INTEGER NOT NULL "
+                              "DEFAULT 0, PRIMARY KEY (adapter, day)) WITHOUT ROWID"));
+            QVERIFY(peer.exec("INSERT INTO usage_day VALUES ('eth0', '2026-12-15', 7, 8)"));
+            QVERIFY(peer.exec("PRAGMA user_version = 1"));
+        }
+        CounterBaseline none;
+        QVERIFY(store.readBaseline(none).ok);
+        QVERIFY(none.isEmpty());
+
+        const QDate day(2026, 12, 17);
+        CounterBaseline last;
+        last.boot = "3f1c-boot";
+        last.readAtMs = 1'797'580'920'000;
+        // Counters above 2^63 are kept bit for bit.
+        last.adapters = {{"eth0", {2, 1ULL << 63, 5, true}}, {"br0", {5, 9, 9, false}}};
+        const UsageGaps gaps = {{"eth0", day, 1'797'545'400'000, 1'797'580'920'000, 300, 30}};
+        QVERIFY(store.write({{{"eth0", day, 300, 30}}, gaps, {day}, last}).ok);
+
+        SqliteUsageStore again(dir.path(), wall);
+        CounterBaseline kept;
+        QVERIFY(again.readBaseline(kept).ok);
+        QCOMPARE(kept, last);
+        UsageHistory h;
+        QVERIFY(again.readHistory(QDate(2026, 12, 1), h).ok);
+        QCOMPARE(h.rows, (UsageRows{{"eth0", QDate(2026, 12, 15), 7, 8}, {"eth0", day, 300, 30}}));
+        QCOMPARE(h.gaps, gaps);
+        QCOMPARE(h.measured, (QSet<QDate>{QDate(2026, 12, 15), day}));
+        QCOMPARE(h.virtualAdapters, (QSet<QString>{"br0"}));
+
+        // A baseline replaces the one before: adapters gone since leave it.
+        last.adapters.remove("br0");
+        QVERIFY(again.write({{}, {}, {}, last}).ok);
+        QVERIFY(again.readBaseline(kept).ok);
+        QCOMPARE(kept.adapters.keys(), QStringList{"eth0"});
+    }
+
     // A file that is no database, or one whose pages were overwritten, is moved aside with the
     // date in its name; a new history starts with the write that found it, and says so once.
     void corruptFileMovedAside_data() {
@@ -178,7 +226,9 @@ private Q_SLOTS:
         ModWiretach mod(table, boxes, clock, dir.filePath("config"));
         const QString data = dir.filePath("data");
         SqliteUsageStore store(data, wall);
-        UsageRecorder recorder(mod, store, wall);
+        FakeAdapterCounters counters;
+        FakeBootIdentity boot;
+        UsageRecorder recorder(mod, store, wall, counters, boot);
         std::unique_ptr<Peer> locker;
         if (fault == "folder") {
             QVERIFY(writeFile(data, "a regular file where the folder should be"));
