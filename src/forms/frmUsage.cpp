@@ -11,6 +11,7 @@
 #include "usage/UsageReport.h"
 
 #include <QComboBox>
+#include <QDateTime>
 #include <QDir>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -43,10 +44,13 @@ void fill(QTableWidget* t, const QList<UsageTotal>& lines,
     const auto amount = [](qint64 bytes) {
         return FormatAmount(double(bytes) / 1024, true, [](const QString&) { return 0.0; });
     };
+    // A day the meter never read says so: it is no zero.
+    const QString unknown = QStringLiteral("-");
     for (int row = 0; row < lines.size(); ++row) {
         const UsageTotal& l = lines[row];
-        const QStringList texts = {name(l.date), amount(l.download), amount(l.upload),
-                                   amount(l.total())};
+        const QStringList texts = {name(l.date), l.measured ? amount(l.download) : unknown,
+                                   l.measured ? amount(l.upload) : unknown,
+                                   l.measured ? amount(l.total()) : unknown};
         for (int col = 0; col < 4; ++col) {
             auto* item = new QTableWidgetItem(texts[col]);
             if (col > 0)
@@ -95,6 +99,11 @@ void frmUsage::buildControls() {
     cmdExport->setAutoDefault(false);
     cmdClose = new QPushButton(tr("Close"));
     cmdClose->setObjectName("cmdClose");
+    // Bytes that passed while nothing read the counters (the meter closed, the system asleep).
+    lblGaps = new QLabel;
+    lblGaps->setObjectName("lblGaps");
+    lblGaps->setWordWrap(true);
+    lblGaps->hide();
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(lblStatus, 1);
     buttons->addWidget(cmdExport);
@@ -104,6 +113,7 @@ void frmUsage::buildControls() {
     layout->addLayout(top);
     layout->addWidget(picChart, 1);
     layout->addWidget(tabs, 2);
+    layout->addWidget(lblGaps);
     layout->addLayout(buttons);
     resize(520, 560);
 
@@ -115,7 +125,7 @@ void frmUsage::buildControls() {
 void frmUsage::Form_Load(const QString& reading) {
     m_today = m_recorder.today();
     QString problem;
-    m_rows = m_recorder.rows(UsageReport::firstDayNeeded(m_today), &problem);
+    m_history = m_recorder.history(UsageReport::firstDayNeeded(m_today), &problem);
     lblStatus->setText(problem);
 
     const AppSettings& s = m_mod.settings;
@@ -123,7 +133,7 @@ void frmUsage::Form_Load(const QString& reading) {
                         OleColor::toQColor(s.OutColor), OleColor::toQColor(s.GridColor));
     // The adapter the meter reads now comes first after "all", even before it moved a byte.
     const QString current = reading.isEmpty() ? s.InterfaceDescription : reading;
-    QStringList names = UsageReport::adapters(m_rows);
+    QStringList names = UsageReport::adapters(m_history.rows);
     if (!current.isEmpty() && !names.contains(current))
         names.prepend(current);
     const QSignalBlocker quiet(cbAdapter);
@@ -141,13 +151,57 @@ QString frmUsage::selectedAdapter() const {
 }
 
 void frmUsage::showReport() {
-    const UsageReport report(m_rows, selectedAdapter(), m_today);
+    const UsageReport report(m_history, selectedAdapter(), m_today);
     const QLocale locale;
     fill(tblDays, report.days(), [&](QDate d) { return locale.toString(d, QLocale::ShortFormat); });
     fill(tblMonths, report.months(), [&](QDate d) {
         return locale.toString(d, tr("MMMM yyyy", "date format of a month row"));
     });
     picChart->setDays(report.days());
+    showGaps(report.days());
+}
+
+void frmUsage::showGaps(const QList<UsageTotal>& days) {
+    // One note per gap: the bytes of the adapters shown that passed across it.
+    struct Gap {
+        qint64 from = 0, until = 0, bytes = 0;
+        QDate day;
+    };
+    QList<Gap> gaps;
+    const QString adapter = selectedAdapter();
+    const QDate oldest = days.isEmpty() ? m_today : days.last().date;
+    for (const UsageGap& g : std::as_const(m_history.gaps)) {
+        const bool shown = adapter.isEmpty() ? !m_history.virtualAdapters.contains(g.adapter)
+                                             : g.adapter == adapter;
+        if (!shown || g.day < oldest)
+            continue;
+        auto same = std::find_if(gaps.begin(), gaps.end(), [&](const Gap& x) {
+            return x.from == g.fromMs && x.until == g.untilMs;
+        });
+        if (same == gaps.end())
+            same = gaps.insert(gaps.end(), Gap{g.fromMs, g.untilMs, 0, g.day});
+        same->bytes += g.download + g.upload;
+    }
+    const QLocale locale;
+    const auto when = [&](qint64 ms) {
+        return locale.toString(QDateTime::fromMSecsSinceEpoch(ms),
+                               tr("d MMM HH:mm", "date and time of a gap's start and end"));
+    };
+    QStringList notes;
+    for (const Gap& g : std::as_const(gaps)) {
+        const QString note =
+            tr("%1 includes %2 counted after a gap from %3 to %4")
+                .arg(locale.toString(g.day, QLocale::ShortFormat),
+                     FormatAmount(double(g.bytes) / 1024, true, [](const QString&) { return 0.0; }),
+                     when(g.from), when(g.until));
+        notes << note;
+        const qint64 row = g.day.daysTo(m_today);
+        if (row >= 0 && row < tblDays->rowCount())
+            for (int col = 0; col < tblDays->columnCount(); ++col)
+                tblDays->item(int(row), col)->setToolTip(note);
+    }
+    lblGaps->setText(notes.join(QLatin1Char('\n')));
+    lblGaps->setVisible(!notes.isEmpty());
 }
 
 void frmUsage::cmdExport_Click() {

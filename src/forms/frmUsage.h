@@ -1,6 +1,7 @@
 #pragma once
 
-#include "usage/UsageRow.h"
+#include "usage/UsageReport.h"
+#include "usage/UsageStore.h"
 
 #include <QDialog>
 
@@ -37,14 +38,16 @@ public:
     QPushButton* cmdExport = nullptr;
     QPushButton* cmdClose = nullptr;
     QLabel* lblStatus = nullptr;
+    QLabel* lblGaps = nullptr;
 
 private:
     void buildControls();
     void showReport();
+    void showGaps(const QList<UsageTotal>& days);
 
     ModWiretach& m_mod;
     UsageRecorder& m_recorder;
     SaveFileDialog& m_saveDialog;
-    UsageRows m_rows;
+    UsageHistory m_history;
     QDate m_today;
 };

@@ -33,6 +33,30 @@ UsageReport::UsageReport(const UsageRows& rows, const QString& adapter, QDate to
     }
 }
 
+UsageReport::UsageReport(const UsageHistory& history, const QString& adapter, QDate today)
+    : UsageReport(counted(history, adapter), adapter, today) {
+    QSet<QDate> measured = history.measured;
+    for (const UsageRow& r : history.rows)
+        measured.insert(r.day);
+    QSet<int> months;
+    for (const QDate& d : std::as_const(measured))
+        months.insert(monthNumber(d));
+    for (UsageTotal& d : m_days)
+        d.measured = measured.contains(d.date);
+    for (UsageTotal& m : m_months)
+        m.measured = months.contains(monthNumber(m.date));
+}
+
+UsageRows UsageReport::counted(const UsageHistory& history, const QString& adapter) {
+    if (!adapter.isEmpty())
+        return only(history.rows, adapter);
+    UsageRows cards;
+    for (const UsageRow& r : history.rows)
+        if (!history.virtualAdapters.contains(r.adapter))
+            cards.append(r);
+    return cards;
+}
+
 QDate UsageReport::firstDayNeeded(QDate today) {
     const QDate firstMonth = QDate(today.year(), today.month(), 1).addMonths(-(Months - 1));
     return std::min(firstMonth, today.addDays(-(Days - 1)));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "usage/UsageRow.h"
+#include "usage/UsageStore.h"
 
 #include <QStringList>
 
@@ -9,6 +10,8 @@ struct UsageTotal {
     QDate date;
     qint64 download = 0;
     qint64 upload = 0;
+    // Read on that day (in that month) at all: a day the meter never read is no zero.
+    bool measured = true;
     qint64 total() const { return download + upload; }
 };
 
@@ -19,8 +22,11 @@ public:
     static constexpr int Days = 31;
     static constexpr int Months = 12;
 
-    // adapter: empty for all adapters.
+    // adapter: empty for all adapters. Every day counts as measured.
     UsageReport(const UsageRows& rows, const QString& adapter, QDate today);
+    // All adapters are the network cards only (a byte over a bridge, a tunnel or a veth also
+    // crossed one); a day without a read and without bytes is not measured.
+    UsageReport(const UsageHistory& history, const QString& adapter, QDate today);
 
     const QList<UsageTotal>& days() const { return m_days; }
     const QList<UsageTotal>& months() const { return m_months; }
@@ -31,6 +37,8 @@ public:
     static QStringList adapters(const UsageRows& rows);
     // The rows of one adapter (all when adapter is empty).
     static UsageRows only(const UsageRows& rows, const QString& adapter);
+    // The rows of one adapter, or of every network card when adapter is empty.
+    static UsageRows counted(const UsageHistory& history, const QString& adapter);
 
 private:
     QList<UsageTotal> m_days;
