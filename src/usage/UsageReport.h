@@ -12,15 +12,16 @@ struct UsageTotal {
     qint64 total() const { return download + upload; }
 };
 
-// The last 31 days and the last 12 calendar months of one adapter or of all, newest first,
-// today and this month included; days and months without traffic read 0.
+// The last 31 days and the last 12 calendar months (or as many as asked) of one adapter or of
+// all, newest first, today and this month included; days and months without traffic read 0.
 class UsageReport {
 public:
     static constexpr int Days = 31;
     static constexpr int Months = 12;
 
     // adapter: empty for all adapters.
-    UsageReport(const UsageRows& rows, const QString& adapter, QDate today);
+    UsageReport(const UsageRows& rows, const QString& adapter, QDate today, int days = Days,
+                int months = Months);
 
     const QList<UsageTotal>& days() const { return m_days; }
     const QList<UsageTotal>& months() const { return m_months; }
