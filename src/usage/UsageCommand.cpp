@@ -29,12 +29,14 @@ QString printable(const QString& name) {
 
 QString UsageCommand::unknownAdapter(const QString& adapter, const QStringList& known) {
     if (known.isEmpty())
-        return tr("The history has no usage of %1 in this time.\n").arg(printable(adapter));
+        return tr("The history has no usage of %1 in this time.").arg(printable(adapter)) +
+               QLatin1Char('\n');
     QStringList names;
     for (const QString& name : known)
         names.append(printable(name));
-    return tr("The history has no usage of %1 in this time; it has usage of %2.\n")
-        .arg(printable(adapter), names.join(QStringLiteral(", ")));
+    return tr("The history has no usage of %1 in this time; it has usage of %2.")
+               .arg(printable(adapter), names.join(QStringLiteral(", "))) +
+           QLatin1Char('\n');
 }
 
 QList<UsageTotal> UsageCommand::lines(const Request& request, const UsageRows& rows, QDate today) {
