@@ -50,9 +50,11 @@ SqliteUsageReader::Result SqliteUsageReader::read(QDate from, UsageRows& rows) c
         return {Status::Failed, tr("Reading the usage history needs Qt's SQLite driver (Debian's "
                                    "package libqt6sql6-sqlite), which is not installed.")};
     const auto failed = [&](const QSqlError& error) {
-        return Result{
-            Status::Failed,
-            tr("The usage history %1 could not be read: %2.").arg(shown, error.text().trimmed())};
+        // SQLite's own words ("file is not a database"), without Qt's "Unable to ...".
+        const QString why = error.databaseText().trimmed();
+        return Result{Status::Failed,
+                      tr("The usage history %1 could not be read: %2.")
+                          .arg(shown, why.isEmpty() ? error.text().trimmed() : why)};
     };
     const Connection connection(file);
     QSqlDatabase db = connection.database();
