@@ -19,6 +19,7 @@
 #include "platform/SystemWallClock.h"
 #include "route/SystemRouteWatcher.h"
 #include "usage/SqliteUsageStore.h"
+#include "usage/UsageCommand.h"
 #include "usage/UsageRecorder.h"
 
 #include <QDir>
@@ -44,12 +45,29 @@ QStringList arguments(int argc, char** argv) {
     return args;
 }
 
+// The usage report needs no display: Qt SQL loads its driver through a core application.
+int printUsage(int argc, char** argv, const CommandLine::UsageRequest& request) {
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Wiretach2"));
+    Translations translations;
+    translations.install(QLocale::system().uiLanguages(),
+                         Translations::programFolder(QCoreApplication::applicationDirPath()),
+                         Translations::qtFolder());
+    const UsageCommand::Outcome outcome = UsageCommand::run(
+        request, SqliteUsageStore::defaultDataDir(), SystemWallClock().now().date());
+    std::fwrite(outcome.out.constData(), 1, size_t(outcome.out.size()), stdout);
+    std::fputs(outcome.err.toLocal8Bit().constData(), stderr);
+    return outcome.exitCode;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     // Answered before Qt looks for a display, so that they work anywhere.
     const QStringList args = arguments(argc, argv);
     const CommandLine command = CommandLine::parse(args);
+    if (command.action == CommandLine::Action::Usage)
+        return printUsage(argc, argv, command.usage);
     if (command.action != CommandLine::Action::Run) {
         const bool ok = command.action == CommandLine::Action::Print;
         std::fputs(command.text.toLocal8Bit().constData(), ok ? stdout : stderr);

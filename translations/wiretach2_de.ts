@@ -71,6 +71,25 @@ Changes will be lost when the program ends.</source>
     </message>
 </context>
 <context>
+    <name>SqliteUsageReader</name>
+    <message>
+        <source>No usage has been recorded yet (there is no %1).</source>
+        <translation>Es wurde noch keine Nutzung aufgezeichnet (%1 gibt es nicht).</translation>
+    </message>
+    <message>
+        <source>Reading the usage history needs Qt&apos;s SQLite driver (Debian&apos;s package libqt6sql6-sqlite), which is not installed.</source>
+        <translation>Zum Lesen des Nutzungsverlaufs wird der SQLite-Treiber von Qt benötigt (Debian-Paket libqt6sql6-sqlite), der nicht installiert ist.</translation>
+    </message>
+    <message>
+        <source>The usage history %1 could not be read: %2.</source>
+        <translation>Der Nutzungsverlauf %1 konnte nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>No usage has been recorded yet (%1 holds no history).</source>
+        <translation>Es wurde noch keine Nutzung aufgezeichnet (%1 enthält keinen Verlauf).</translation>
+    </message>
+</context>
+<context>
     <name>SqliteUsageStore</name>
     <message>
         <source>Wiretach goes on measuring and tries again in a minute.</source>
@@ -202,6 +221,63 @@ Changes will be lost when the program ends.</source>
 Install a viewer for .chm files (for example xchm) and try again.</source>
         <translation>Es wurde kein Programm gefunden, das die Hilfedatei „%1“ anzeigen kann.
 Installieren Sie einen Betrachter für .chm-Dateien (zum Beispiel xchm) und versuchen Sie es erneut.</translation>
+    </message>
+</context>
+<context>
+    <name>UsageChart</name>
+    <message>
+        <source>%1
+Download: %2
+Upload: %3
+Total: %4</source>
+        <comment>a day&apos;s figures: its date, then amounts</comment>
+        <translation>%1
+Download: %2
+Upload: %3
+Gesamt: %4</translation>
+    </message>
+</context>
+<context>
+    <name>UsageCommand</name>
+    <message>
+        <source>The history has no usage of %1 in this time.</source>
+        <translation>Der Verlauf enthält in diesem Zeitraum keine Nutzung von %1.</translation>
+    </message>
+    <message>
+        <source>The history has no usage of %1 in this time; it has usage of %2.</source>
+        <translation>Der Verlauf enthält in diesem Zeitraum keine Nutzung von %1; er enthält Nutzung von %2.</translation>
+    </message>
+    <message>
+        <source>all adapters</source>
+        <translation>allen Netzwerkadaptern</translation>
+    </message>
+    <message>
+        <source>Usage of %1 by calendar month, newest first:</source>
+        <translation>Nutzung von %1 nach Kalendermonaten, neueste zuerst:</translation>
+    </message>
+    <message>
+        <source>Usage of %1 by day, newest first:</source>
+        <translation>Nutzung von %1 nach Tagen, neueste zuerst:</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Monat</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Gesamt</translation>
     </message>
 </context>
 <context>
@@ -591,6 +667,15 @@ Klicken Sie auf „Anwenden“, um die Änderungen zu speichern</translation>
     <message>
         <source>The file %1 could not be written: %2</source>
         <translation>Die Datei %1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>d MMM HH:mm</source>
+        <comment>date and time of a gap&apos;s start and end</comment>
+        <translation>d. MMM HH:mm</translation>
+    </message>
+    <message>
+        <source>%1 includes %2 counted after a gap from %3 to %4</source>
+        <translation>%1 enthält %2, gezählt nach einer Lücke von %3 bis %4</translation>
     </message>
 </context>
 </TS>

@@ -71,6 +71,25 @@ Los cambios se perderán cuando el programa termine.</translation>
     </message>
 </context>
 <context>
+    <name>SqliteUsageReader</name>
+    <message>
+        <source>No usage has been recorded yet (there is no %1).</source>
+        <translation>Todavía no se ha registrado ningún uso (no existe %1).</translation>
+    </message>
+    <message>
+        <source>Reading the usage history needs Qt&apos;s SQLite driver (Debian&apos;s package libqt6sql6-sqlite), which is not installed.</source>
+        <translation>Para leer el historial de uso hace falta el controlador SQLite de Qt (paquete de Debian libqt6sql6-sqlite), que no está instalado.</translation>
+    </message>
+    <message>
+        <source>The usage history %1 could not be read: %2.</source>
+        <translation>No se pudo leer el historial de uso %1: %2.</translation>
+    </message>
+    <message>
+        <source>No usage has been recorded yet (%1 holds no history).</source>
+        <translation>Todavía no se ha registrado ningún uso (%1 no contiene historial).</translation>
+    </message>
+</context>
+<context>
     <name>SqliteUsageStore</name>
     <message>
         <source>Wiretach goes on measuring and tries again in a minute.</source>
@@ -202,6 +221,63 @@ Los cambios se perderán cuando el programa termine.</translation>
 Install a viewer for .chm files (for example xchm) and try again.</source>
         <translation>No se encontró ningún programa para mostrar el archivo de ayuda «%1».
 Instale un visor de archivos .chm (por ejemplo xchm) e inténtelo de nuevo.</translation>
+    </message>
+</context>
+<context>
+    <name>UsageChart</name>
+    <message>
+        <source>%1
+Download: %2
+Upload: %3
+Total: %4</source>
+        <comment>a day&apos;s figures: its date, then amounts</comment>
+        <translation>%1
+Descarga: %2
+Subida: %3
+Total: %4</translation>
+    </message>
+</context>
+<context>
+    <name>UsageCommand</name>
+    <message>
+        <source>The history has no usage of %1 in this time.</source>
+        <translation>El historial no tiene uso de %1 en este periodo.</translation>
+    </message>
+    <message>
+        <source>The history has no usage of %1 in this time; it has usage of %2.</source>
+        <translation>El historial no tiene uso de %1 en este periodo; tiene uso de %2.</translation>
+    </message>
+    <message>
+        <source>all adapters</source>
+        <translation>todos los adaptadores</translation>
+    </message>
+    <message>
+        <source>Usage of %1 by calendar month, newest first:</source>
+        <translation>Uso de %1 por mes natural, el más reciente primero:</translation>
+    </message>
+    <message>
+        <source>Usage of %1 by day, newest first:</source>
+        <translation>Uso de %1 por día, el más reciente primero:</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Mes</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Día</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Descarga</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Subida</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
     </message>
 </context>
 <context>
@@ -591,6 +667,15 @@ Haga clic en «Aplicar» para confirmar los cambios</translation>
     <message>
         <source>The file %1 could not be written: %2</source>
         <translation>No se pudo escribir el archivo %1: %2</translation>
+    </message>
+    <message>
+        <source>d MMM HH:mm</source>
+        <comment>date and time of a gap&apos;s start and end</comment>
+        <translation>d MMM HH:mm</translation>
+    </message>
+    <message>
+        <source>%1 includes %2 counted after a gap from %3 to %4</source>
+        <translation>%1 incluye %2 contados tras un hueco del %3 al %4</translation>
     </message>
 </context>
 </TS>

@@ -71,6 +71,25 @@ Les modifications seront perdues à la fin du programme.</translation>
     </message>
 </context>
 <context>
+    <name>SqliteUsageReader</name>
+    <message>
+        <source>No usage has been recorded yet (there is no %1).</source>
+        <translation>Aucune utilisation n’a encore été enregistrée (%1 n’existe pas).</translation>
+    </message>
+    <message>
+        <source>Reading the usage history needs Qt&apos;s SQLite driver (Debian&apos;s package libqt6sql6-sqlite), which is not installed.</source>
+        <translation>La lecture de l’historique d’utilisation nécessite le pilote SQLite de Qt (paquet Debian libqt6sql6-sqlite), qui n’est pas installé.</translation>
+    </message>
+    <message>
+        <source>The usage history %1 could not be read: %2.</source>
+        <translation>L’historique d’utilisation %1 n’a pas pu être lu&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>No usage has been recorded yet (%1 holds no history).</source>
+        <translation>Aucune utilisation n’a encore été enregistrée (%1 ne contient aucun historique).</translation>
+    </message>
+</context>
+<context>
     <name>SqliteUsageStore</name>
     <message>
         <source>Wiretach goes on measuring and tries again in a minute.</source>
@@ -202,6 +221,63 @@ Les modifications seront perdues à la fin du programme.</translation>
 Install a viewer for .chm files (for example xchm) and try again.</source>
         <translation>Aucun programme n’a été trouvé pour afficher le fichier d’aide «&#xa0;%1&#xa0;».
 Installez une visionneuse de fichiers .chm (par exemple xchm) et réessayez.</translation>
+    </message>
+</context>
+<context>
+    <name>UsageChart</name>
+    <message>
+        <source>%1
+Download: %2
+Upload: %3
+Total: %4</source>
+        <comment>a day&apos;s figures: its date, then amounts</comment>
+        <translation>%1
+Réception&#xa0;: %2
+Envoi&#xa0;: %3
+Total&#xa0;: %4</translation>
+    </message>
+</context>
+<context>
+    <name>UsageCommand</name>
+    <message>
+        <source>The history has no usage of %1 in this time.</source>
+        <translation>L’historique ne contient aucune utilisation de %1 sur cette période.</translation>
+    </message>
+    <message>
+        <source>The history has no usage of %1 in this time; it has usage of %2.</source>
+        <translation>L’historique ne contient aucune utilisation de %1 sur cette période&#xa0;; il contient l’utilisation de %2.</translation>
+    </message>
+    <message>
+        <source>all adapters</source>
+        <translation>toutes les cartes réseau</translation>
+    </message>
+    <message>
+        <source>Usage of %1 by calendar month, newest first:</source>
+        <translation>Utilisation de %1 par mois civil, le plus récent d’abord&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Usage of %1 by day, newest first:</source>
+        <translation>Utilisation de %1 par jour, le plus récent d’abord&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Mois</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Jour</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Réception</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Envoi</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
     </message>
 </context>
 <context>
@@ -591,6 +667,15 @@ Cliquez sur «&#xa0;Appliquer&#xa0;» pour valider les modifications</translatio
     <message>
         <source>The file %1 could not be written: %2</source>
         <translation>Le fichier %1 n’a pas pu être écrit&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>d MMM HH:mm</source>
+        <comment>date and time of a gap&apos;s start and end</comment>
+        <translation>d MMM HH:mm</translation>
+    </message>
+    <message>
+        <source>%1 includes %2 counted after a gap from %3 to %4</source>
+        <translation>%1 comprend %2 comptés après une interruption du %3 au %4</translation>
     </message>
 </context>
 </TS>

@@ -71,6 +71,25 @@ Changes will be lost when the program ends.</source>
     </message>
 </context>
 <context>
+    <name>SqliteUsageReader</name>
+    <message>
+        <source>No usage has been recorded yet (there is no %1).</source>
+        <translation>尚未记录任何使用量（%1 不存在）。</translation>
+    </message>
+    <message>
+        <source>Reading the usage history needs Qt&apos;s SQLite driver (Debian&apos;s package libqt6sql6-sqlite), which is not installed.</source>
+        <translation>读取使用记录需要 Qt 的 SQLite 驱动（Debian 软件包 libqt6sql6-sqlite），但它未安装。</translation>
+    </message>
+    <message>
+        <source>The usage history %1 could not be read: %2.</source>
+        <translation>无法读取使用记录 %1：%2。</translation>
+    </message>
+    <message>
+        <source>No usage has been recorded yet (%1 holds no history).</source>
+        <translation>尚未记录任何使用量（%1 中没有使用记录）。</translation>
+    </message>
+</context>
+<context>
     <name>SqliteUsageStore</name>
     <message>
         <source>Wiretach goes on measuring and tries again in a minute.</source>
@@ -202,6 +221,63 @@ Changes will be lost when the program ends.</source>
 Install a viewer for .chm files (for example xchm) and try again.</source>
         <translation>未找到可以显示帮助文件“%1”的程序。
 请安装 .chm 文件查看器（例如 xchm）后重试。</translation>
+    </message>
+</context>
+<context>
+    <name>UsageChart</name>
+    <message>
+        <source>%1
+Download: %2
+Upload: %3
+Total: %4</source>
+        <comment>a day&apos;s figures: its date, then amounts</comment>
+        <translation>%1
+下载：%2
+上传：%3
+总计：%4</translation>
+    </message>
+</context>
+<context>
+    <name>UsageCommand</name>
+    <message>
+        <source>The history has no usage of %1 in this time.</source>
+        <translation>在此期间，使用记录中没有 %1 的使用量。</translation>
+    </message>
+    <message>
+        <source>The history has no usage of %1 in this time; it has usage of %2.</source>
+        <translation>在此期间，使用记录中没有 %1 的使用量；有使用量的是 %2。</translation>
+    </message>
+    <message>
+        <source>all adapters</source>
+        <translation>所有网络适配器</translation>
+    </message>
+    <message>
+        <source>Usage of %1 by calendar month, newest first:</source>
+        <translation>%1 按自然月的使用量，最新的在前：</translation>
+    </message>
+    <message>
+        <source>Usage of %1 by day, newest first:</source>
+        <translation>%1 按日的使用量，最新的在前：</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>月份</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>下载</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>上传</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>总计</translation>
     </message>
 </context>
 <context>
@@ -591,6 +667,15 @@ Click &apos;Apply&apos; to commit the changes</source>
     <message>
         <source>The file %1 could not be written: %2</source>
         <translation>无法写入文件 %1：%2</translation>
+    </message>
+    <message>
+        <source>d MMM HH:mm</source>
+        <comment>date and time of a gap&apos;s start and end</comment>
+        <translation>M月d日 HH:mm</translation>
+    </message>
+    <message>
+        <source>%1 includes %2 counted after a gap from %3 to %4</source>
+        <translation>%1 包含在 %3 至 %4 的间隔之后计入的 %2</translation>
     </message>
 </context>
 </TS>

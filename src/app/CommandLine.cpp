@@ -21,6 +21,89 @@ QString version() {
         .arg(WT_VERSION_PATCH);
 }
 
+CommandLine failure(const QString& problem) {
+    return {CommandLine::Action::Fail,
+            QStringLiteral("wiretach2: %1\nTry 'wiretach2 --help'.\n").arg(problem),
+            {}};
+}
+
+// A whole number from 1 to most, else 0.
+int count(const QString& text, int most) {
+    bool ok = false;
+    const int n = text.toInt(&ok);
+    return ok && n >= 1 && n <= most ? n : 0;
+}
+
+// --usage and the options that shape its report.
+struct UsageOptions {
+    using UsageRequest = CommandLine::UsageRequest;
+    QCommandLineOption usage{
+        QStringLiteral("usage"),
+        QStringLiteral("Print the usage history and end, with no display needed, also while the "
+                       "meter runs. What the meter counted since it last wrote the history (at "
+                       "most a minute) is not in it yet.")};
+    QCommandLineOption days{
+        QStringLiteral("days"),
+        QStringLiteral("With --usage: the last <N> days, today included (1 to %1; %2 unless "
+                       "--months is given).")
+            .arg(UsageRequest::MostDays)
+            .arg(UsageRequest::DefaultDays),
+        QStringLiteral("N")};
+    QCommandLineOption months{
+        QStringLiteral("months"),
+        QStringLiteral("With --usage: the last <N> calendar months, this one included (1 to %1).")
+            .arg(UsageRequest::MostMonths),
+        QStringLiteral("N")};
+    QCommandLineOption adapter{
+        QStringLiteral("adapter"),
+        QStringLiteral("With --usage: only the adapter <name>, as the Usage window lists it "
+                       "(all adapters without it)."),
+        QStringLiteral("name")};
+    QCommandLineOption json{QStringLiteral("json"),
+                            QStringLiteral("With --usage: JSON, amounts in bytes.")};
+    QCommandLineOption csv{QStringLiteral("csv"),
+                           QStringLiteral("With --usage: CSV, amounts in bytes.")};
+    QList<QCommandLineOption> all() const { return {usage, days, months, adapter, json, csv}; }
+    QList<QCommandLineOption> shaping() const { return {days, months, adapter, json, csv}; }
+};
+
+CommandLine usageRequest(const QCommandLineParser& parser, const UsageOptions& o) {
+    using UsageRequest = CommandLine::UsageRequest;
+    CommandLine c;
+    c.action = CommandLine::Action::Usage;
+    UsageRequest& u = c.usage;
+    if (parser.isSet(o.days) && parser.isSet(o.months))
+        return failure(QStringLiteral("--days and --months cannot be given together"));
+    if (parser.isSet(o.json) && parser.isSet(o.csv))
+        return failure(QStringLiteral("--json and --csv cannot be given together"));
+    if (parser.isSet(o.adapter)) {
+        u.adapter = parser.value(o.adapter);
+        if (u.adapter.isEmpty())
+            return failure(QStringLiteral("--adapter needs a name"));
+    }
+    if (parser.isSet(o.json))
+        u.format = UsageRequest::Format::Json;
+    if (parser.isSet(o.csv))
+        u.format = UsageRequest::Format::Csv;
+    // An option given twice counts once with its last value, as the shell's tools do.
+    const auto counted = [&](const QCommandLineOption& option, int most) {
+        u.count = count(parser.value(option), most);
+        return u.count != 0 ? c
+                            : failure(QStringLiteral("--%1 takes a whole number from 1 to %2, not "
+                                                     "\"%3\"")
+                                          .arg(option.names().constFirst())
+                                          .arg(most)
+                                          .arg(parser.value(option)));
+    };
+    if (parser.isSet(o.months)) {
+        u.period = UsageRequest::Period::Months;
+        return counted(o.months, UsageRequest::MostMonths);
+    }
+    if (parser.isSet(o.days))
+        return counted(o.days, UsageRequest::MostDays);
+    return c;
+}
+
 } // namespace
 
 CommandLine CommandLine::parse(const QStringList& args) {
@@ -37,6 +120,9 @@ CommandLine CommandLine::parse(const QStringList& args) {
                                            QStringLiteral("Show the version and end."));
     parser.addOption(help);
     parser.addOption(versionOption);
+    const UsageOptions usage;
+    for (const QCommandLineOption& o : usage.all())
+        parser.addOption(o);
     for (const char* name : kQtValueOptions) {
         QCommandLineOption o(QString::fromLatin1(name), QString(), QStringLiteral("value"));
         o.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -50,19 +136,29 @@ CommandLine CommandLine::parse(const QStringList& args) {
 
     const QString name = QStringLiteral("wiretach2");
     if (!parser.parse(args))
-        return {Action::Fail, name + QStringLiteral(": ") + parser.errorText() +
-                                  QStringLiteral("\nTry '%1 --help'.\n").arg(name)};
+        return {Action::Fail,
+                name + QStringLiteral(": ") + parser.errorText() +
+                    QStringLiteral("\nTry '%1 --help'.\n").arg(name),
+                {}};
     if (parser.isSet(help)) {
         // The usage line names the program as a user types it, whatever path started it.
         QString text = parser.helpText();
         text.replace(0, text.indexOf(QLatin1Char('\n')),
                      QStringLiteral("Usage: %1 [options]").arg(name));
-        return {Action::Print, text};
+        return {Action::Print, text, {}};
     }
     if (parser.isSet(versionOption))
-        return {Action::Print, QStringLiteral("Wiretach %1\n").arg(version())};
+        return {Action::Print, QStringLiteral("Wiretach %1\n").arg(version()), {}};
     if (!parser.positionalArguments().isEmpty())
-        return {Action::Fail, QStringLiteral("%1: takes no arguments (\"%2\")\nTry '%1 --help'.\n")
-                                  .arg(name, parser.positionalArguments().constFirst())};
-    return {};
+        return {Action::Fail,
+                QStringLiteral("%1: takes no arguments (\"%2\")\nTry '%1 --help'.\n")
+                    .arg(name, parser.positionalArguments().constFirst()),
+                {}};
+    if (!parser.isSet(usage.usage)) {
+        for (const QCommandLineOption& o : usage.shaping())
+            if (parser.isSet(o))
+                return failure(QStringLiteral("--%1 needs --usage").arg(o.names().constFirst()));
+        return {};
+    }
+    return usageRequest(parser, usage);
 }

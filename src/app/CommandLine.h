@@ -9,10 +9,24 @@ struct CommandLine {
     enum class Action {
         Run,   // start the meter
         Print, // print text to standard output and end with 0
-        Fail   // print text to standard error and end with 2
+        Fail,  // print text to standard error and end with 2
+        Usage  // print the usage history as `usage` asks and end
+    };
+    // The usage history report: the last `count` days or calendar months, today's included.
+    struct UsageRequest {
+        enum class Period { Days, Months };
+        enum class Format { Table, Json, Csv };
+        static constexpr int DefaultDays = 31; // the Usage window's
+        static constexpr int MostDays = 3660;
+        static constexpr int MostMonths = 120;
+        Period period = Period::Days;
+        int count = DefaultDays;
+        QString adapter; // empty: all adapters
+        Format format = Format::Table;
     };
     Action action = Action::Run;
     QString text;
+    UsageRequest usage;
 
     // args: the whole command line, the program's name first.
     static CommandLine parse(const QStringList& args);

@@ -7,10 +7,8 @@ namespace {
 // Quoted when a separator, quote, line break or edge space would change the field's meaning.
 // A name that a spreadsheet would take for a formula (an adapter can be renamed to anything)
 // gets a leading apostrophe, so that opening the file never runs it.
-QString field(QString text) {
-    static const QString formulaStarts = QStringLiteral("=+-@\t\r");
-    if (!text.isEmpty() && formulaStarts.contains(text.front()))
-        text.prepend(QLatin1Char('\''));
+QString field(const QString& name) {
+    const QString text = UsageCsv::defused(name);
     const bool plain = !text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) &&
                        !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')) &&
                        text.trimmed() == text;
@@ -22,6 +20,13 @@ QString field(QString text) {
 }
 
 } // namespace
+
+QString UsageCsv::defused(const QString& name) {
+    static const QString formulaStarts = QStringLiteral("=+-@\t\r");
+    if (!name.isEmpty() && formulaStarts.contains(name.front()))
+        return QLatin1Char('\'') + name;
+    return name;
+}
 
 QString UsageCsv::text(const UsageRows& rows) {
     UsageRows sorted = rows;

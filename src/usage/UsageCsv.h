@@ -10,4 +10,6 @@ public:
     static QString header() {
         return QStringLiteral("date,adapter,download_bytes,upload_bytes,total_bytes");
     }
+    // A name that a spreadsheet would take for a formula, with a leading apostrophe.
+    static QString defused(const QString& name);
 };

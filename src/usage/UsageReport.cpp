@@ -10,41 +10,43 @@ int monthNumber(QDate d) {
 
 } // namespace
 
-UsageReport::UsageReport(const UsageRows& rows, const QString& adapter, QDate today) {
+UsageReport::UsageReport(const UsageRows& rows, const QString& adapter, QDate today, int days,
+                         int months) {
     const QDate thisMonth(today.year(), today.month(), 1);
-    for (int i = 0; i < Days; ++i)
+    for (int i = 0; i < days; ++i)
         m_days.append({today.addDays(-i)});
-    for (int i = 0; i < Months; ++i)
+    for (int i = 0; i < months; ++i)
         m_months.append({thisMonth.addMonths(-i)});
     for (const UsageRow& r : rows) {
         if (!adapter.isEmpty() && r.adapter != adapter)
             continue;
         // Days after today (the clock was set back since) stay in the file and the export.
         const qint64 day = r.day.daysTo(today);
-        if (day >= 0 && day < Days) {
+        if (day >= 0 && day < days) {
             m_days[day].download += r.download;
             m_days[day].upload += r.upload;
         }
         const int month = monthNumber(today) - monthNumber(r.day);
-        if (month >= 0 && month < Months) {
+        if (month >= 0 && month < months) {
             m_months[month].download += r.download;
             m_months[month].upload += r.upload;
         }
     }
 }
 
-UsageReport::UsageReport(const UsageHistory& history, const QString& adapter, QDate today)
-    : UsageReport(counted(history, adapter), adapter, today) {
+UsageReport::UsageReport(const UsageHistory& history, const QString& adapter, QDate today, int days,
+                         int months)
+    : UsageReport(counted(history, adapter), adapter, today, days, months) {
     QSet<QDate> measured = history.measured;
     for (const UsageRow& r : history.rows)
         measured.insert(r.day);
-    QSet<int> months;
+    QSet<int> measuredMonths;
     for (const QDate& d : std::as_const(measured))
-        months.insert(monthNumber(d));
+        measuredMonths.insert(monthNumber(d));
     for (UsageTotal& d : m_days)
         d.measured = measured.contains(d.date);
     for (UsageTotal& m : m_months)
-        m.measured = months.contains(monthNumber(m.date));
+        m.measured = measuredMonths.contains(monthNumber(m.date));
 }
 
 UsageRows UsageReport::counted(const UsageHistory& history, const QString& adapter) {

@@ -15,18 +15,20 @@ struct UsageTotal {
     qint64 total() const { return download + upload; }
 };
 
-// The last 31 days and the last 12 calendar months of one adapter or of all, newest first,
-// today and this month included; days and months without traffic read 0.
+// The last 31 days and the last 12 calendar months (or as many as asked) of one adapter or of
+// all, newest first, today and this month included; days and months without traffic read 0.
 class UsageReport {
 public:
     static constexpr int Days = 31;
     static constexpr int Months = 12;
 
     // adapter: empty for all adapters. Every day counts as measured.
-    UsageReport(const UsageRows& rows, const QString& adapter, QDate today);
+    UsageReport(const UsageRows& rows, const QString& adapter, QDate today, int days = Days,
+                int months = Months);
     // All adapters are the network cards only (a byte over a bridge, a tunnel or a veth also
     // crossed one); a day without a read and without bytes is not measured.
-    UsageReport(const UsageHistory& history, const QString& adapter, QDate today);
+    UsageReport(const UsageHistory& history, const QString& adapter, QDate today, int days = Days,
+                int months = Months);
 
     const QList<UsageTotal>& days() const { return m_days; }
     const QList<UsageTotal>& months() const { return m_months; }

@@ -61,6 +61,41 @@ private Q_SLOTS:
             << QStringList{"--bogus"} << fail << "wiretach2: Unknown option 'bogus'.";
         QTest::newRow("an argument")
             << QStringList{"eth0"} << fail << "wiretach2: takes no arguments (\"eth0\")";
+        const int usage = int(CommandLine::Action::Usage);
+        QTest::newRow("usage") << QStringList{"--usage"} << usage << "";
+        QTest::newRow("usage with all it takes")
+            << QStringList{"--usage", "--months", "3", "--adapter", "eth0", "--csv"} << usage << "";
+        QTest::newRow("--days and --months")
+            << QStringList{"--usage", "--days", "3", "--months", "2"} << fail
+            << "wiretach2: --days and --months cannot be given together\nTry 'wiretach2 --help'.";
+        QTest::newRow("--json and --csv") << QStringList{"--usage", "--json", "--csv"} << fail
+                                          << "wiretach2: --json and --csv cannot be given together";
+        QTest::newRow("days 0")
+            << QStringList{"--usage", "--days", "0"} << fail
+            << "wiretach2: --days takes a whole number from 1 to 3660, not \"0\"";
+        QTest::newRow("days negative")
+            << QStringList{"--usage", "--days=-5"} << fail
+            << "wiretach2: --days takes a whole number from 1 to 3660, not \"-5\"";
+        QTest::newRow("days too many")
+            << QStringList{"--usage", "--days", "3661"} << fail << "wiretach2: --days takes";
+        QTest::newRow("days a word")
+            << QStringList{"--usage", "--days", "ten"} << fail << "wiretach2: --days takes";
+        QTest::newRow("days a fraction")
+            << QStringList{"--usage", "--days", "1.5"} << fail << "wiretach2: --days takes";
+        QTest::newRow("months too many")
+            << QStringList{"--usage", "--months", "121"} << fail
+            << "wiretach2: --months takes a whole number from 1 to 120, not \"121\"";
+        QTest::newRow("days without a value") << QStringList{"--usage", "--days"} << fail
+                                              << "wiretach2: Missing value after '--days'.";
+        QTest::newRow("adapter empty") << QStringList{"--usage", "--adapter", ""} << fail
+                                       << "wiretach2: --adapter needs a name";
+        for (const char* option : {"--days=3", "--months=3", "--adapter=eth0", "--json", "--csv"})
+            QTest::addRow("%s without --usage", option)
+                << QStringList{option} << fail
+                << QStringLiteral("wiretach2: --%1 needs --usage\nTry 'wiretach2 --help'.")
+                       .arg(QString::fromLatin1(option).mid(2).section('=', 0, 0));
+        QTest::newRow("usage and an argument")
+            << QStringList{"--usage", "eth0"} << fail << "wiretach2: takes no arguments";
     }
     void commandLine() {
         QFETCH(QStringList, args);
@@ -70,6 +105,53 @@ private Q_SLOTS:
         QCOMPARE(int(c.action), action);
         QVERIFY2(textStart.isEmpty() ? c.text.isEmpty() : c.text.startsWith(textStart),
                  qPrintable(c.text));
+    }
+
+    // What --usage asks for: the last 31 days of all adapters as a table unless told otherwise.
+    void usageRequest_data() {
+        using R = CommandLine::UsageRequest;
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("period");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("adapter");
+        QTest::addColumn<int>("format");
+        const int days = int(R::Period::Days), months = int(R::Period::Months);
+        const int table = int(R::Format::Table), json = int(R::Format::Json),
+                  csv = int(R::Format::Csv);
+        QTest::newRow("defaults") << QStringList{} << days << 31 << "" << table;
+        QTest::newRow("days") << QStringList{"--days", "7"} << days << 7 << "" << table;
+        QTest::newRow("most days") << QStringList{"--days=3660"} << days << 3660 << "" << table;
+        QTest::newRow("months") << QStringList{"--months", "1"} << months << 1 << "" << table;
+        QTest::newRow("most months")
+            << QStringList{"--months", "120"} << months << 120 << "" << table;
+        QTest::newRow("adapter, json")
+            << QStringList{"--adapter", "=SUM(A1)", "--json"} << days << 31 << "=SUM(A1)" << json;
+        QTest::newRow("csv, before --usage")
+            << QStringList{"--csv", "--months", "3"} << months << 3 << "" << csv;
+    }
+    void usageRequest() {
+        QFETCH(QStringList, args);
+        QFETCH(int, period);
+        QFETCH(int, count);
+        QFETCH(QString, adapter);
+        QFETCH(int, format);
+        const CommandLine c =
+            CommandLine::parse(QStringList{"wiretach2"} + args + QStringList{"--usage"});
+        QCOMPARE(int(c.action), int(CommandLine::Action::Usage));
+        QCOMPARE(int(c.usage.period), period);
+        QCOMPARE(c.usage.count, count);
+        QCOMPARE(c.usage.adapter, adapter);
+        QCOMPARE(int(c.usage.format), format);
+        QVERIFY(c.text.isEmpty());
+    }
+
+    // The help lists the report's options and says that the last minute is not in the file.
+    void usageHelp() {
+        const QString help = CommandLine::parse({"wiretach2", "--help"}).text;
+        for (const char* option :
+             {"--usage", "--days <N>", "--months <N>", "--adapter <name>", "--json", "--csv"})
+            QVERIFY2(help.contains(QLatin1String(option)), option);
+        QVERIFY(help.simplified().contains("(at most a minute) is not in it yet"));
     }
 
     void displayCheck_data() {

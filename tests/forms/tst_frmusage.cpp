@@ -8,10 +8,14 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
+#include <QHelpEvent>
 #include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QToolTip>
+#include <cmath>
+#include <limits>
 
 // The Usage window offscreen, opened from the tray menu over a fixed history: table texts in
 // FormatAmount's units, the chart's bars in the meter's colours, and the CSV export.
@@ -93,28 +97,110 @@ private Q_SLOTS:
     }
 
     // Today's bar: download from the bottom in the download colour, upload on it in the upload
-    // colour, the scale's headroom in the background; a day without traffic is background.
+    // colour, reaching the scale's top line; a day without traffic is background, and the
+    // scale's labels are drawn left of the bars in the grid's colour.
     void chart() {
         Program p;
         QVERIFY(p.window.Form_Load());
         frmUsage* w = p.open();
-        w->picChart->resize(310, 110);
+        w->picChart->resize(310, 130);
         const QImage img = w->picChart->grab().toImage();
         const AppSettings& s = p.mod.settings;
         const QColor down = OleColor::toQColor(s.InColor);
         const QColor up = OleColor::toQColor(s.OutColor);
         const QColor back = OleColor::toQColor(s.GraphBackColor);
-        const QRectF today = UsageChart::slot(0, 31, img.size());
+        const QColor grid = OleColor::toQColor(s.GridColor);
+        const QRectF area = w->picChart->plotArea();
+        QVERIFY(area.left() > 20 && area.top() > 2);
+        const int H = img.height();
+        QCOMPARE(H, 130);
+        QCOMPARE(area.bottom(), double(H));
+        const QRectF today = UsageChart::slot(0, 31, area);
         const int x = int(today.center().x());
-        // eth0 today: 3 MB down, 1 MB up, scale 4.4 MB over 110 pixels (75 and 25 pixels).
-        QCOMPARE(img.pixelColor(x, 109), down);
-        QCOMPARE(img.pixelColor(x, 110 - 70), down);
-        QCOMPARE(img.pixelColor(x, 110 - 80), up);
-        QCOMPARE(img.pixelColor(x, 110 - 98), up);
-        QCOMPARE(img.pixelColor(x, 2), back);
-        const int empty = int(UsageChart::slot(5, 31, img.size()).center().x());
-        QCOMPARE(img.pixelColor(empty, 109), back);
-        QCOMPARE(img.pixelColor(int(today.left()) - 1, 109), back); // the gap between bars
+        // eth0 today: 3 MB down, 1 MB up; lines at 1, 2, 3 and 4 MB, the bar up to the last.
+        const double h = area.height();
+        QCOMPARE(img.pixelColor(x, H - 1), down);
+        QCOMPARE(img.pixelColor(x, int(H - h * 0.7)), down);
+        QCOMPARE(img.pixelColor(x, int(H - h * 0.8)), up);
+        QCOMPARE(img.pixelColor(x, int(area.top()) + 2), up);
+        QCOMPARE(img.pixelColor(x, int(area.top()) - 2), back);
+        const int empty = int(UsageChart::slot(5, 31, area).center().x());
+        QCOMPARE(img.pixelColor(empty, H - 1), back);
+        QCOMPARE(img.pixelColor(int(today.left()) - 1, H - 1), back); // the gap between bars
+        // The 2 MB line across an empty day, and text in the label margin beside it.
+        QCOMPARE(img.pixelColor(empty, int(std::round(H - h / 2))), grid);
+        int inked = 0;
+        for (int lx = 0; lx < int(area.left()); ++lx)
+            for (int ly = int(H - h / 2) - 4; ly <= int(H - h / 2) + 4; ++ly)
+                inked += img.pixelColor(lx, ly) != back;
+        QVERIFY2(inked > 5, qPrintable(QString::number(inked)));
+    }
+
+    void scale_data() {
+        QTest::addColumn<qint64>("maxBytes");
+        QTest::addColumn<QStringList>("labels");
+        QTest::addColumn<double>("top");
+        const qint64 kb = 1024, mb = kb * kb, tb = mb * mb;
+        QTest::newRow("no traffic") << qint64(0) << QStringList{} << 1.0;
+        QTest::newRow("one byte") << qint64(1) << QStringList{"1 Bytes", "2 Bytes", "3 Bytes"}
+                                  << 3.0;
+        QTest::newRow("7 bytes") << qint64(7)
+                                 << QStringList{"2 Bytes", "4 Bytes", "6 Bytes", "8 Bytes"} << 8.0;
+        QTest::newRow("1,000 bytes")
+            << qint64(1000)
+            << QStringList{"200 Bytes", "400 Bytes", "600 Bytes", "800 Bytes", "1,000 Bytes"}
+            << 1000.0;
+        QTest::newRow("exactly 1 MB")
+            << mb << QStringList{"0.2 MB", "0.4 MB", "0.6 MB", "0.8 MB", "1.0 MB"} << double(mb);
+        QTest::newRow("exactly 4 MB")
+            << 4 * mb << QStringList{"1 MB", "2 MB", "3 MB", "4 MB"} << double(4 * mb);
+        QTest::newRow("just above 4 MB")
+            << 4 * mb + 1 << QStringList{"1 MB", "2 MB", "3 MB", "4 MB", "5 MB"} << double(5 * mb);
+        QTest::newRow("just above 10 KB")
+            << 10 * kb + 1 << QStringList{"5 KB", "10 KB", "15 KB"} << double(15 * kb);
+        QTest::newRow("just below 1 GB")
+            << mb * kb - 1 << QStringList{"0.2 GB", "0.4 GB", "0.6 GB", "0.8 GB", "1.0 GB"}
+            << double(mb * kb);
+        QTest::newRow("1,010 bytes: a top line in KB")
+            << qint64(1010) << QStringList{"0.2 KB", "0.4 KB", "0.6 KB", "0.8 KB", "1.0 KB"}
+            << double(kb);
+        QTest::newRow("huge") << std::numeric_limits<qint64>::max()
+                              << QStringList{"2000000 TB", "4000000 TB", "6000000 TB", "8000000 TB",
+                                             "10000000 TB"}
+                              << 1e7 * double(tb);
+    }
+    void scale() {
+        QFETCH(qint64, maxBytes);
+        QFETCH(QStringList, labels);
+        QFETCH(double, top);
+        const UsageChart::Scale s = UsageChart::scale(maxBytes);
+        QCOMPARE(s.labels, labels);
+        QCOMPARE(s.lines.size(), labels.size());
+        QCOMPARE(s.top(), top);
+        for (int i = 0; i < s.lines.size(); ++i)
+            QCOMPARE(s.lines[i], top * (i + 1) / s.lines.size());
+        if (maxBytes > 0)
+            QVERIFY(s.top() >= double(maxBytes));
+    }
+
+    // Hovering a day's column tells its date and figures; outside the bars nothing is told.
+    void tooltip() {
+        Program p;
+        QVERIFY(p.window.Form_Load());
+        frmUsage* w = p.open();
+        UsageChart* chart = w->picChart;
+        chart->resize(310, 130);
+        const QRectF area = chart->plotArea();
+        const QPoint yesterday = UsageChart::slot(1, 31, area).center().toPoint();
+        QCOMPARE(chart->dayAt(yesterday), 1);
+        QCOMPARE(chart->dayAt(QPointF(area.left() - 1, 50)), -1);
+        const QString d1 = QLocale().toString(QDate(2026, 12, 16), QLocale::ShortFormat);
+        QHelpEvent hover(QEvent::ToolTip, yesterday, chart->mapToGlobal(yesterday));
+        QVERIFY(QCoreApplication::sendEvent(chart, &hover));
+        QCOMPARE(QToolTip::text(), d1 + "\nDownload: 512 Bytes\nUpload: 0 Bytes\nTotal: 512 Bytes");
+        const QString d0 = QLocale().toString(QDate(2026, 12, 17), QLocale::ShortFormat);
+        QCOMPARE(UsageChart::tip({QDate(2026, 12, 17), 3 << 20, 1 << 20}),
+                 d0 + "\nDownload: 3.00 MB\nUpload: 1.00 MB\nTotal: 4.00 MB");
     }
 
     void exportCsv() {

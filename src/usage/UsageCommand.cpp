@@ -1,0 +1,153 @@
+#include "usage/UsageCommand.h"
+
+#include "usage/SqliteUsageReader.h"
+#include "usage/UsageAmount.h"
+#include "usage/UsageCsv.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <algorithm>
+
+namespace {
+
+bool monthly(const UsageCommand::Request& request) {
+    return request.period == UsageCommand::Request::Period::Months;
+}
+
+// A name as a terminal should show it: no control characters, which could move the cursor or
+// change colours, and no leading formula character for a spreadsheet it is pasted into.
+QString printable(const QString& name) {
+    QString text = UsageCsv::defused(name);
+    for (QChar& c : text)
+        if (!c.isPrint())
+            c = QLatin1Char('?');
+    return text;
+}
+
+} // namespace
+
+QString UsageCommand::unknownAdapter(const QString& adapter, const QStringList& known) {
+    if (known.isEmpty())
+        return tr("The history has no usage of %1 in this time.").arg(printable(adapter)) +
+               QLatin1Char('\n');
+    QStringList names;
+    for (const QString& name : known)
+        names.append(printable(name));
+    return tr("The history has no usage of %1 in this time; it has usage of %2.")
+               .arg(printable(adapter), names.join(QStringLiteral(", "))) +
+           QLatin1Char('\n');
+}
+
+QList<UsageTotal> UsageCommand::lines(const Request& request, const UsageRows& rows, QDate today) {
+    if (monthly(request))
+        return UsageReport(rows, request.adapter, today, 0, request.count).months();
+    return UsageReport(rows, request.adapter, today, request.count, 0).days();
+}
+
+QList<UsageTotal> UsageCommand::lines(const Request& request, const UsageHistory& history,
+                                      QDate today) {
+    if (monthly(request))
+        return UsageReport(history, request.adapter, today, 0, request.count).months();
+    return UsageReport(history, request.adapter, today, request.count, 0).days();
+}
+
+QString UsageCommand::dateText(const Request& request, QDate date) {
+    return date.toString(monthly(request) ? QStringLiteral("yyyy-MM")
+                                          : QStringLiteral("yyyy-MM-dd"));
+}
+
+QString UsageCommand::table(const Request& request, const QList<UsageTotal>& lines) {
+    const QString who = request.adapter.isEmpty() ? tr("all adapters") : printable(request.adapter);
+    const QString title = monthly(request)
+                              ? tr("Usage of %1 by calendar month, newest first:").arg(who)
+                              : tr("Usage of %1 by day, newest first:").arg(who);
+    QList<QStringList> cells = {
+        {monthly(request) ? tr("Month") : tr("Day"), tr("Download"), tr("Upload"), tr("Total")}};
+    // A day the meter never read is no zero.
+    const QString unknown = QStringLiteral("-");
+    for (const UsageTotal& l : lines)
+        cells.append({dateText(request, l.date),
+                      l.measured ? UsageAmount::text(l.download) : unknown,
+                      l.measured ? UsageAmount::text(l.upload) : unknown,
+                      l.measured ? UsageAmount::text(l.total()) : unknown});
+    QList<qsizetype> widths(4, 0);
+    for (const QStringList& row : cells)
+        for (int c = 0; c < 4; ++c)
+            widths[c] = std::max(widths[c], row[c].size());
+    QString out = title + QLatin1Char('\n');
+    for (const QStringList& row : cells) {
+        // The date on the left, the amounts right-aligned so that their units line up.
+        QString line = row[0].leftJustified(widths[0]);
+        for (int c = 1; c < 4; ++c)
+            line += QStringLiteral("  ") + row[c].rightJustified(widths[c]);
+        out += line + QLatin1Char('\n');
+    }
+    return out;
+}
+
+QByteArray UsageCommand::json(const Request& request, const QList<UsageTotal>& lines) {
+    const QString dateKey = monthly(request) ? QStringLiteral("month") : QStringLiteral("date");
+    QJsonArray entries;
+    // null for a day the meter never read.
+    const auto bytes = [](const UsageTotal& l, qint64 value) {
+        return l.measured ? QJsonValue(value) : QJsonValue(QJsonValue::Null);
+    };
+    for (const UsageTotal& l : lines)
+        entries.append(QJsonObject{{dateKey, dateText(request, l.date)},
+                                   {QStringLiteral("download"), bytes(l, l.download)},
+                                   {QStringLiteral("upload"), bytes(l, l.upload)},
+                                   {QStringLiteral("total"), bytes(l, l.total())}});
+    const QJsonObject report{
+        {QStringLiteral("adapter"),
+         request.adapter.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(request.adapter)},
+        {QStringLiteral("unit"), QStringLiteral("bytes")},
+        {monthly(request) ? QStringLiteral("months") : QStringLiteral("days"), entries}};
+    return QJsonDocument(report).toJson(QJsonDocument::Indented);
+}
+
+QByteArray UsageCommand::csv(const Request& request, const QList<UsageTotal>& lines) {
+    QString out = (monthly(request) ? QStringLiteral("month") : QStringLiteral("date")) +
+                  QStringLiteral(",download,upload,total\r\n");
+    // Empty fields for a day the meter never read.
+    for (const UsageTotal& l : lines)
+        out += l.measured ? QStringLiteral("%1,%2,%3,%4\r\n")
+                                .arg(dateText(request, l.date))
+                                .arg(l.download)
+                                .arg(l.upload)
+                                .arg(l.total())
+                          : QStringLiteral("%1,,,\r\n").arg(dateText(request, l.date));
+    return out.toUtf8();
+}
+
+UsageCommand::Outcome UsageCommand::run(const Request& request, const QString& dataDir,
+                                        QDate today) {
+    // Exactly the report's time: an adapter missing from it is told below.
+    const QDate from = monthly(request)
+                           ? QDate(today.year(), today.month(), 1).addMonths(1 - request.count)
+                           : today.addDays(1 - request.count);
+    UsageHistory history;
+    const SqliteUsageReader::Result read = SqliteUsageReader(dataDir).read(from, history);
+    const UsageRows& rows = history.rows;
+    Outcome outcome;
+    if (read.status == SqliteUsageReader::Status::Failed)
+        return {1, {}, read.message + QLatin1Char('\n')};
+    // Nothing recorded yet reads as no traffic, as in the window, with a note beside it.
+    if (read.status == SqliteUsageReader::Status::NoFile)
+        outcome.err = read.message + QLatin1Char('\n');
+    else if (!request.adapter.isEmpty() && !UsageReport::adapters(rows).contains(request.adapter))
+        outcome.err = unknownAdapter(request.adapter, UsageReport::adapters(rows));
+    const QList<UsageTotal> report = lines(request, history, today);
+    switch (request.format) {
+    case Request::Format::Json:
+        outcome.out = json(request, report);
+        break;
+    case Request::Format::Csv:
+        outcome.out = csv(request, report);
+        break;
+    case Request::Format::Table:
+        outcome.out = table(request, report).toLocal8Bit();
+        break;
+    }
+    return outcome;
+}
