@@ -132,6 +132,8 @@ UsageRows UsageRecorder::rows(QDate from, QString* problem) {
 }
 
 UsageHistory UsageRecorder::history(QDate from, QString* problem) {
+    // Up to the moment: what passed since the last write is read now (one read of the table).
+    readCounters();
     UsageHistory h;
     const UsageStore::Result r = m_store.readHistory(from, h);
     if (problem)

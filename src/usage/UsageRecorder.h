@@ -41,7 +41,8 @@ public:
     bool flush(bool quiet = false);
     // Stored and not yet written rows from `from` on; problem: why the store could not be read.
     UsageRows rows(QDate from, QString* problem = nullptr);
-    // The same with the gaps, the measured days and the adapters that are no network card.
+    // The same, read up to now, with the gaps, the measured days and the adapters that are no
+    // network card.
     UsageHistory history(QDate from, QString* problem = nullptr);
     // The local day now. Naming it asks the time zone, so the day is kept while the clock stays
     // within it, and named again at least once a minute, when the zone may have changed.

@@ -103,7 +103,7 @@ step "kill -9 after a write"
 kill -9 "$program_pid"; wait "$program_pid" 2>/dev/null
 [ "$(sql "$db" 'PRAGMA integrity_check')" = ok ] && ok "integrity_check: ok" || fail "integrity_check: $(sql "$db" 'PRAGMA integrity_check')"
 [ "$(sql "$db" 'PRAGMA journal_mode')" = wal ] && ok "WAL journal" || fail "journal mode $(sql "$db" 'PRAGMA journal_mode')"
-[ "$(sql "$db" 'PRAGMA user_version')" = 1 ] && ok "schema version 1" || fail "schema version $(sql "$db" 'PRAGMA user_version')"
+[ "$(sql "$db" 'PRAGMA user_version')" = 2 ] && ok "schema version 2" || fail "schema version $(sql "$db" 'PRAGMA user_version')"
 [ "$(today_row)" = "$want" ] && ok "the write survived" || fail "after kill -9: '$(today_row)', expected '$want'"
 
 step "a restart goes on with the history; SIGTERM writes it"
@@ -131,6 +131,64 @@ else
 fi
 stop_program
 [ "$(today_row)" = "$want" ] && ok "after a restart and SIGTERM: $want" || fail "after SIGTERM: '$(today_row)', expected '$want'"
+
+step "while the meter is closed: every adapter, counted at the next start"
+# Counted on every adapter, the one the window shows or not: wt0 and a veth pair made while the
+# meter is closed (wt2 sends raw frames to wt3). The kernel's counters are the truth.
+row_of() { sql "$db" "SELECT download, upload FROM usage_day WHERE adapter = ? AND day = ?" "$1" "$(date +%F)"; }
+read -r d0 u0 <<<"$(row_of wt0)"
+rx0=$(counter rx); tx0=$(counter tx)
+ip link add wt2 type veth peer name wt3
+ip link set wt2 up; ip link set wt3 up
+sysctl -qw net.ipv6.conf.wt2.disable_ipv6=1 net.ipv6.conf.wt3.disable_ipv6=1
+/usr/bin/python3 - <<'PY'
+import socket
+s = socket.socket(socket.AF_PACKET, socket.SOCK_RAW)
+s.bind(("wt2", 0))
+frame = bytes.fromhex("020000000003" "020000000002" "88b5") + bytes(986)  # 1000 bytes, local experimental type
+for _ in range(700):
+    s.send(frame)
+PY
+traffic 400 300
+sleep 1
+rx1=$(counter rx); tx1=$(counter tx)
+wt2_tx=$(cat /sys/class/net/wt2/statistics/tx_bytes); wt2_rx=$(cat /sys/class/net/wt2/statistics/rx_bytes)
+wt3_tx=$(cat /sys/class/net/wt3/statistics/tx_bytes); wt3_rx=$(cat /sys/class/net/wt3/statistics/rx_bytes)
+[ "$wt2_tx" -ge 700000 ] && ok "the kernel counted $wt2_tx bytes out of wt2" || fail "wt2 sent only $wt2_tx bytes"
+start_program
+# The start counts what passed since the last read and writes it at once.
+[ "$(row_of wt0)" = "$((d0 + rx1 - rx0)) $((u0 + tx1 - tx0))" ] &&
+  ok "wt0: $((rx1 - rx0)) in, $((tx1 - tx0)) out while closed, to the byte" ||
+  fail "wt0 holds '$(row_of wt0)', expected '$((d0 + rx1 - rx0)) $((u0 + tx1 - tx0))'"
+[ "$(row_of wt2)" = "$wt2_rx $wt2_tx" ] && ok "wt2, new while closed: its whole counters" ||
+  fail "wt2 holds '$(row_of wt2)', the kernel counted '$wt2_rx $wt2_tx'"
+[ "$(row_of wt3)" = "$wt3_rx $wt3_tx" ] && ok "wt3, new while closed: its whole counters" ||
+  fail "wt3 holds '$(row_of wt3)', the kernel counted '$wt3_rx $wt3_tx'"
+gaps=$(sql "$db" "SELECT adapter, download, upload FROM usage_gap WHERE day = ? ORDER BY adapter" "$(date +%F)" | paste -sd ',')
+[ "$gaps" = "wt0 $((rx1 - rx0)) $((tx1 - tx0)),wt2 $wt2_rx $wt2_tx,wt3 $wt3_rx $wt3_tx" ] &&
+  ok "kept apart as counted after a gap: $gaps" || fail "gap records '$gaps'"
+# The same numbers from the command line, while the meter runs, without a display.
+json=$(env -u DISPLAY "$program" --usage --json --adapter wt2 --days 1)
+[ "$(/usr/bin/python3 -c 'import json,sys; d=json.load(sys.stdin)["days"][0]; print(d["download"], d["upload"])' <<<"$json")" = "$wt2_rx $wt2_tx" ] &&
+  ok "--usage --json prints wt2's bytes" || fail "--usage --json printed: $json"
+# The Usage window says so under its tables.
+open_usage_window() {
+  panel=$(xdotool search --classname '^panel$' | head -1)
+  icon=$(xwininfo -tree -id "$panel" | grep '"wiretach2" "Wiretach2"' | head -1 | awk '{print $1}')
+  [ -n "$icon" ] || return 1
+  eval "$(xwininfo -id "$icon" | awk '/Absolute upper-left X/{print "ix="$4} /Absolute upper-left Y/{print "iy="$4}')"
+  xdotool mousemove $((ix + 10)) $((iy + 10)) click 3; sleep 1
+  for _ in 1 2 3 4 5 6 7; do xdotool key Down; done; xdotool key Return
+  wait_for 10 xdotool search --name '^Wiretach Usage History$'
+}
+if open_usage_window; then
+  sleep 1; import -window root "$artifacts/usage-gap.png"
+  a11y dump | grep -q "counted after a gap from" && ok "the Usage window notes the gap" ||
+    fail "no gap note in the Usage window"
+else
+  fail "no Usage window"
+fi
+stop_program
 
 step "a file that is no database"
 head -c 20000 /dev/urandom >"$db"; rm -f "$db-wal" "$db-shm"
