@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QHelpEvent>
 #include <QMenu>
 #include <QPushButton>
@@ -94,6 +95,38 @@ private Q_SLOTS:
         QCOMPARE(row(w->tblDays, 1), yesterday);
         QCOMPARE(row(w->tblMonths, 0), thisMonth);
         QCOMPARE(row(w->tblMonths, 11), january);
+    }
+
+    // A day never read reads "-", not 0; All adapters leaves out what is no network card; bytes
+    // counted after a gap are noted under the tables and on their day's row.
+    void daysNotMeasuredAndGaps() {
+        Program p;
+        const QDate today(2026, 12, 17);
+        p.store.measured = {today, today.addDays(-1)};
+        p.store.days[{today, "br0"}] = {9 << 20, 9 << 20};
+        p.store.virtualAdapters = {"br0"};
+        const auto at = [](QDate d, QTime t) { return QDateTime(d, t).toMSecsSinceEpoch(); };
+        p.store.gaps = {
+            {"eth0", today, at(today.addDays(-1), QTime(22, 10)), at(today, QTime(8, 2)), 1 << 20,
+             1 << 20},
+            {"br0", today, at(today.addDays(-1), QTime(22, 10)), at(today, QTime(8, 2)), 5, 5}};
+        QVERIFY(p.window.Form_Load());
+        frmUsage* w = p.open();
+        QVERIFY(w);
+        w->cbAdapter->setCurrentIndex(0); // All adapters
+        const QLocale l;
+        QCOMPARE(row(w->tblDays, 0), (QStringList{l.toString(today, QLocale::ShortFormat),
+                                                  "4.00 MB", "1.00 MB", "5.00 MB"}));
+        QCOMPARE(row(w->tblDays, 7),
+                 (QStringList{l.toString(today.addDays(-7), QLocale::ShortFormat), "-", "-", "-"}));
+        QCOMPARE(row(w->tblMonths, 1).mid(1), (QStringList{"-", "-", "-"}));
+        const QString note = l.toString(today, QLocale::ShortFormat) +
+                             " includes 2.00 MB counted after a gap from 16 Dec 22:10 to 17 Dec "
+                             "08:02";
+        QVERIFY(!w->lblGaps->isHidden());
+        QCOMPARE(w->lblGaps->text(), note);
+        QCOMPARE(w->tblDays->item(0, 2)->toolTip(), note);
+        QVERIFY(w->tblDays->item(1, 0)->toolTip().isEmpty());
     }
 
     // Today's bar: download from the bottom in the download colour, upload on it in the upload
