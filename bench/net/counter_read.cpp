@@ -3,15 +3,21 @@
 // into a network and mount namespace of its own (sysfs mounted anew) and makes the pairs with
 // `ip -batch`. Compared: the one-adapter reader the tick uses (sysfs, and its rtnetlink
 // fallback), the whole table searched by description (what a tick cost before), and the whole
-// tick on the one-adapter reader. Needs root.
+// tick on the one-adapter reader; and the usage history's minute (every adapter in one dump,
+// counted and written) beside listing the adapters as the options dialog does. Needs root.
 #include "app/ModWiretach.h"
 #include "monitor/TrafficMonitor.h"
+#include "net/CIpHelper.h"
+#include "net/LinuxAdapterCounters.h"
 #include "net/LinuxIfCounterReader.h"
 #include "net/LinuxIfTable.h"
 #include "net/TableCounterReader.h"
 #include "platform/SteadyClock.h"
+#include "platform/SystemWallClock.h"
 #include "support/FakeMessageBoxes.h"
 #include "support/FixedGraphFeed.h"
+#include "usage/CounterCatchUp.h"
+#include "usage/SqliteUsageStore.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -121,6 +127,41 @@ void BM_Tick(benchmark::State& state) {
         benchmark::DoNotOptimize(monitor.Timer1_Timer());
 }
 
+// The usage history's minute: every adapter read in one dump, counted against the last read,
+// and written with the new baseline in one transaction (a file on this machine's disk).
+void BM_UsageMinute(benchmark::State& state) {
+    if (!prepare(state))
+        return;
+    QTemporaryDir dir;
+    SystemWallClock wall;
+    SqliteUsageStore store(dir.path(), wall);
+    LinuxAdapterCounters counters;
+    CounterBaseline last;
+    const bool write = state.range(1) != 0;
+    for (auto _ : state) {
+        std::vector<AdapterCounters> now;
+        if (!counters.readAll(now))
+            state.SkipWithError("the counters could not be read");
+        const auto step = CounterCatchUp::step(last, &now, "boot", wall.msecsSinceEpoch(),
+                                               QDate::currentDate(), true, false);
+        last = step.next;
+        if (write && !store.write({step.rows, step.gaps, {QDate::currentDate()}, last}).ok)
+            state.SkipWithError("the history could not be written");
+    }
+}
+
+// The yardstick: listing the adapters as the options dialog does (the classic table's size
+// query and fill, and the 64-bit table: three dumps).
+void BM_ListAdapters(benchmark::State& state) {
+    if (!prepare(state))
+        return;
+    LinuxIfTable table;
+    FakeMessageBoxes boxes;
+    CIpHelper helper(table, boxes);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(helper.Interfaces());
+}
+
 } // namespace
 
 // Benchmarks run in the order registered: every case at 5 interfaces before the namespace grows.
@@ -128,10 +169,14 @@ BENCHMARK(BM_OneAdapter_sysfs)->Arg(5)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OneAdapter_rtnetlink)->Arg(5)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WholeTable)->Arg(5)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Tick)->Arg(5)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ListAdapters)->Arg(5)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UsageMinute)->Args({5, 0})->Args({5, 1})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OneAdapter_sysfs)->Arg(1001)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OneAdapter_rtnetlink)->Arg(1001)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WholeTable)->Arg(1001)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Tick)->Arg(1001)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ListAdapters)->Arg(1001)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UsageMinute)->Args({1001, 0})->Args({1001, 1})->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
     if (geteuid() != 0 || !enterNamespace()) {
