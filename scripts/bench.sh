@@ -4,7 +4,8 @@
 #   tick   the tick's accuracy against the kernel's counters in private namespaces (root)
 #   desktop  the real program's CPU an hour and memory on a desktop, beside a minimal Qt meter
 #            (root; args: SECONDS_PER_CASE [CASE...], cases defaults hidden wide minimal)
-#   counters  one tick's counter read at 5 and 1,001 interfaces in a private namespace (root)
+#   counters  one tick's counter read, and the usage history's minute, at 5 and 1,001 interfaces
+#            in a private namespace (root)
 #   usage  one write to the usage history and opening the Usage window over 36,500 daily rows
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)

@@ -32,7 +32,7 @@ struct TrafficStats {
     qint64 SessionOut = 0;
     qint64 SinceStartIn = 0;
     qint64 SinceStartOut = 0;
-    // The octets of the last reading alone (0 when it gave none): what the usage history adds.
+    // The octets of the last reading alone (0 when it gave none).
     qint64 DeltaIn = 0;
     qint64 DeltaOut = 0;
     // When CurrentIn/CurrentOut were read (monotonic ns), and whether they belong to the chosen
