@@ -211,6 +211,7 @@ UsageStore::Result SqliteUsageStore::migrate(QSqlDatabase& db) {
 
 UsageStore::Result SqliteUsageStore::moveAside() {
     close();
+    m_kindsWritten.clear();
     const QString file = filePath();
     const QString stem =
         file + QStringLiteral(".corrupt-") + m_clock.now().date().toString(Qt::ISODate);
@@ -231,7 +232,8 @@ UsageStore::Result SqliteUsageStore::moveAside() {
     return open();
 }
 
-QSqlError SqliteUsageStore::writeIn(QSqlDatabase& db, const UsageWrite& w) {
+QSqlError SqliteUsageStore::writeIn(QSqlDatabase& db, const UsageWrite& w,
+                                    const QHash<QString, bool>& kinds) {
     QSqlQuery q(db);
     auto run = [&q](const QVariantList& values) {
         for (const QVariant& v : values)
@@ -262,18 +264,14 @@ QSqlError SqliteUsageStore::writeIn(QSqlDatabase& db, const UsageWrite& w) {
         return q.lastError();
     q.prepare(QStringLiteral("INSERT INTO last_read (adapter, ifindex, download, upload, "
                              "physical) VALUES (?, ?, ?, ?, ?)"));
-    QSqlQuery kind(db);
-    kind.prepare(QStringLiteral("INSERT INTO adapter_kind (adapter, physical) VALUES (?, ?) "
-                                "ON CONFLICT (adapter) DO UPDATE SET physical = "
-                                "excluded.physical"));
-    for (auto a = b.adapters.cbegin(); a != b.adapters.cend(); ++a) {
+    for (auto a = b.adapters.cbegin(); a != b.adapters.cend(); ++a)
         if (!run({a.key(), a->index, qint64(a->download), qint64(a->upload), int(a->physical)}))
             return q.lastError();
-        kind.addBindValue(a.key());
-        kind.addBindValue(int(a->physical));
-        if (!kind.exec())
-            return kind.lastError();
-    }
+    q.prepare(QStringLiteral("INSERT INTO adapter_kind (adapter, physical) VALUES (?, ?) "
+                             "ON CONFLICT (adapter) DO UPDATE SET physical = excluded.physical"));
+    for (auto k = kinds.cbegin(); k != kinds.cend(); ++k)
+        if (!run({k.key(), int(k.value())}))
+            return q.lastError();
     q.prepare(QStringLiteral("INSERT INTO read_state (key, value) VALUES (?, ?) ON CONFLICT "
                              "(key) DO UPDATE SET value = excluded.value"));
     if (!run({QStringLiteral("boot"), b.boot}) ||
@@ -287,17 +285,26 @@ UsageStore::Result SqliteUsageStore::write(const UsageWrite& w) {
     for (int attempt = 0; r.ok && attempt < 2; ++attempt) {
         QSqlDatabase db = database();
         QSqlError error;
+        // Kinds change seldom: only those this store has not written yet are written.
+        QHash<QString, bool> kinds;
+        if (w.baseline)
+            for (auto a = w.baseline->adapters.cbegin(); a != w.baseline->adapters.cend(); ++a)
+                if (const auto known = m_kindsWritten.constFind(a.key());
+                    known == m_kindsWritten.cend() || known.value() != a->physical)
+                    kinds.insert(a.key(), a->physical);
         if (!db.transaction()) {
             error = db.lastError();
         } else {
-            error = writeIn(db, w);
+            error = writeIn(db, w, kinds);
             if (!error.isValid() && !db.commit())
                 error = db.lastError();
             if (error.isValid())
                 db.rollback();
         }
-        if (!error.isValid())
+        if (!error.isValid()) {
+            m_kindsWritten.insert(kinds);
             break;
+        }
         // The file was broken under the running program: start anew and write there.
         if (attempt == 0 && isCorrupt(error)) {
             db = QSqlDatabase();

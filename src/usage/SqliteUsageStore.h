@@ -3,6 +3,7 @@
 #include "usage/UsageStore.h"
 
 #include <QCoreApplication>
+#include <QHash>
 
 class QSqlDatabase;
 class QSqlError;
@@ -41,7 +42,8 @@ private:
     Result migrate(QSqlDatabase& db);
     Result moveAside();
     // The statements of one write inside its transaction; the first error, if any.
-    static QSqlError writeIn(QSqlDatabase& db, const UsageWrite& w);
+    static QSqlError writeIn(QSqlDatabase& db, const UsageWrite& w,
+                             const QHash<QString, bool>& kinds);
     void close();
     Result failure(const QString& doing, const QSqlError& error) const;
     static bool isCorrupt(const QSqlError& error);
@@ -51,5 +53,6 @@ private:
     WallClock& m_clock;
     QString m_connection;
     bool m_open = false;
-    QString m_notice; // told with the next result: the file was replaced
+    QString m_notice;                    // told with the next result: the file was replaced
+    QHash<QString, bool> m_kindsWritten; // adapter: a network card, as this store wrote it
 };
