@@ -44,7 +44,7 @@
     </message>
     <message>
         <source>Average</source>
-        <translation>Durchschnitt</translation>
+        <translation>Mittelwert</translation>
     </message>
     <message>
         <source>Total</source>
@@ -52,7 +52,7 @@
     </message>
     <message>
         <source>Total(Win)</source>
-        <translation>Gesamt(Win)</translation>
+        <translation>Ges.(Win)</translation>
     </message>
 </context>
 <context>
