@@ -50,9 +50,7 @@ int printUsage(int argc, char** argv, const CommandLine::UsageRequest& request) 
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Wiretach2"));
     Translations translations;
-    translations.install(QLocale::system().uiLanguages(),
-                         Translations::programFolder(QCoreApplication::applicationDirPath()),
-                         Translations::qtFolder());
+    translations.installForUser();
     const UsageCommand::Outcome outcome = UsageCommand::run(
         request, SqliteUsageStore::defaultDataDir(), SystemWallClock().now().date());
     std::fwrite(outcome.out.constData(), 1, size_t(outcome.out.size()), stdout);
@@ -87,9 +85,7 @@ int main(int argc, char** argv) {
     QApplication::setQuitOnLastWindowClosed(false);
     // Before any window or message: their texts are translated as they are made.
     Translations translations;
-    translations.install(QLocale::system().uiLanguages(),
-                         Translations::programFolder(QCoreApplication::applicationDirPath()),
-                         Translations::qtFolder());
+    translations.installForUser();
 
     SteadyClock clock;
     const auto table = makeSystemIfTable();

@@ -136,10 +136,7 @@ CommandLine CommandLine::parse(const QStringList& args) {
 
     const QString name = QStringLiteral("wiretach2");
     if (!parser.parse(args))
-        return {Action::Fail,
-                name + QStringLiteral(": ") + parser.errorText() +
-                    QStringLiteral("\nTry '%1 --help'.\n").arg(name),
-                {}};
+        return failure(parser.errorText());
     if (parser.isSet(help)) {
         // The usage line names the program as a user types it, whatever path started it.
         QString text = parser.helpText();
@@ -150,10 +147,8 @@ CommandLine CommandLine::parse(const QStringList& args) {
     if (parser.isSet(versionOption))
         return {Action::Print, QStringLiteral("Wiretach %1\n").arg(version()), {}};
     if (!parser.positionalArguments().isEmpty())
-        return {Action::Fail,
-                QStringLiteral("%1: takes no arguments (\"%2\")\nTry '%1 --help'.\n")
-                    .arg(name, parser.positionalArguments().constFirst()),
-                {}};
+        return failure(QStringLiteral("takes no arguments (\"%1\")")
+                           .arg(parser.positionalArguments().constFirst()));
     if (!parser.isSet(usage.usage)) {
         for (const QCommandLineOption& o : usage.shaping())
             if (parser.isSet(o))

@@ -19,6 +19,11 @@ QString Translations::qtFolder() {
     return QLibraryInfo::path(QLibraryInfo::TranslationsPath);
 }
 
+QString Translations::installForUser() {
+    return install(QLocale::system().uiLanguages(),
+                   programFolder(QCoreApplication::applicationDirPath()), qtFolder());
+}
+
 QString Translations::install(const QStringList& uiLanguages, const QString& programDir,
                               const QString& qtDir) {
     for (const QString& language : uiLanguages) {

@@ -19,6 +19,10 @@ public:
     QString install(const QStringList& uiLanguages, const QString& programDir,
                     const QString& qtDir);
 
+    // install() for the user's languages, with the program's files where this binary finds
+    // them and Qt's in Qt's folder; needs the application object.
+    QString installForUser();
+
     // Qt's own translations folder.
     static QString qtFolder();
 

@@ -1,10 +1,10 @@
 #include "forms/frmUsage.h"
 
 #include "app/ModWiretach.h"
-#include "monitor/FormatAmount.h"
 #include "platform/MessageBoxes.h"
 #include "platform/OleColor.h"
 #include "platform/SaveFileDialog.h"
+#include "usage/UsageAmount.h"
 #include "usage/UsageChart.h"
 #include "usage/UsageCsv.h"
 #include "usage/UsageRecorder.h"
@@ -40,17 +40,14 @@ QTableWidget* table(const QString& name, const QString& first, int rows) {
 
 void fill(QTableWidget* t, const QList<UsageTotal>& lines,
           const std::function<QString(QDate)>& name) {
-    // Amounts are read one by one here, not lined up in a strip.
-    const auto amount = [](qint64 bytes) {
-        return FormatAmount(double(bytes) / 1024, true, [](const QString&) { return 0.0; });
-    };
     // A day the meter never read says so: it is no zero.
     const QString unknown = QStringLiteral("-");
     for (int row = 0; row < lines.size(); ++row) {
         const UsageTotal& l = lines[row];
-        const QStringList texts = {name(l.date), l.measured ? amount(l.download) : unknown,
-                                   l.measured ? amount(l.upload) : unknown,
-                                   l.measured ? amount(l.total()) : unknown};
+        const QStringList texts = {name(l.date),
+                                   l.measured ? UsageAmount::text(l.download) : unknown,
+                                   l.measured ? UsageAmount::text(l.upload) : unknown,
+                                   l.measured ? UsageAmount::text(l.total()) : unknown};
         for (int col = 0; col < 4; ++col) {
             auto* item = new QTableWidgetItem(texts[col]);
             if (col > 0)
@@ -189,11 +186,9 @@ void frmUsage::showGaps(const QList<UsageTotal>& days) {
     };
     QStringList notes;
     for (const Gap& g : std::as_const(gaps)) {
-        const QString note =
-            tr("%1 includes %2 counted after a gap from %3 to %4")
-                .arg(locale.toString(g.day, QLocale::ShortFormat),
-                     FormatAmount(double(g.bytes) / 1024, true, [](const QString&) { return 0.0; }),
-                     when(g.from), when(g.until));
+        const QString note = tr("%1 includes %2 counted after a gap from %3 to %4")
+                                 .arg(locale.toString(g.day, QLocale::ShortFormat),
+                                      UsageAmount::text(g.bytes), when(g.from), when(g.until));
         notes << note;
         const qint64 row = g.day.daysTo(m_today);
         if (row >= 0 && row < tblDays->rowCount())

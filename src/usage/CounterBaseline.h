@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMap>
+#include <QSet>
 #include <QString>
 #include <QtGlobal>
 
@@ -21,5 +22,13 @@ struct CounterBaseline {
     QMap<QString, Adapter> adapters;
 
     bool isEmpty() const { return boot.isEmpty() && adapters.isEmpty(); }
+    // The adapters of this read that are no network card join the set; the cards leave it.
+    void markKinds(QSet<QString>& virtualAdapters) const {
+        for (auto a = adapters.cbegin(); a != adapters.cend(); ++a)
+            if (a->physical)
+                virtualAdapters.remove(a.key());
+            else
+                virtualAdapters.insert(a.key());
+    }
     bool operator==(const CounterBaseline&) const = default;
 };

@@ -1,5 +1,7 @@
 #include "usage/SqliteUsageReader.h"
 
+#include "usage/UsageHistoryQuery.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlDatabase>
@@ -36,8 +38,7 @@ private:
 SqliteUsageReader::SqliteUsageReader(QString dataDir) : m_dir(std::move(dataDir)) {}
 
 QString SqliteUsageReader::filePath() const {
-    // The name SqliteUsageStore gives its file.
-    return QDir(m_dir).filePath(QStringLiteral("usage.sqlite"));
+    return QDir(m_dir).filePath(UsageHistoryQuery::fileName());
 }
 
 SqliteUsageReader::Result SqliteUsageReader::read(QDate from, UsageRows& rows) const {
@@ -49,7 +50,6 @@ SqliteUsageReader::Result SqliteUsageReader::read(QDate from, UsageRows& rows) c
 
 SqliteUsageReader::Result SqliteUsageReader::read(QDate from, UsageHistory& history) const {
     history = {};
-    UsageRows& rows = history.rows;
     const QString file = filePath();
     const QString shown = QDir::toNativeSeparators(file);
     if (!QFileInfo::exists(file))
@@ -79,37 +79,7 @@ SqliteUsageReader::Result SqliteUsageReader::read(QDate from, UsageHistory& hist
         return {Status::NoFile,
                 tr("No usage has been recorded yet (%1 holds no history).").arg(shown)};
     q.finish();
-    q.prepare(QStringLiteral("SELECT adapter, day, download, upload FROM usage_day WHERE day >= ? "
-                             "ORDER BY day, adapter"));
-    // Every ISO date sorts after "0".
-    q.addBindValue(from.isNull() ? QStringLiteral("0") : from.toString(Qt::ISODate));
-    if (!q.exec())
-        return failed(q.lastError());
-    while (q.next())
-        rows.append({q.value(0).toString(), QDate::fromString(q.value(1).toString(), Qt::ISODate),
-                     q.value(2).toLongLong(), q.value(3).toLongLong()});
-    // A page that breaks in the middle of the rows ends the loop with an error.
-    if (q.lastError().isValid())
-        return failed(q.lastError());
-    q.finish();
-    // A file of the first version knows only the days with rows (the report counts those as
-    // measured) and no kinds of adapter.
-    if (!q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND "
-                               "name IN ('measured_day', 'adapter_kind')")) ||
-        !q.next())
-        return failed(q.lastError());
-    if (q.value(0).toInt() < 2)
-        return {};
-    q.finish();
-    q.prepare(QStringLiteral("SELECT day FROM measured_day WHERE day >= ?"));
-    q.addBindValue(from.isNull() ? QStringLiteral("0") : from.toString(Qt::ISODate));
-    if (!q.exec())
-        return failed(q.lastError());
-    while (q.next())
-        history.measured.insert(QDate::fromString(q.value(0).toString(), Qt::ISODate));
-    if (!q.exec(QStringLiteral("SELECT adapter FROM adapter_kind WHERE physical = 0")))
-        return failed(q.lastError());
-    while (q.next())
-        history.virtualAdapters.insert(q.value(0).toString());
+    if (const QSqlError error = UsageHistoryQuery::read(db, from, history); error.isValid())
+        return failed(error);
     return {};
 }

@@ -1,6 +1,7 @@
 #include "usage/SqliteUsageStore.h"
 
 #include "platform/WallClock.h"
+#include "usage/UsageHistoryQuery.h"
 
 #include <QDir>
 #include <QFile>
@@ -74,7 +75,7 @@ QString SqliteUsageStore::defaultDataDir() {
 }
 
 QString SqliteUsageStore::filePath() const {
-    return QDir(m_dir).filePath(QStringLiteral("usage.sqlite"));
+    return QDir(m_dir).filePath(UsageHistoryQuery::fileName());
 }
 
 QSqlDatabase SqliteUsageStore::database() const {
@@ -323,38 +324,8 @@ UsageStore::Result SqliteUsageStore::readHistory(QDate from, UsageHistory& h) {
     Result r = open();
     if (!r.ok)
         return r;
-    QSqlQuery q(database());
-    q.setForwardOnly(true);
-    // Every ISO date sorts after "0".
-    const QString since = from.isNull() ? QStringLiteral("0") : from.toString(Qt::ISODate);
-    const auto day = [&q](int column) {
-        return QDate::fromString(q.value(column).toString(), Qt::ISODate);
-    };
-    const auto query = [&q, &since](const char* sql) {
-        q.prepare(QString::fromLatin1(sql));
-        q.addBindValue(since);
-        return q.exec();
-    };
-    if (!query("SELECT adapter, day, download, upload FROM usage_day WHERE day >= ? "
-               "ORDER BY day, adapter"))
-        return failure(tr("read", "the usage history could not be ..."), q.lastError());
-    while (q.next())
-        h.rows.append(
-            {q.value(0).toString(), day(1), q.value(2).toLongLong(), q.value(3).toLongLong()});
-    if (!query("SELECT adapter, day, gap_from, gap_until, download, upload FROM usage_gap "
-               "WHERE day >= ? ORDER BY day, gap_from, adapter"))
-        return failure(tr("read", "the usage history could not be ..."), q.lastError());
-    while (q.next())
-        h.gaps.append({q.value(0).toString(), day(1), q.value(2).toLongLong(),
-                       q.value(3).toLongLong(), q.value(4).toLongLong(), q.value(5).toLongLong()});
-    if (!query("SELECT day FROM measured_day WHERE day >= ?"))
-        return failure(tr("read", "the usage history could not be ..."), q.lastError());
-    while (q.next())
-        h.measured.insert(day(0));
-    if (!q.exec(QStringLiteral("SELECT adapter FROM adapter_kind WHERE physical = 0")))
-        return failure(tr("read", "the usage history could not be ..."), q.lastError());
-    while (q.next())
-        h.virtualAdapters.insert(q.value(0).toString());
+    if (const QSqlError error = UsageHistoryQuery::read(database(), from, h); error.isValid())
+        return failure(tr("read", "the usage history could not be ..."), error);
     if (!m_notice.isEmpty())
         r.message = std::exchange(m_notice, QString());
     return r;

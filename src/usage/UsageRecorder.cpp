@@ -1,24 +1,15 @@
 #include "usage/UsageRecorder.h"
 
 #include "app/ModWiretach.h"
-#include "monitor/FormatAmount.h"
 #include "net/AdapterCountersSource.h"
 #include "platform/BootIdentity.h"
 #include "platform/MessageBoxes.h"
 #include "platform/WallClock.h"
 #include "settings/SettingsTable.h"
 #include "usage/CounterCatchUp.h"
+#include "usage/UsageAmount.h"
 #include "usage/UsageLimit.h"
 #include "usage/UsageStore.h"
-
-namespace {
-
-// Amount texts here are read, not lined up: a rough width is enough.
-double noWidth(const QString&) {
-    return 0;
-}
-
-} // namespace
 
 UsageRecorder::UsageRecorder(ModWiretach& mod, UsageStore& store, WallClock& clock,
                              AdapterCountersSource& counters, BootIdentity& boot, QObject* parent)
@@ -134,6 +125,10 @@ UsageRows UsageRecorder::rows(QDate from, QString* problem) {
 UsageHistory UsageRecorder::history(QDate from, QString* problem) {
     // Up to the moment: what passed since the last write is read now (one read of the table).
     readCounters();
+    return counted(from, problem);
+}
+
+UsageHistory UsageRecorder::counted(QDate from, QString* problem) {
     UsageHistory h;
     const UsageStore::Result r = m_store.readHistory(from, h);
     if (problem)
@@ -155,11 +150,7 @@ UsageHistory UsageRecorder::history(QDate from, QString* problem) {
     for (const QDate& day : m_measured)
         if (from.isNull() || day >= from)
             h.measured.insert(day);
-    for (auto a = m_baseline.adapters.cbegin(); a != m_baseline.adapters.cend(); ++a)
-        if (!a->physical)
-            h.virtualAdapters.insert(a.key());
-        else
-            h.virtualAdapters.remove(a.key());
+    m_baseline.markKinds(h.virtualAdapters);
     return h;
 }
 
@@ -170,7 +161,8 @@ void UsageRecorder::checkLimit() {
         return;
     const QDate start = UsageLimit::periodStart(today(), s.UsageLimitDay);
     QString problem;
-    const UsageHistory period = history(start, &problem);
+    // Right after a write: the counters were just read.
+    const UsageHistory period = counted(start, &problem);
     if (!problem.isEmpty())
         return;
     // Network cards only: a byte over a bridge, a tunnel or a veth also crossed one of them.
@@ -194,8 +186,8 @@ void UsageRecorder::checkLimit() {
         start.toString(Qt::ISODate) + QLatin1Char(' ') + QString::number(share);
     SettingsTable::write(m_mod.store, settings, {SettingsTable::Key::LimitAnnounced});
     m_mod.store.save();
-    const QString usedText = FormatAmount(double(used) / 1024, true, noWidth);
-    const QString limitText = FormatAmount(double(limit) / 1024, true, noWidth);
+    const QString usedText = UsageAmount::text(used);
+    const QString limitText = UsageAmount::text(limit);
     Q_EMIT limitReached(
         share >= 100 ? tr("Monthly limit reached") : tr("90% of the monthly limit used"),
         tr("%1 of %2 used since %3.")

@@ -59,6 +59,8 @@ Q_SIGNALS:
 private:
     // One read of every adapter against the baseline, into the ledger.
     void readCounters();
+    // What is stored and counted so far, without a new read.
+    UsageHistory counted(QDate from, QString* problem);
     void tell(const QString& text);
     void checkLimit();
 

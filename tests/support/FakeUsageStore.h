@@ -32,11 +32,7 @@ public:
             measured.insert(day);
         if (w.baseline) {
             baseline = *w.baseline;
-            for (auto a = baseline.adapters.cbegin(); a != baseline.adapters.cend(); ++a)
-                if (a->physical)
-                    virtualAdapters.remove(a.key());
-                else
-                    virtualAdapters.insert(a.key());
+            baseline.markKinds(virtualAdapters);
         }
         return {true, std::exchange(notice, QString())};
     }

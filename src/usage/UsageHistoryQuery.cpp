@@ -1,0 +1,55 @@
+#include "usage/UsageHistoryQuery.h"
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+
+QString UsageHistoryQuery::fileName() {
+    return QStringLiteral("usage.sqlite");
+}
+
+QSqlError UsageHistoryQuery::read(const QSqlDatabase& db, QDate from, UsageHistory& h) {
+    h = {};
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    // Every ISO date sorts after "0".
+    const QString since = from.isNull() ? QStringLiteral("0") : from.toString(Qt::ISODate);
+    const auto day = [&q](int column) {
+        return QDate::fromString(q.value(column).toString(), Qt::ISODate);
+    };
+    const auto query = [&q, &since](const char* sql) {
+        q.prepare(QString::fromLatin1(sql));
+        q.addBindValue(since);
+        return q.exec();
+    };
+    if (!query("SELECT adapter, day, download, upload FROM usage_day WHERE day >= ? "
+               "ORDER BY day, adapter"))
+        return q.lastError();
+    while (q.next())
+        h.rows.append(
+            {q.value(0).toString(), day(1), q.value(2).toLongLong(), q.value(3).toLongLong()});
+    // A page that breaks in the middle of the rows ends the loop with an error.
+    if (q.lastError().isValid())
+        return q.lastError();
+    if (!q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND "
+                               "name IN ('usage_gap', 'measured_day', 'adapter_kind')")) ||
+        !q.next())
+        return q.lastError();
+    if (q.value(0).toInt() < 3)
+        return {};
+    if (!query("SELECT adapter, day, gap_from, gap_until, download, upload FROM usage_gap "
+               "WHERE day >= ? ORDER BY day, gap_from, adapter"))
+        return q.lastError();
+    while (q.next())
+        h.gaps.append({q.value(0).toString(), day(1), q.value(2).toLongLong(),
+                       q.value(3).toLongLong(), q.value(4).toLongLong(), q.value(5).toLongLong()});
+    if (!query("SELECT day FROM measured_day WHERE day >= ?"))
+        return q.lastError();
+    while (q.next())
+        h.measured.insert(day(0));
+    if (!q.exec(QStringLiteral("SELECT adapter FROM adapter_kind WHERE physical = 0")))
+        return q.lastError();
+    while (q.next())
+        h.virtualAdapters.insert(q.value(0).toString());
+    return {};
+}
