@@ -44,3 +44,7 @@ RUN_PACKAGES=(xchm xdg-utils qt6-wayland libqt6sql6-sqlite qt6-translations-l10n
 PACKAGE_PACKAGES=(dpkg-dev file lintian man-db)
 # The Windows table sources cross-built with MinGW-w64 and run under wine.
 WINE_PACKAGES=(wine g++-mingw-w64-x86-64-posix)
+# Qt for Windows from Debian's source: MinGW-w64, tclsh for SQLite's amalgamation, the host Qt
+# whose tools the cross build uses, and dpkg-source to unpack.
+QTWIN_PACKAGES=(g++-mingw-w64-x86-64-posix tcl dpkg-dev cmake ninja-build xz-utils
+  qt6-base-dev qt6-base-dev-tools)
