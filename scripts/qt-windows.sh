@@ -5,7 +5,8 @@
 #
 #   scripts/qt-windows.sh              build unless the prefix already holds this recipe
 #   scripts/qt-windows.sh --pack FILE  the same, then write the prefix as a tarball
-#   scripts/qt-windows.sh --print      print the prefix (nothing is built)
+#   scripts/qt-windows.sh --find       print the prefix if it holds this recipe (unpacking
+#                                      WT_QT_WIN_TARBALL if given), else say so and exit 3
 #   WT_QT_WIN=DIR                      the prefix (default ~/.cache/wiretach2/qt-6.4.2-win64)
 #   WT_QT_WIN_TARBALL=FILE             unpack a tarball made by --pack instead of building
 #
@@ -18,11 +19,12 @@ cache=${XDG_CACHE_HOME:-$HOME/.cache}/wiretach2
 prefix=${WT_QT_WIN:-$cache/qt-6.4.2-win64}
 work=$cache/qt-windows-build
 pack=
+find_only=
 case ${1:-} in
   --pack) pack=${2:?--pack needs a file name}; pack=$(realpath -m "$pack") ;;
-  --print) echo "$prefix"; exit 0 ;;
+  --find) find_only=1 ;;
   "") ;;
-  *) echo "usage: $0 [--pack FILE | --print]" >&2; exit 2 ;;
+  *) echo "usage: $0 [--pack FILE | --find]" >&2; exit 2 ;;
 esac
 
 # Upstream versions; Debian's revision (its patches) is whatever bookworm ships.
@@ -59,23 +61,27 @@ do_pack() {
   echo "packed: $pack ($(du -h "$pack" | cut -f1))"
 }
 
-if have_recipe; then
-  echo "Qt for Windows (recipe $key): $prefix"
+found() { # the prefix on stdout for --find, a line for people otherwise
+  if [ -n "$find_only" ]; then echo "$prefix"; else echo "Qt for Windows (recipe $key)$1: $prefix"; fi
   do_pack
   exit 0
-fi
+}
+have_recipe && found ""
 
 if [ -n "${WT_QT_WIN_TARBALL:-}" ]; then
   if tar -tJf "$WT_QT_WIN_TARBALL" "./$stamp" >/dev/null 2>&1; then
     rm -rf "$prefix" && mkdir -p "$prefix"
     tar -C "$prefix" -xJf "$WT_QT_WIN_TARBALL"
-    echo "Qt for Windows (recipe $key) unpacked from $WT_QT_WIN_TARBALL: $prefix"
-    do_pack
-    exit 0
+    echo "Qt for Windows unpacked from $WT_QT_WIN_TARBALL" >&2
+    found ""
   fi
   echo "note: $WT_QT_WIN_TARBALL was made by another recipe (not $key); building" >&2
 fi
 
+if [ -n "$find_only" ]; then
+  echo "no Qt for Windows of this recipe in $prefix: scripts/qt-windows.sh builds it (about an hour)" >&2
+  exit 3
+fi
 ensure_packages "${QTWIN_PACKAGES[@]}" || exit 1
 
 # Debian's source packages: a deb-src entry for bookworm main, once.
@@ -124,5 +130,4 @@ cd "$work/build"
 cmake --build . --parallel "$jobs" >>"$log" 2>&1 || fail "the Qt build failed"
 cmake --install . >>"$log" 2>&1 || fail "installing Qt failed"
 recipe >"$prefix/$stamp"
-echo "Qt for Windows (recipe $key): $prefix"
-do_pack
+found ""

@@ -10,12 +10,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
+#ifdef Q_OS_UNIX
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
+#ifdef Q_OS_UNIX
 // A Unix socket that accepts connections while it lives (a leading '@': abstract).
 class Listener {
 public:
@@ -36,6 +39,7 @@ private:
     int m_fd = -1;
     bool m_ok = false;
 };
+#endif
 
 } // namespace
 
@@ -154,6 +158,8 @@ private Q_SLOTS:
         QVERIFY(help.simplified().contains("(at most a minute) is not in it yet"));
     }
 
+#ifdef Q_OS_UNIX
+    // Display servers listen on Unix sockets; Windows has its desktop always.
     void displayCheck_data() {
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<QStringList>("env"); // NAME=value
@@ -207,6 +213,7 @@ private Q_SLOTS:
         QVERIFY2(problem.isEmpty() ? got.isEmpty() : got.startsWith(problem), qPrintable(got));
         QFile::remove(m_dir.filePath("wl-sock"));
     }
+#endif
 
     // A lock held by a live copy refuses; one left by a dead copy, or left empty, is taken over.
     void lockFile() {
@@ -235,6 +242,7 @@ private Q_SLOTS:
         }
     }
 
+#ifdef Q_OS_UNIX
     void terminationSignalsReachTheEventLoop() {
         TerminationSignals signals;
         QSignalSpy spy(&signals, &TerminationSignals::requested);
@@ -244,6 +252,7 @@ private Q_SLOTS:
             QCOMPARE(spy.takeFirst().at(0).toInt(), number);
         }
     }
+#endif
 };
 
 QTEST_GUILESS_MAIN(TestStartup)

@@ -243,9 +243,11 @@ private Q_SLOTS:
     // A FIFO, a device or a folder where the file should be: opening it could block start-up.
     void notARegularFileIsLeftAlone_data() {
         QTest::addColumn<QString>("kind");
-        QTest::newRow("fifo") << "fifo";
         QTest::newRow("folder") << "folder";
+#ifdef Q_OS_UNIX
+        QTest::newRow("fifo") << "fifo";
         QTest::newRow("link to a device") << "device";
+#endif
     }
     void notARegularFileIsLeftAlone() {
         QFETCH(QString, kind);
@@ -253,12 +255,14 @@ private Q_SLOTS:
         SettingsStore store(m_dir.filePath("odd-" + kind), boxes);
         const QString path = store.filePath(App);
         QVERIFY(QDir().mkpath(QFileInfo(path).path()));
-        if (kind == "fifo")
-            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-        else if (kind == "folder")
+        if (kind == "folder")
             QVERIFY(QDir().mkpath(path));
+#ifdef Q_OS_UNIX
+        else if (kind == "fifo")
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
         else
             QVERIFY(QFile::link("/dev/zero", path));
+#endif
         AppSettings s;
         LoadSettings(s, store, 15360.0f); // returns at once with the defaults
         QCOMPARE(s.Width, 2715);
