@@ -48,3 +48,6 @@ WINE_PACKAGES=(wine g++-mingw-w64-x86-64-posix)
 # whose tools the cross build uses, and dpkg-source to unpack.
 QTWIN_PACKAGES=(g++-mingw-w64-x86-64-posix tcl dpkg-dev cmake ninja-build xz-utils
   qt6-base-dev qt6-base-dev-tools)
+# The Windows installer and portable zip: makensis, zip, Qt's own translations (platform
+# independent .qm files) that the Windows Qt prefix lacks, and MinGW's runtime DLLs and objdump.
+WINDOWS_PACKAGES=(nsis zip qt6-translations-l10n g++-mingw-w64-x86-64-posix)
