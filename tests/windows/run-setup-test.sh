@@ -152,6 +152,10 @@ check "wiretach2.exe --version prints \"$version_line\"" grep -qE '^Wiretach 2\.
 check "entry's DisplayVersion is the program's" \
   test "Wiretach $(reg_value "$uninstall_key" DisplayVersion)" = "$version_line"
 installed=$(files_in "$inst_dir")
+# An update: the same setup again over the installed files.
+check "setup /S over the installed program exits with 0" wine "$setup" /S
+wineserver -w
+check "the update installed the same files" test "$(files_in "$inst_dir")" = "$installed"
 put_user_data
 uninstall_and_check "$inst_dir" "$inst_win" "$installed" in-place /S
 check "install folder empty" rmdir "$inst_dir"
