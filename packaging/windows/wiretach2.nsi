@@ -39,7 +39,8 @@
 !include "${WT_FILES_NSH}"
 !delfile "${WT_FILES_NSH}"
 
-; 64-bit like the program, which cannot run on a 32-bit Windows anyway.
+; 64-bit like the program, which cannot run on a 32-bit Windows anyway. A 32-bit setup would
+; also need wine's 32-bit half to be tested, which Debian's wine64 alone lacks.
 Target amd64-unicode
 ManifestDPIAware true
 SetCompressor /SOLID lzma
