@@ -96,13 +96,14 @@ while IFS= read -r -d '' binary; do
   "$strip" --strip-unneeded -p "$binary" || die "$strip failed on $binary"
 done < <(binaries)
 
-# Windows' own DLLs that the program, Qt 6 and MinGW's runtime import; api-ms-win-* are
-# Windows' API sets. Anything else must have been copied.
-system_dlls=" kernel32.dll user32.dll gdi32.dll advapi32.dll shell32.dll ole32.dll oleaut32.dll
-  comdlg32.dll imm32.dll winmm.dll ws2_32.dll iphlpapi.dll dnsapi.dll netapi32.dll userenv.dll
-  version.dll mpr.dll uxtheme.dll dwmapi.dll shlwapi.dll setupapi.dll wtsapi32.dll d3d9.dll
-  d3d11.dll d3d12.dll dxgi.dll dcomp.dll secur32.dll crypt32.dll bcrypt.dll ncrypt.dll
-  authz.dll msvcrt.dll "
+# Windows' own DLLs that the program, Qt 6.4 and MinGW's runtime import (iphlpapi for the
+# adapter counters, winhttp and dnsapi for Qt Network, shcore and wtsapi32 for Qt's platform
+# plugin, d3d and dxgi for Qt's rendering); api-ms-win-* are Windows' API sets. Anything else
+# must have been copied.
+system_dlls=" kernel32.dll user32.dll gdi32.dll advapi32.dll shell32.dll shlwapi.dll shcore.dll
+  ole32.dll oleaut32.dll comdlg32.dll imm32.dll uxtheme.dll dwmapi.dll wtsapi32.dll winmm.dll
+  d3d9.dll d3d11.dll dxgi.dll ws2_32.dll iphlpapi.dll dnsapi.dll winhttp.dll secur32.dll
+  netapi32.dll userenv.dll version.dll mpr.dll authz.dll msvcrt.dll "
 system_dlls=${system_dlls//$'\n'/ }
 
 status=0
