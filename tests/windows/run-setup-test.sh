@@ -5,8 +5,8 @@
 #     SETUP_EXE  a setup built by makensis from packaging/windows/wiretach2.nsi
 #
 # Checks: the files land in %LOCALAPPDATA%\Programs\Wiretach2 with the shortcut and the
-# uninstall entry; the installed program answers --version with the entry's version; the
-# uninstaller removes the program, the shortcut, the entry and the login start value and keeps
+# uninstall entry; the installed program answers --version with the entry's version; the setup
+# run again over it (an update) installs the same files; the uninstaller removes the program, the shortcut, the entry and the login start value and keeps
 # the settings and usage history; installed into a folder that held a file of the user's, the
 # uninstaller leaves that file and with /REMOVEDATA removes the settings and usage history.
 # Prints a PASS or FAIL line for each check; exits 1 if one failed, 77 (skipped) without wine
@@ -46,7 +46,7 @@ absent() { [ ! -e "$1" ]; }
 # wine's console output ends its lines with CR LF.
 wine_out() { wine "$@" 2>/dev/null | tr -d '\r'; }
 reg_value() { # reg_value KEY NAME: the value's data, or nothing
-  wine_out reg query "$1" /v "$2" | sed -n "s/^ *$2 \+REG_[A-Z_]\+ *//p"
+  { wine_out reg query "$1" /v "$2" || true; } | sed -n "s/^ *$2 \+REG_[A-Z_]\+ *//p"
 }
 has_key() { wine reg query "$1" >/dev/null 2>&1; }
 has_value() { wine reg query "$1" /v "$2" >/dev/null 2>&1; }
@@ -54,11 +54,11 @@ no_key() { ! has_key "$1"; }
 no_value() { ! has_value "$1" "$2"; }
 positive_dword() { [[ $1 =~ ^0x[0-9a-fA-F]+$ ]] && (($1 > 0)); }
 # Every file the install left in FOLDER, one per line.
-files_in() { (cd "$1" && find . -type f | sort); }
+files_in() { [ ! -d "$1" ] || (cd "$1" && find . -type f | sort); }
 none_left() { # none_left FOLDER LIST: no file of LIST remains in FOLDER
   local f left=0
   while IFS= read -r f; do
-    [ -e "$1/$f" ] && { echo "  still there: $f"; left=1; }
+    [ -n "$f" ] && [ -e "$1/$f" ] && { echo "  still there: $f"; left=1; }
   done <<<"$2"
   [ "$left" -eq 0 ]
 }
@@ -129,7 +129,7 @@ uninstall_and_check() { # uninstall_and_check FOLDER_UNIX FOLDER_WIN INSTALLED H
     check "Uninstall.exe $* _?=... exits with 0" wine "$unix/Uninstall.exe" "$@" "_?=$win"
     wineserver -w
     check "no installed file left but Uninstall.exe" \
-      none_left "$unix" "$(grep -vx './Uninstall.exe' <<<"$installed")"
+      none_left "$unix" "$(grep -vx './Uninstall.exe' <<<"$installed" || true)"
     rm -f "$unix/Uninstall.exe"
   else
     check "Uninstall.exe $* starts" wine "$unix/Uninstall.exe" "$@"
@@ -169,7 +169,7 @@ mine_win="$local_win\\Tools"
 mkdir -p "$mine_dir"
 printf 'mine\n' >"$mine_dir/notes.txt"
 install_and_check "$mine_dir" "$mine_win" /S "/D=$mine_win"
-installed=$(files_in "$mine_dir" | grep -vx './notes.txt')
+installed=$(files_in "$mine_dir" | { grep -vx './notes.txt' || true; })
 put_user_data
 uninstall_and_check "$mine_dir" "$mine_win" "$installed" copy /S /REMOVEDATA
 check "the user's file and folder kept" test -f "$mine_dir/notes.txt"
