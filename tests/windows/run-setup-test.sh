@@ -6,9 +6,10 @@
 #
 # Checks: the files land in %LOCALAPPDATA%\Programs\Wiretach2 with the shortcut and the
 # uninstall entry; the installed program answers --version with the entry's version; the setup
-# run again over it (an update) installs the same files; the uninstaller removes the program, the shortcut, the entry and the login start value and keeps
-# the settings and usage history; installed into a folder that held a file of the user's, the
-# uninstaller leaves that file and with /REMOVEDATA removes the settings and usage history.
+# run again over it (an update) installs the same files; the uninstaller removes the program,
+# the shortcut, the entry and the login start value and keeps the settings and usage history;
+# installed into a folder that held a file of the user's, the uninstaller leaves that file and
+# with /REMOVEDATA removes the settings and usage history.
 # Prints a PASS or FAIL line for each check; exits 1 if one failed, 77 (skipped) without wine
 # or makensis. No display is needed: nothing is shown with /S.
 set -euo pipefail
