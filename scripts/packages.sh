@@ -48,6 +48,7 @@ WINE_PACKAGES=(wine g++-mingw-w64-x86-64-posix)
 # whose tools the cross build uses, and dpkg-source to unpack.
 QTWIN_PACKAGES=(g++-mingw-w64-x86-64-posix tcl dpkg-dev cmake ninja-build xz-utils
   qt6-base-dev qt6-base-dev-tools)
-# The Windows program's icon (icotool), its setup (makensis) and its portable zip; wine runs
-# the Windows tests.
-WINDOWS_PACKAGES=(icoutils nsis zip wine)
+# The Windows program: its icon (icotool), its setup (makensis) and portable zip, Qt's own
+# translations (platform independent .qm files) that the Windows Qt prefix lacks, MinGW's
+# runtime DLLs and objdump; wine runs the Windows tests.
+WINDOWS_PACKAGES=(icoutils nsis zip qt6-translations-l10n g++-mingw-w64-x86-64-posix wine)
