@@ -3,6 +3,7 @@
 #include "app/GuardedApplication.h"
 #include "app/LockFileInstanceGuard.h"
 #include "app/ModWiretach.h"
+#include "app/ParentConsole.h"
 #include "app/PlatformChoice.h"
 #include "app/SystemActivation.h"
 #include "app/TerminationSignals.h"
@@ -64,6 +65,8 @@ int main(int argc, char** argv) {
     // Answered before Qt looks for a display, so that they work anywhere.
     const QStringList args = arguments(argc, argv);
     const CommandLine command = CommandLine::parse(args);
+    if (command.action != CommandLine::Action::Run)
+        ParentConsole::attach();
     if (command.action == CommandLine::Action::Usage)
         return printUsage(argc, argv, command.usage);
     if (command.action != CommandLine::Action::Run) {
