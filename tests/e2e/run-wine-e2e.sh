@@ -1,0 +1,150 @@
+#!/usr/bin/env bash
+# End-to-end test of the Windows program under wine: the staged program (as the zip and the
+# setup carry it) on a headless desktop (Xvfb, openbox, the tray host trayer, into which wine
+# docks tray icons) inside a network namespace of its own, whose adapter wt0 is one end of a
+# veth pair. The first run's message and Options, the meter under traffic, the tray icon and its
+# menu, Exit, then `wiretach2.exe --usage --json` against the kernel's own counters.
+# Wine gives no accessibility tree, so what the program shows is read from the X server: window
+# titles, the tray icon's window, and the graph's pixels in the screenshots.
+#   run-wine-e2e.sh STAGE_DIR ARTIFACT_DIR
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/desktop-lib.sh"
+
+if [ "${1:-}" != "--inside" ]; then
+  stage=$(readlink -f "$1"); artifacts=$2
+  if [ "$(id -u)" -ne 0 ]; then echo "SKIP: needs root for network namespaces"; exit 77; fi
+  for tool in Xvfb openbox trayer xdotool xwininfo dbus-run-session import ip wine wineboot; do
+    command -v "$tool" >/dev/null || { echo "missing tool: $tool" >&2; exit 1; }
+  done
+  [ -f "$stage/wiretach2.exe" ] || { echo "no staged program in $stage (cmake --build BUILD --target windows_package)" >&2; exit 1; }
+  mkdir -p "$artifacts"
+  ns=wt-wine-$$; peer=wt-winep-$$
+  veth_pair "$ns" "$peer" 10.97.0 07
+  rerun_inside "$ns" "$peer" "$stage" "$artifacts"
+fi
+
+# ---- inside the namespace and the session ----
+inside_start "$@"
+stage=$program
+export LANG=C.UTF-8 LC_ALL=C.UTF-8
+# A prefix of the test's own; no Mono or Gecko installers, no menu entries in the home folder.
+export WINEPREFIX=$work/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+failures=0
+step() { echo "== $*"; }
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+ok() { echo "ok: $*"; }
+# Polls a command until it succeeds, for up to $1 seconds.
+wait_for() { local t=$1; shift; local end=$((SECONDS + t)); until "$@" >/dev/null 2>&1; do
+  [ $SECONDS -ge $end ] && return 1; sleep 0.2; done; }
+shot() { import -window root "$artifacts/wine-$1.png"; }
+counter() { cat "/sys/class/net/wt0/statistics/$1_bytes"; }
+send_in() { ip netns exec "$WT_PEER_NS" /usr/bin/python3 "$here/send.py" 10.97.0.1 9000 "$@" >/dev/null; }
+send_out() { /usr/bin/python3 "$here/send.py" 10.97.0.2 9000 "$@" >/dev/null; }
+
+start_desktop
+# The tray must be there before wine's desktop starts, or wine shows a tray window of its own.
+wineboot -i >"$work/wineboot.log" 2>&1 || { echo "wineboot failed"; cat "$work/wineboot.log"; exit 1; }
+wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1
+wineserver -w
+profile() { winepath -u "$(wine cmd /c echo "%$1%" 2>/dev/null | tr -d '\r')" 2>/dev/null; }
+ini=$(profile LOCALAPPDATA)/Wiretach2/Wiretach2.ini
+history=$(profile APPDATA)/Wiretach2/usage.sqlite
+
+start_program() { (cd "$stage" && exec wine ./wiretach2.exe "$@") >"$work/program.log" 2>&1 & program_pid=$!; }
+titled() { xdotool search --name "^$1\$"; }
+# The meter's own window: mapped and larger than a tray icon.
+main_window() { xdotool search --name '^Wiretach2$' | while read -r w; do
+  xwininfo -id "$w" | grep -q 'Map State: IsViewable' && [ "$(xwininfo -id "$w" | awk '/Width:/{print $2}')" -gt 50 ] && echo "$w"; done | head -1; }
+geometry() { xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} /Width:/{w=$2} /Height:/{h=$2} END{print x, y, w, h}'; }
+# Wine docks each tray icon as a window of its own inside the tray host's panel.
+tray_icon() { local panel; panel=$(xdotool search --classname '^panel$' | head -1)
+  [ -n "$panel" ] && xwininfo -tree -id "$panel" | grep -E '"(wiretach2|explorer)\.exe"' |
+  awk '$0 ~ /[0-9]+x[0-9]+\+/ {print $1}' | head -1 | xargs -r -I{} sh -c 'xwininfo -id {}' |
+  awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} /Width:/{w=$2} /Height:/{h=$2} END{if (w) print x, y, w, h}'; }
+click_tray() { local x y w h; read -r x y w h <<<"$(tray_icon)"; xdotool mousemove $((x + w / 2)) $((y + h / 2)) click "$1"; }
+# The tray menu: a window of the program's titled as the program, other than the meter's.
+menu_window() { xdotool search --name '^Wiretach2$' | while read -r w; do
+  [ "$w" != "$meter" ] && xwininfo -id "$w" | grep -q 'Map State: IsViewable' && echo "$w"; done | head -1; }
+menu_shown() { [ -n "$(menu_window)" ]; }
+# Colour counts of a region of a screenshot: count_colour FILE GEOMETRY HEX
+count_colour() { /usr/bin/convert "$1" -crop "$2" +repage -format %c histogram:info:- 2>/dev/null |
+  awk -v c="#$3" 'toupper($0) ~ toupper(c) {gsub(":", "", $1); n += $1} END{print n + 0}'; }
+
+# ---------------------------------------------------------------------------------------------
+step "first run with an empty configuration"
+ip route replace default via 10.97.0.2 dev wt0
+rx0=$(counter rx); tx0=$(counter tx)
+start_program
+wait_for 30 titled 'Please select LAN adapter' && ok "the missing-adapter message shows" ||
+  fail "no missing-adapter message"
+shot first-run
+xdotool search --name '^Please select LAN adapter$' windowfocus --sync >/dev/null 2>&1
+xdotool key Return
+wait_for 10 titled 'Wiretach Options' && ok "the options dialog opens" || fail "no options dialog"
+sleep 1; shot options
+# Apply is the dialog's default button; Escape then closes it.
+xdotool search --name '^Wiretach Options$' windowfocus --sync >/dev/null 2>&1
+xdotool key Return; sleep 1; xdotool key Escape
+wait_for 10 sh -c '! xdotool search --name "^Wiretach Options$"' && ok "the dialog closes" ||
+  fail "the options dialog is still open"
+wait_for 5 grep -q '^Automatic=True' "$ini" && ok "Automatic is stored in $(basename "$ini")" ||
+  fail "Automatic not stored"
+
+step "the meter under traffic"
+wait_for 10 test -n "$(main_window)" && ok "the meter's window shows" || fail "no meter window"
+meter=$(main_window)
+read -r wx wy ww wh <<<"$(geometry "$meter")"
+shot idle
+send_in 1400 1500 6 & s1=$!; send_out 500 400 6 & s2=$!
+sleep 5; shot meter
+wait $s1 $s2
+# The graph (the window's top part) draws the download in green (00FF00) and the upload in
+# yellow (FFFF00) as the rates rise.
+graph="${ww}x$((wh / 2))+$wx+$wy"
+green=$(count_colour "$artifacts/wine-meter.png" "$graph" 00FF00)
+yellow=$(count_colour "$artifacts/wine-meter.png" "$graph" FFFF00)
+[ "$green" -gt 20 ] && ok "the graph shows the download ($green pixels)" || fail "no download in the graph ($green pixels)"
+[ "$yellow" -gt 20 ] && ok "the graph shows the upload ($yellow pixels)" || fail "no upload in the graph ($yellow pixels)"
+
+step "the graph at twice the scale, anti-aliased, for some seconds"
+kill -0 "$program_pid" 2>/dev/null && ok "still running after the traffic" || fail "the program ended"
+
+step "the tray icon and its menu"
+wait_for 15 test -n "$(tray_icon)" && ok "the tray icon is docked in the X tray ($(tray_icon))" ||
+  { fail "no tray icon in the tray host"; xwininfo -root -tree >"$artifacts/wine-no-tray.txt"; }
+click_tray 3
+wait_for 5 menu_shown && ok "a right click opens the tray menu" || fail "the tray menu did not open"
+sleep 0.5; shot menu
+xwininfo -root -tree >"$artifacts/wine-tree.txt"
+
+step "Exit"
+if menu_shown; then
+  # Exit, the second item (after Restore and a separator): a fifth of the way down the menu's
+  # eight items and three separators.
+  read -r mx my mw mh <<<"$(geometry "$(menu_window)")"
+  xdotool mousemove $((mx + mw / 2)) $((my + mh * 45 / 218)) click 1
+fi
+if wait_for 15 sh -c "! kill -0 $program_pid 2>/dev/null"; then
+  ok "Exit ends the program"
+  wait "$program_pid"; rc=$?
+  [ $rc -eq 0 ] && ok "exit code 0" || fail "exit code $rc"
+else
+  fail "still running after Exit"; shot not-ended; wineserver -k; wait "$program_pid"
+fi
+wineserver -w
+
+step "the usage history against the kernel's counters"
+rx1=$(counter rx); tx1=$(counter tx)
+[ -s "$history" ] && ok "the history is kept in %APPDATA%" || fail "no history file at $history"
+(cd "$stage" && wine ./wiretach2.exe --usage --json --days 1) 2>&1 | tr -d '\r' >"$artifacts/wine-usage-all.json"
+json=$( (cd "$stage" && wine ./wiretach2.exe --usage --json --adapter wt0 --days 1) 2>"$work/usage.err" | tr -d '\r')
+echo "$json" >"$artifacts/wine-usage.json"
+got=$(/usr/bin/python3 -c 'import json,sys; d=json.load(sys.stdin)["days"][0]; print(d["download"], d["upload"])' <<<"$json" 2>/dev/null)
+[ "$got" = "$((rx1 - rx0)) $((tx1 - tx0))" ] &&
+  ok "--usage --json: wt0 $got, as the kernel counted" ||
+  fail "--usage --json printed '$got', the kernel counted '$((rx1 - rx0)) $((tx1 - tx0))' ($(cat "$work/usage.err"))"
+
+echo "artifacts: $artifacts"
+[ $failures -eq 0 ] && echo "all checks passed" || echo "$failures checks failed"
+[ $failures -eq 0 ]
