@@ -26,6 +26,7 @@ fi
 
 # ---- inside the namespace and the session ----
 inside_start "$@"
+[ -n "${WT_E2E_TRACE:-}" ] && set -x
 stage=$program
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
 # A prefix of the test's own; no Mono or Gecko installers, no menu entries in the home folder.
@@ -47,6 +48,9 @@ start_desktop
 wineboot -i >"$work/wineboot.log" 2>&1 || { echo "wineboot failed"; cat "$work/wineboot.log"; exit 1; }
 wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1
 wineserver -w
+# One wine session for the whole test, as one Windows login: its desktop process keeps the
+# tray docked between the program's runs.
+wineserver -p
 profile() { winepath -u "$(wine cmd /c echo "%$1%" 2>/dev/null | tr -d '\r')" 2>/dev/null; }
 ini=$(profile LOCALAPPDATA)/Wiretach2/Wiretach2.ini
 history=$(profile APPDATA)/Wiretach2/usage.sqlite
@@ -56,13 +60,17 @@ titled() { xdotool search --name "^$1\$"; }
 # The meter's own window: mapped and larger than a tray icon.
 main_window() { xdotool search --name '^Wiretach2$' | while read -r w; do
   xwininfo -id "$w" | grep -q 'Map State: IsViewable' && [ "$(xwininfo -id "$w" | awk '/Width:/{print $2}')" -gt 50 ] && echo "$w"; done | head -1; }
+meter_shown() { [ -n "$(main_window)" ]; }
 geometry() { xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} /Width:/{w=$2} /Height:/{h=$2} END{print x, y, w, h}'; }
 # Wine docks each tray icon as a window of its own inside the tray host's panel.
 tray_icon() { local panel; panel=$(xdotool search --classname '^panel$' | head -1)
   [ -n "$panel" ] && xwininfo -tree -id "$panel" | grep -E '"(wiretach2|explorer)\.exe"' |
   awk '$0 ~ /[0-9]+x[0-9]+\+/ {print $1}' | head -1 | xargs -r -I{} sh -c 'xwininfo -id {}' |
   awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} /Width:/{w=$2} /Height:/{h=$2} END{if (w) print x, y, w, h}'; }
-click_tray() { local x y w h; read -r x y w h <<<"$(tray_icon)"; xdotool mousemove $((x + w / 2)) $((y + h / 2)) click "$1"; }
+tray_docked() { [ -n "$(tray_icon)" ]; }
+# The pointer rests on the icon before the press: wine hands the icon its events after a hover.
+click_tray() { local x y w h; read -r x y w h <<<"$(tray_icon)"; xdotool mousemove $((x + w / 2)) $((y + h / 2))
+  sleep 0.5; xdotool mousedown "$1"; sleep 0.1; xdotool mouseup "$1"; }
 # The tray menu: a window of the program's titled as the program, other than the meter's.
 menu_window() { xdotool search --name '^Wiretach2$' | while read -r w; do
   [ "$w" != "$meter" ] && xwininfo -id "$w" | grep -q 'Map State: IsViewable' && echo "$w"; done | head -1; }
@@ -70,6 +78,34 @@ menu_shown() { [ -n "$(menu_window)" ]; }
 # Colour counts of a region of a screenshot: count_colour FILE GEOMETRY HEX
 count_colour() { /usr/bin/convert "$1" -crop "$2" +repage -format %c histogram:info:- 2>/dev/null |
   awk -v c="#$3" 'toupper($0) ~ toupper(c) {gsub(":", "", $1); n += $1} END{print n + 0}'; }
+
+# exit_program [SHOT]: opens the tray menu with a right click and chooses Exit, the second item (after Restore and a
+# separator: a fifth of the way down the menu's eight items and three separators).
+exit_program() {
+  local try mx my mw mh
+  # Wine shows a program's popup only while the program may take the foreground: when a right
+  # click gives no menu, a left click (which shows the meter) makes it the foreground first.
+  for try in 1 2 3; do
+    [ "$try" -gt 1 ] && { click_tray 1; sleep 1; }
+    click_tray 3
+    wait_for 5 menu_shown && break
+  done
+  if menu_shown; then
+    ok "a right click on the tray icon opens its menu"
+    [ -n "${1:-}" ] && { sleep 0.5; shot "$1"; }
+    read -r mx my mw mh <<<"$(geometry "$(menu_window)")"
+    xdotool mousemove $((mx + mw / 2)) $((my + mh * 45 / 218)) click 1
+  else
+    fail "the tray menu did not open"; shot "no-menu-$SECONDS"; xwininfo -root -tree >"$artifacts/wine-tree.txt"
+  fi
+  if wait_for 15 sh -c "! kill -0 $program_pid 2>/dev/null"; then
+    ok "Exit ends the program"
+    wait "$program_pid"; local rc=$?
+    [ $rc -eq 0 ] && ok "exit code 0" || fail "exit code $rc"
+  else
+    fail "still running after Exit"; shot not-ended; wineserver -k; wait "$program_pid"
+  fi
+}
 
 # ---------------------------------------------------------------------------------------------
 step "first run with an empty configuration"
@@ -92,7 +128,7 @@ wait_for 5 grep -q '^Automatic=True' "$ini" && ok "Automatic is stored in $(base
   fail "Automatic not stored"
 
 step "the meter under traffic"
-wait_for 10 test -n "$(main_window)" && ok "the meter's window shows" || fail "no meter window"
+wait_for 10 meter_shown && ok "the meter's window shows" || fail "no meter window"
 meter=$(main_window)
 read -r wx wy ww wh <<<"$(geometry "$meter")"
 shot idle
@@ -107,32 +143,26 @@ yellow=$(count_colour "$artifacts/wine-meter.png" "$graph" FFFF00)
 [ "$green" -gt 20 ] && ok "the graph shows the download ($green pixels)" || fail "no download in the graph ($green pixels)"
 [ "$yellow" -gt 20 ] && ok "the graph shows the upload ($yellow pixels)" || fail "no upload in the graph ($yellow pixels)"
 
-step "the graph at twice the scale, anti-aliased, for some seconds"
-kill -0 "$program_pid" 2>/dev/null && ok "still running after the traffic" || fail "the program ended"
 
 step "the tray icon and its menu"
-wait_for 15 test -n "$(tray_icon)" && ok "the tray icon is docked in the X tray ($(tray_icon))" ||
+wait_for 15 tray_docked && ok "the tray icon is docked in the X tray ($(tray_icon))" ||
   { fail "no tray icon in the tray host"; xwininfo -root -tree >"$artifacts/wine-no-tray.txt"; }
-click_tray 3
-wait_for 5 menu_shown && ok "a right click opens the tray menu" || fail "the tray menu did not open"
-sleep 0.5; shot menu
-xwininfo -root -tree >"$artifacts/wine-tree.txt"
 
-step "Exit"
-if menu_shown; then
-  # Exit, the second item (after Restore and a separator): a fifth of the way down the menu's
-  # eight items and three separators.
-  read -r mx my mw mh <<<"$(geometry "$(menu_window)")"
-  xdotool mousemove $((mx + mw / 2)) $((my + mh * 45 / 218)) click 1
-fi
-if wait_for 15 sh -c "! kill -0 $program_pid 2>/dev/null"; then
-  ok "Exit ends the program"
-  wait "$program_pid"; rc=$?
-  [ $rc -eq 0 ] && ok "exit code 0" || fail "exit code $rc"
-else
-  fail "still running after Exit"; shot not-ended; wineserver -k; wait "$program_pid"
-fi
+step "the tray menu, Exit"
+exit_program menu
 wineserver -w
+
+step "the stored configuration, drawn at twice the scale for some seconds"
+# Wide pens and the style's anti-aliased shapes through the rasteriser of this Qt build.
+export QT_SCALE_FACTOR=2; start_program; unset QT_SCALE_FACTOR
+wait_for 30 meter_shown && ok "the window shows again" || fail "no window at twice the scale"
+meter=$(main_window)
+send_in 1000 1000 6 & s1=$!; send_out 300 300 6 & s2=$!
+sleep 6; shot meter-2x
+wait $s1 $s2
+kill -0 "$program_pid" 2>/dev/null && ok "still running after painting at twice the scale" ||
+  fail "the program ended while painting at twice the scale"
+exit_program
 
 step "the usage history against the kernel's counters"
 rx1=$(counter rx); tx1=$(counter tx)
@@ -145,6 +175,7 @@ got=$(/usr/bin/python3 -c 'import json,sys; d=json.load(sys.stdin)["days"][0]; p
   ok "--usage --json: wt0 $got, as the kernel counted" ||
   fail "--usage --json printed '$got', the kernel counted '$((rx1 - rx0)) $((tx1 - tx0))' ($(cat "$work/usage.err"))"
 
+wineserver -k
 echo "artifacts: $artifacts"
 [ $failures -eq 0 ] && echo "all checks passed" || echo "$failures checks failed"
 [ $failures -eq 0 ]

@@ -1,0 +1,6 @@
+# The Windows program as the zip and the setup carry it (the windows_package target stages it),
+# under wine on a headless desktop inside network namespaces of its own.
+add_test(NAME e2e_wine
+    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/run-wine-e2e.sh ${WT_STAGE} ${CMAKE_BINARY_DIR}/artifacts)
+set_tests_properties(e2e_wine PROPERTIES
+    LABELS "e2e;wine" SKIP_RETURN_CODE 77 TIMEOUT 300 RUN_SERIAL TRUE)
