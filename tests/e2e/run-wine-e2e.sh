@@ -48,12 +48,20 @@ start_desktop
 wineboot -i >"$work/wineboot.log" 2>&1 || { echo "wineboot failed"; cat "$work/wineboot.log"; exit 1; }
 wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1
 wineserver -w
-# One wine session for the whole test, as one Windows login: its desktop process keeps the
-# tray docked between the program's runs.
-wineserver -p
 profile() { winepath -u "$(wine cmd /c echo "%$1%" 2>/dev/null | tr -d '\r')" 2>/dev/null; }
 ini=$(profile LOCALAPPDATA)/Wiretach2/Wiretach2.ini
 history=$(profile APPDATA)/Wiretach2/usage.sqlite
+# Each run of the program gets a new wine session and tray host, as after a new login: an icon
+# that wine docks again into a tray it docked into before shows blank and takes no clicks.
+new_session() {
+  wineserver -k 2>/dev/null; wineserver -w
+  kill "$trayer_pid" 2>/dev/null; wait "$trayer_pid" 2>/dev/null
+  trayer --edge bottom --align right --widthtype request --height 24 --SetDockType true \
+    --expand false >>"$work/trayer.log" 2>&1 & trayer_pid=$!
+  wait_for 5 xdotool search --classname '^panel$'
+  # Wine's desktop process docks the icons; up before the program, as at a login.
+  wine cmd /c echo >/dev/null 2>&1
+}
 
 start_program() { (cd "$stage" && exec wine ./wiretach2.exe "$@") >"$work/program.log" 2>&1 & program_pid=$!; }
 titled() { xdotool search --name "^$1\$"; }
@@ -83,10 +91,7 @@ count_colour() { /usr/bin/convert "$1" -crop "$2" +repage -format %c histogram:i
 # separator: a fifth of the way down the menu's eight items and three separators).
 exit_program() {
   local try mx my mw mh
-  # Wine shows a program's popup only while the program may take the foreground: when a right
-  # click gives no menu, a left click (which shows the meter) makes it the foreground first.
   for try in 1 2 3; do
-    [ "$try" -gt 1 ] && { click_tray 1; sleep 1; }
     click_tray 3
     wait_for 5 menu_shown && break
   done
@@ -96,7 +101,7 @@ exit_program() {
     read -r mx my mw mh <<<"$(geometry "$(menu_window)")"
     xdotool mousemove $((mx + mw / 2)) $((my + mh * 45 / 218)) click 1
   else
-    fail "the tray menu did not open"; shot "no-menu-$SECONDS"; xwininfo -root -tree >"$artifacts/wine-tree.txt"
+    fail "the tray menu did not open"; xwininfo -root -tree >"$artifacts/wine-tree.txt"
   fi
   if wait_for 15 sh -c "! kill -0 $program_pid 2>/dev/null"; then
     ok "Exit ends the program"
@@ -119,9 +124,9 @@ xdotool search --name '^Please select LAN adapter$' windowfocus --sync >/dev/nul
 xdotool key Return
 wait_for 10 titled 'Wiretach Options' && ok "the options dialog opens" || fail "no options dialog"
 sleep 1; shot options
-# Apply is the dialog's default button; Escape then closes it.
-xdotool search --name '^Wiretach Options$' windowfocus --sync >/dev/null 2>&1
-xdotool key Return; sleep 1; xdotool key Escape
+# Close (bottom right: nine tenths across, four fifths down) applies and closes.
+read -r ox oy ow oh <<<"$(geometry "$(titled 'Wiretach Options' | head -1)")"
+xdotool mousemove $((ox + ow * 899 / 1000)) $((oy + oh * 8125 / 10000)) click 1
 wait_for 10 sh -c '! xdotool search --name "^Wiretach Options$"' && ok "the dialog closes" ||
   fail "the options dialog is still open"
 wait_for 5 grep -q '^Automatic=True' "$ini" && ok "Automatic is stored in $(basename "$ini")" ||
@@ -150,11 +155,12 @@ wait_for 15 tray_docked && ok "the tray icon is docked in the X tray ($(tray_ico
 
 step "the tray menu, Exit"
 exit_program menu
-wineserver -w
 
 step "the stored configuration, drawn at twice the scale for some seconds"
 # Wide pens and the style's anti-aliased shapes through the rasteriser of this Qt build.
-export QT_SCALE_FACTOR=2; start_program; unset QT_SCALE_FACTOR
+# Wine hands WINEQT_* to Windows programs as QT_*, and keeps QT_* of its own.
+new_session
+export WINEQT_SCALE_FACTOR=2; start_program; unset WINEQT_SCALE_FACTOR
 wait_for 30 meter_shown && ok "the window shows again" || fail "no window at twice the scale"
 meter=$(main_window)
 send_in 1000 1000 6 & s1=$!; send_out 300 300 6 & s2=$!
@@ -175,7 +181,6 @@ got=$(/usr/bin/python3 -c 'import json,sys; d=json.load(sys.stdin)["days"][0]; p
   ok "--usage --json: wt0 $got, as the kernel counted" ||
   fail "--usage --json printed '$got', the kernel counted '$((rx1 - rx0)) $((tx1 - tx0))' ($(cat "$work/usage.err"))"
 
-wineserver -k
 echo "artifacts: $artifacts"
 [ $failures -eq 0 ] && echo "all checks passed" || echo "$failures checks failed"
 [ $failures -eq 0 ]
