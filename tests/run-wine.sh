@@ -11,10 +11,10 @@ winpath() { echo "Z:${1//\//\\}"; }
 runtime=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")
 export WINEPATH="$(winpath "$WT_QT_WIN/bin");$(winpath "$runtime");$(winpath /usr/x86_64-w64-mingw32/lib)"
 export QT_PLUGIN_PATH="$(winpath "$WT_QT_WIN/plugins")"
-# QtTest logs to the debugger, not stdout, when there is no console, as under wine; ctest must see it.
+# Without a console, as under wine, QtTest logs to the debugger; ctest must see it on stdout.
 export QT_FORCE_STDERR_LOGGING=1
 # Wine keeps the QT_* variables from Windows programs and hands over WINEQT_* as QT_* instead:
-# without this, QT_QPA_PLATFORM=offscreen would never arrive.
+# without this, QT_QPA_PLATFORM and QT_PLUGIN_PATH would never arrive.
 for var in $(compgen -e); do
   case $var in QT_*) export "WINE$var=${!var}" ;; esac
 done
