@@ -2,7 +2,8 @@
 # Runs one Windows test program under wine (ctest's cross-compiling emulator): the build's own
 # wine prefix, Qt's DLLs and plugins from the Qt for Windows prefix, no display, no crash dialog.
 #   run-wine.sh PROGRAM.exe [ARGS...]    (WINEPREFIX and WT_QT_WIN in the environment)
-#   run-wine.sh --prefix-only            make the prefix and return
+#   run-wine.sh --prefix-only            make the prefix, start its session and return
+#   run-wine.sh --end-session            end the prefix's session
 set -u
 : "${WINEPREFIX:?}" "${WT_QT_WIN:?}"
 export WINEDEBUG=${WINEDEBUG:--all} WINEDLLOVERRIDES="mscoree,mshtml=" DISPLAY=
@@ -18,12 +19,21 @@ export QT_FORCE_STDERR_LOGGING=1
 for var in $(compgen -e); do
   case $var in QT_*) export "WINE$var=${!var}" ;; esac
 done
+if [ "${1:-}" = --end-session ]; then
+  wineserver -k 2>/dev/null
+  exit 0
+fi
 if [ "${1:-}" = --prefix-only ]; then
+  wineserver -k 2>/dev/null # one left by a run that was cut short
   rm -rf "$WINEPREFIX"
   wineboot -i >/dev/null 2>&1 || { echo "wineboot failed"; exit 1; }
   # A crashing test must fail at once, not wait on a dialog nobody sees.
   wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1
   wineserver -w
+  # The tests share one session, started here with no output: wine's background programs keep
+  # the output of the program that started them open, which would hold a test until they end.
+  wineserver -p </dev/null >/dev/null 2>&1
+  wine cmd /c exit </dev/null >/dev/null 2>&1
   exit 0
 fi
 exec wine "$@"
