@@ -7,6 +7,20 @@
 #include <unordered_map>
 #include <vector>
 
+namespace {
+
+// The field's text with its last byte kept as a character, as the record's setter drops it. The
+// NUL is added back by hand: Qt's decoder on Windows drops a trailing one, on Linux it keeps it.
+QString describe(const std::string& descr) {
+    const bool nul = !descr.empty() && descr.back() == '\0';
+    QString text = QString::fromLocal8Bit(descr.data(), qsizetype(descr.size()) - (nul ? 1 : 0));
+    if (nul)
+        text += QChar(u'\0');
+    return text;
+}
+
+} // namespace
+
 CInterfacesPtr CIpHelper::Interfaces() {
     m_interfaces = std::make_shared<CInterfaces>();
     ReadInterfaceTable();
@@ -43,8 +57,7 @@ void CIpHelper::ReadInterfaceTable() {
         const IfTableRows::Row row = IfTableRows::row(buffer.data(), i);
         auto record = std::make_shared<CInterface>();
         try {
-            record->setInterfaceDescription(
-                QString::fromLocal8Bit(row.descr.data(), qsizetype(row.descr.size())));
+            record->setInterfaceDescription(describe(row.descr));
         } catch (const WtError&) {
             // An empty description leaves the record without one.
         }

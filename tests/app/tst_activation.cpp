@@ -7,8 +7,27 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <chrono>
+#include <future>
 #include <memory>
 #include <vector>
+
+namespace {
+
+// A second start is another process, served by the running copy's event loop while it waits.
+// A thread stands in for it: Qt makes its Windows pipes without a buffer, so a write completes
+// only once the other end reads, and a blocking call from this thread would wait on an event loop
+// that cannot run.
+bool activateFromAnotherStart(InstanceActivation& second) {
+    std::future<bool> sent =
+        std::async(std::launch::async, [&second] { return second.activateRunningCopy(); });
+    const bool done = QTest::qWaitFor(
+        [&sent] { return sent.wait_for(std::chrono::seconds(0)) == std::future_status::ready; },
+        10000);
+    return done && sent.get();
+}
+
+} // namespace
 
 // A second start hands over to the running copy through its activation socket.
 class TestActivation : public QObject {
@@ -33,9 +52,9 @@ private Q_SLOTS:
         QSignalSpy requests(&running, &InstanceActivation::activationRequested);
         QVERIFY(!second.activateRunningCopy()); // nobody listens yet
         running.listen();
-        QVERIFY(second.activateRunningCopy());
+        QVERIFY(activateFromAnotherStart(second));
         QTRY_COMPARE(requests.size(), 1);
-        QVERIFY(second.activateRunningCopy());
+        QVERIFY(activateFromAnotherStart(second));
         QTRY_COMPARE(requests.size(), 2);
     }
 
@@ -62,7 +81,8 @@ private Q_SLOTS:
         QVERIFY(other.waitForConnected(2000));
         for (const QByteArray& part : parts) {
             other.write(part);
-            QVERIFY(other.waitForBytesWritten(2000));
+            // Written while the running copy's event loop reads, as it would in two processes.
+            QTRY_COMPARE(other.bytesToWrite(), qint64(0));
             QTest::qWait(50);
         }
         if (!parts.back().contains('\n'))
@@ -72,7 +92,7 @@ private Q_SLOTS:
         QCOMPARE(spy.size(), requests);
         // And the next caller is still heard.
         SystemActivation second(path);
-        QVERIFY(second.activateRunningCopy());
+        QVERIFY(activateFromAnotherStart(second));
         QTRY_COMPARE(spy.size(), requests + 1);
     }
 
@@ -93,7 +113,7 @@ private Q_SLOTS:
         }
         QTest::qWait(50);
         SystemActivation second(path);
-        QVERIFY(second.activateRunningCopy());
+        QVERIFY(activateFromAnotherStart(second));
         QTRY_COMPARE(spy.size(), 1);
     }
 

@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QLockFile>
 #include <QSignalSpy>
-#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
@@ -218,15 +217,18 @@ private Q_SLOTS:
     // A lock held by a live copy refuses; one left by a dead copy, or left empty, is taken over.
     void lockFile() {
         const QString path = m_dir.filePath("wiretach2.lock");
+        // This machine as a lock names it: COMPUTERNAME on Windows, the host name elsewhere.
+        QString host;
         {
             QLockFile held(path);
             QVERIFY(held.tryLock(0));
+            QVERIFY(held.getLockInfo(nullptr, &host, nullptr));
+            QVERIFY(!host.isEmpty());
             LockFileInstanceGuard second(path);
             QVERIFY(!second.claim());
         }
         for (const QByteArray& content :
-             {"999999999\nwiretach2\n" + QSysInfo::machineHostName().toUtf8() + "\n",
-              QByteArray()}) {
+             {"999999999\nwiretach2\n" + host.toUtf8() + "\n", QByteArray()}) {
             QFile f(path);
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(content);

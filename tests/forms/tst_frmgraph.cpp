@@ -320,7 +320,10 @@ private Q_SLOTS:
         MainWindowFixture f;
         f.chooseAdapter();
         QVERIFY(f.window.Form_Load());
-        f.window.setGeometry(300, 200, 181, 304);
+        // At the screen's corner, so that the pointer's path stays on even a small screen (the
+        // minimal platform's, on Windows, is 240 x 320): the drag stops at the screen's edges.
+        const QPoint origin = f.window.screen()->availableGeometry().topLeft();
+        f.window.setGeometry(QRect(origin, QSize(181, 304)));
         QWidget* strip = f.window.picIn;
         const QPoint inside = strip->mapToGlobal(QPoint(strip->width() / 2, strip->height() / 2));
         // Left: the window follows the cursor while the button is held.
@@ -329,16 +332,16 @@ private Q_SLOTS:
         sendMouse(strip, QEvent::MouseMove, inside + QPoint(40, 30), Qt::NoButton, Qt::LeftButton);
         sendMouse(strip, QEvent::MouseButtonRelease, inside + QPoint(40, 30), Qt::LeftButton,
                   Qt::NoButton);
-        QCOMPARE(f.window.pos(), QPoint(340, 230));
+        QCOMPARE(f.window.pos(), origin + QPoint(40, 30));
         QCOMPARE(f.window.size(), QSize(181, 304));
         sendMouse(strip, QEvent::MouseMove, inside + QPoint(90, 90), Qt::NoButton, Qt::NoButton);
-        QCOMPARE(f.window.pos(), QPoint(340, 230)); // released: no more moving
+        QCOMPARE(f.window.pos(), origin + QPoint(40, 30)); // released: no more moving
         // Middle: nothing. Right: hidden, geometry saved.
         sendMouse(strip, QEvent::MouseButtonPress, inside, Qt::MiddleButton, Qt::MiddleButton);
         QVERIFY(f.window.isVisible());
         Q_EMIT f.window.Graph->MouseDown(2, 0, 5, 5);
         QVERIFY(f.window.isHidden());
-        QCOMPARE(f.stored("Left"), QString::number(340 * Twips::perPixelX()));
+        QCOMPARE(f.stored("Left"), QString::number((origin.x() + 40) * Twips::perPixelX()));
         // A tray click restores it.
         Q_EMIT f.tray.triggered();
         QVERIFY(f.window.isVisible());
@@ -350,19 +353,24 @@ private Q_SLOTS:
         f.chooseAdapter();
         QVERIFY(f.window.Form_Load());
         f.window.setGeometry(300, 200, 181, 304);
+        // The graph opens it.
+        Q_EMIT f.window.Graph->MouseDown(2, 0, 5, 5);
+        QVERIFY(f.window.isVisible());
+        QVERIFY(f.window.menu()->mnuFile->isVisible());
+        f.window.menu()->mnuFile->hide();
+        // The strips go the same way, at the click.
         QWidget* strip = f.window.picOut;
         const QPoint inside = strip->mapToGlobal(QPoint(30, 10));
         sendMouse(strip, QEvent::MouseButtonPress, inside, Qt::RightButton, Qt::RightButton);
         QVERIFY(f.window.isVisible());
         QVERIFY(f.window.menu()->mnuFile->isVisible());
-        QCOMPARE(f.window.menu()->mnuFile->pos(), inside);
         QCOMPARE(f.stored("Left"), QStringLiteral("<absent>")); // no close, nothing saved
-        f.window.menu()->mnuFile->hide();
-        // The graph goes the same way.
-        Q_EMIT f.window.Graph->MouseDown(2, 0, 5, 5);
-        QVERIFY(f.window.isVisible());
-        QVERIFY(f.window.menu()->mnuFile->isVisible());
-        f.window.menu()->mnuFile->hide();
+        QMenu* menu = f.window.menu()->mnuFile;
+        if (!f.window.screen()->availableGeometry().contains(QRect(inside, menu->size())))
+            QSKIP("the screen has no room for the menu at the click (the minimal platform's is "
+                  "240 x 320 on Windows), so Qt moves it");
+        QCOMPARE(menu->pos(), inside);
+        menu->hide();
     }
 
     void helpOpensTheFileOrSaysWhy() {

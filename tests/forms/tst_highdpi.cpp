@@ -40,6 +40,10 @@ class TestHighDpi : public QObject {
 private Q_SLOTS:
     void windowAtScaleTwo() {
         QCOMPARE(QGuiApplication::primaryScreen()->devicePixelRatio(), 2.0);
+        const QSize room = QGuiApplication::primaryScreen()->availableSize();
+        if (room.width() < 181 || room.height() < 304)
+            QSKIP("the screen at scale 2 is smaller than the window, which is then fitted to it "
+                  "(the minimal platform's screen on Windows is 240 x 320)");
         MainWindowFixture f;
         f.chooseAdapter();
         frmGraph& window = f.window;

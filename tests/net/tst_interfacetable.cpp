@@ -70,8 +70,15 @@ private Q_SLOTS:
         QTest::newRow("one byte: only the NUL") << QByteArray("x") << qint64(1) << QString();
         QTest::newRow("trailing NULs dropped")
             << QByteArray("eth0") << qint64(40) << QStringLiteral("eth0");
+        // The text is in the system's 8-bit encoding: UTF-8 on Linux, the ANSI code page on
+        // Windows, where the two bytes of the é may be two characters.
         QTest::newRow("length counts bytes, not characters")
-            << QByteArray("Caf\xc3\xa9 LAN") << qint64(10) << QStringLiteral("Caf\u00e9 LAN");
+            << QByteArray("Caf\xc3\xa9 LAN") << qint64(10)
+#ifdef Q_OS_WIN
+            << QString::fromLocal8Bit("Caf\xc3\xa9 LAN");
+#else
+            << QStringLiteral("Caf\u00e9 LAN");
+#endif
         QTest::newRow("length past the field")
             << QByteArray("wlan0") << qint64(0xffffffff) << QStringLiteral("wlan0");
     }

@@ -352,7 +352,7 @@ private Q_SLOTS:
         store.save();
         store.DeleteSection(App, Settings);
         QCOMPARE(boxes.shown.size(), 1);
-        QVERIFY2(boxes.shown.first().text.contains(store.filePath(App)),
+        QVERIFY2(boxes.shown.first().text.contains(QDir::toNativeSeparators(store.filePath(App))),
                  qPrintable(boxes.shown.first().text));
         AppSettings s;
         LoadSettings(s, store, 15360.0f); // the program goes on

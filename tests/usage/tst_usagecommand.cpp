@@ -231,9 +231,8 @@ private Q_SLOTS:
         const UsageCommand::Outcome o = UsageCommand::run(
             request(Request::Period::Days, 2, "", Request::Format::Csv), data, m_today);
         QCOMPARE(o.exitCode, 0);
-        QCOMPARE(
-            o.out,
-            QByteArray("date,download,upload,total\r\n2027-01-02,,,\r\n2027-01-01,,,\r\n"));
+        QCOMPARE(o.out,
+                 QByteArray("date,download,upload,total\r\n2027-01-02,,,\r\n2027-01-01,,,\r\n"));
         QVERIFY2(o.err.startsWith("No usage has been recorded yet"), qPrintable(o.err));
         QVERIFY(!QDir(dir.filePath("share")).exists());
     }
@@ -310,6 +309,11 @@ private Q_SLOTS:
     void program() {
         QFETCH(QStringList, args);
         QFETCH(int, exitCode);
+#ifdef Q_OS_WIN
+        if (exitCode == 0)
+            QSKIP("the history's folder comes from the user's profile on Windows; no variable "
+                  "moves it to a test's folder");
+#endif
         QTemporaryDir dir;
         const QDate today = QDate::currentDate();
         QVERIFY(write(dir.filePath("data/Wiretach2"), {{"eth0", today, 300, 20},

@@ -194,7 +194,7 @@ private Q_SLOTS:
         QVERIFY2(r.ok, qPrintable(r.message));
         const QString aside = store.filePath() + ".corrupt-2026-12-17";
         QVERIFY(r.message.contains("moved aside"));
-        QVERIFY(r.message.contains(aside));
+        QVERIFY(r.message.contains(QDir::toNativeSeparators(aside)));
         QFile moved(aside);
         QVERIFY(moved.open(QIODevice::ReadOnly));
         QCOMPARE(moved.readAll(), broken);
