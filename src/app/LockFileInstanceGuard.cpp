@@ -1,5 +1,6 @@
 #include "app/LockFileInstanceGuard.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -22,9 +23,14 @@ bool LockFileInstanceGuard::claim() {
         return true;
     // A lock that names no process (left empty or cut short by a power cut) would refuse every
     // start for good. A copy that is starting right now writes its name within moments.
+    // One that names this very process was left by an earlier copy that ended abruptly and
+    // whose process id came round again: wine hands out the same ids in every session, and
+    // Windows reuses them after a restart.
     const QFileInfo info(m_path);
+    qint64 pid = 0;
+    const bool named = m_lock->getLockInfo(&pid, nullptr, nullptr);
     if (m_lock->error() == QLockFile::LockFailedError &&
-        !m_lock->getLockInfo(nullptr, nullptr, nullptr) &&
+        (!named || pid == QCoreApplication::applicationPid()) &&
         info.lastModified().secsTo(QDateTime::currentDateTime()) > 2 &&
         m_lock->removeStaleLockFile() && m_lock->tryLock(0))
         return true;

@@ -227,8 +227,11 @@ private Q_SLOTS:
             LockFileInstanceGuard second(path);
             QVERIFY(!second.claim());
         }
+        // A dead copy's id, none, and this process's own id left by a copy that died earlier.
+        const QByteArray own = QByteArray::number(QCoreApplication::applicationPid());
         for (const QByteArray& content :
-             {"999999999\nwiretach2\n" + host.toUtf8() + "\n", QByteArray()}) {
+             {"999999999\nwiretach2\n" + host.toUtf8() + "\n", QByteArray(),
+              own + "\nwiretach2\n" + host.toUtf8() + "\n"}) {
             QFile f(path);
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(content);
