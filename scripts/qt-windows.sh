@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds Qt 6.4.2 for 64-bit Windows from Debian's own source packages, with Debian's MinGW-w64
 # (posix threads), into a prefix outside the clone. The host's moc, rcc and uic serve the cross
-# build, which is why the version must be the host's. About an hour on two cores.
+# build, which is why the version must be the host's. 20 minutes to an hour on two cores.
 #
 #   scripts/qt-windows.sh              build unless the prefix already holds this recipe
 #   scripts/qt-windows.sh --pack FILE  the same, then write the prefix as a tarball
@@ -79,7 +79,7 @@ if [ -n "${WT_QT_WIN_TARBALL:-}" ]; then
 fi
 
 if [ -n "$find_only" ]; then
-  echo "no Qt for Windows of this recipe in $prefix: scripts/qt-windows.sh builds it (about an hour)" >&2
+  echo "no Qt for Windows of this recipe in $prefix: scripts/qt-windows.sh builds it (20 to 60 minutes)" >&2
   exit 3
 fi
 ensure_packages "${QTWIN_PACKAGES[@]}" || exit 1
