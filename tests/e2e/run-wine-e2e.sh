@@ -181,6 +181,7 @@ exit_program menu-2x lenient
 if [ -n "${killed:-}" ]; then
   # A start counts what passed since the last write of a run that was ended, and writes it.
   new_session; start_program; wait_for 30 meter_shown; sleep 3
+  meter=$(main_window)
   exit_program "" lenient
 fi
 
