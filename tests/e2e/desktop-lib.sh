@@ -62,7 +62,12 @@ start_desktop() {
   dbus-update-activation-environment DISPLAY="$DISPLAY" HOME="$HOME" XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR" \
     XDG_CONFIG_HOME="$XDG_CONFIG_HOME" >/dev/null 2>&1
   openbox >"$work/openbox.log" 2>&1 &
-  # The tray host now and then fails to come up on a fresh server: give it three tries.
+  start_tray_host
+}
+
+# start_tray_host: the tray host trayer at the bottom right; sets trayer_pid. It now and then
+# fails to come up on a fresh server: three tries.
+start_tray_host() {
   local try
   for try in 1 2 3; do
     trayer --edge bottom --align right --widthtype request --height 24 --SetDockType true \
@@ -73,9 +78,10 @@ start_desktop() {
   done
 }
 
-# tray_icon: the program's small window inside the tray host, as "X Y WIDTH HEIGHT".
+# tray_icon: the program's small window inside the tray host, as "X Y WIDTH HEIGHT"; tray_class
+# (an extended regular expression) tells its X class where it is not the program's own.
 tray_icon() { local panel; panel=$(xdotool search --classname '^panel$' | head -1)
-  [ -n "$panel" ] && xwininfo -tree -id "$panel" | grep '"wiretach2" "Wiretach2"' | head -1 |
+  [ -n "$panel" ] && xwininfo -tree -id "$panel" | grep -E "${tray_class:-\"wiretach2\" \"Wiretach2\"}" | head -1 |
   awk '{print $1}' | xargs -r -I{} xwininfo -id {} |
   awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} /Width:/{w=$2} /Height:/{h=$2} END{if (w) print x, y, w, h}'; }
 # click_tray BUTTON: clicks the middle of the tray icon.

@@ -57,9 +57,7 @@ history=$(profile APPDATA)/Wiretach2/usage.sqlite
 new_session() {
   wineserver -k 2>/dev/null; wineserver -w
   kill "$trayer_pid" 2>/dev/null; wait "$trayer_pid" 2>/dev/null
-  trayer --edge bottom --align right --widthtype request --height 24 --SetDockType true \
-    --expand false >>"$work/trayer.log" 2>&1 & trayer_pid=$!
-  wait_for 5 xdotool search --classname '^panel$'
+  start_tray_host
   # Wine's desktop process docks the icons; up and settled before the program, as at a login.
   wine cmd /c echo >/dev/null 2>&1; sleep 2
 }
@@ -71,11 +69,8 @@ main_window() { xdotool search --name '^Wiretach2$' | while read -r w; do
   xwininfo -id "$w" | grep -q 'Map State: IsViewable' && [ "$(xwininfo -id "$w" | awk '/Width:/{print $2}')" -gt 50 ] && echo "$w"; done | head -1; }
 meter_shown() { [ -n "$(main_window)" ]; }
 geometry() { xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} /Width:/{w=$2} /Height:/{h=$2} END{print x, y, w, h}'; }
-# Wine docks each tray icon as a window of its own inside the tray host's panel.
-tray_icon() { local panel; panel=$(xdotool search --classname '^panel$' | head -1)
-  [ -n "$panel" ] && xwininfo -tree -id "$panel" | grep -E '"(wiretach2|explorer)\.exe"' |
-  awk '$0 ~ /[0-9]+x[0-9]+\+/ {print $1}' | head -1 | xargs -r -I{} sh -c 'xwininfo -id {}' |
-  awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} /Width:/{w=$2} /Height:/{h=$2} END{if (w) print x, y, w, h}'; }
+# Wine docks each tray icon as a window of wine's desktop process inside the tray host's panel.
+tray_class='"explorer\.exe"'
 tray_docked() { [ -n "$(tray_icon)" ]; }
 # The pointer rests on the icon before the press: wine hands the icon its events after a hover.
 click_tray() { local x y w h; read -r x y w h <<<"$(tray_icon)"; xdotool mousemove $((x + w / 2)) $((y + h / 2))
