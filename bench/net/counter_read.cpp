@@ -145,7 +145,20 @@ void BM_UsageMinute(benchmark::State& state) {
         const auto step = CounterCatchUp::step(last, &now, "boot", wall.msecsSinceEpoch(),
                                                QDate::currentDate(), true, false);
         last = step.next;
-        if (write && !store.write({step.rows, step.gaps, {QDate::currentDate()}, last}).ok)
+        // The minute's write also adds each moved adapter's bytes to its hour.
+        const qint64 hour = UsageHour::startOf(QDateTime::currentDateTime());
+        UsageHourRows hours;
+        for (const UsageRow& r : step.rows)
+            hours.append({r.adapter, hour, r.download, r.upload});
+        if (write && !store
+                          .write({step.rows,
+                                  step.gaps,
+                                  {QDate::currentDate()},
+                                  last,
+                                  hours,
+                                  {hour},
+                                  hour - UsageHour::Kept * UsageHour::HourMs})
+                          .ok)
             state.SkipWithError("the history could not be written");
     }
 }

@@ -56,6 +56,12 @@ const QList<QStringList> kMigrations = {
      QStringLiteral("INSERT INTO measured_day SELECT DISTINCT day FROM usage_day"),
      QStringLiteral("CREATE TABLE adapter_kind (adapter TEXT PRIMARY KEY, physical INTEGER NOT "
                     "NULL) WITHOUT ROWID")},
+    // The last two days by the hour: an hour is the UTC instant (ms) its local hour starts at,
+    // so that the repeated hour of a clock set back is two rows.
+    {QStringLiteral("CREATE TABLE usage_hour (adapter TEXT NOT NULL, hour INTEGER NOT NULL, "
+                    "download INTEGER NOT NULL DEFAULT 0, upload INTEGER NOT NULL DEFAULT 0, "
+                    "PRIMARY KEY (adapter, hour)) WITHOUT ROWID"),
+     QStringLiteral("CREATE TABLE measured_hour (hour INTEGER PRIMARY KEY) WITHOUT ROWID")},
 };
 
 } // namespace
@@ -63,7 +69,7 @@ const QList<QStringList> kMigrations = {
 SqliteUsageStore::SqliteUsageStore(QString dataDir, WallClock& clock)
     : m_dir(std::move(dataDir)), m_clock(clock),
       m_connection(QStringLiteral("wiretach-usage-%1").arg(quintptr(this))) {
-    static_assert(SchemaVersion == 2, "one migration step per schema version");
+    static_assert(SchemaVersion == 3, "one migration step per schema version");
 }
 
 SqliteUsageStore::~SqliteUsageStore() {
@@ -258,6 +264,25 @@ QSqlError SqliteUsageStore::writeIn(QSqlDatabase& db, const UsageWrite& w,
     for (const QDate& day : w.measured)
         if (!run({day.toString(Qt::ISODate)}))
             return q.lastError();
+    q.prepare(QStringLiteral(
+        "INSERT INTO usage_hour (adapter, hour, download, upload) VALUES (?, ?, ?, ?) ON CONFLICT "
+        "(adapter, hour) DO UPDATE SET download = download + excluded.download, upload = upload + "
+        "excluded.upload"));
+    for (const UsageHourRow& h : w.hours)
+        if (!run({h.adapter, h.hourMs, h.download, h.upload}))
+            return q.lastError();
+    q.prepare(QStringLiteral("INSERT OR IGNORE INTO measured_hour (hour) VALUES (?)"));
+    for (const qint64 hour : w.measuredHours)
+        if (!run({hour}))
+            return q.lastError();
+    if (w.hoursFrom != 0) {
+        for (const char* sql : {"DELETE FROM usage_hour WHERE hour < ?",
+                                "DELETE FROM measured_hour WHERE hour < ?"}) {
+            q.prepare(QString::fromLatin1(sql));
+            if (!run({w.hoursFrom}))
+                return q.lastError();
+        }
+    }
     if (!w.baseline)
         return {};
     const CounterBaseline& b = *w.baseline;

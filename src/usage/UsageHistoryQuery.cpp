@@ -51,5 +51,24 @@ QSqlError UsageHistoryQuery::read(const QSqlDatabase& db, QDate from, UsageHisto
         return q.lastError();
     while (q.next())
         h.virtualAdapters.insert(q.value(0).toString());
+    // Hours: a file of the second version has none.
+    if (!q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND "
+                               "name IN ('usage_hour', 'measured_hour')")) ||
+        !q.next())
+        return q.lastError();
+    if (q.value(0).toInt() < 2)
+        return {};
+    if (!q.exec(QStringLiteral("SELECT adapter, hour, download, upload FROM usage_hour ORDER BY "
+                               "hour, adapter")))
+        return q.lastError();
+    while (q.next())
+        h.hours.append({q.value(0).toString(), q.value(1).toLongLong(), q.value(2).toLongLong(),
+                        q.value(3).toLongLong()});
+    if (q.lastError().isValid())
+        return q.lastError();
+    if (!q.exec(QStringLiteral("SELECT hour FROM measured_hour")))
+        return q.lastError();
+    while (q.next())
+        h.measuredHours.insert(q.value(0).toLongLong());
     return {};
 }

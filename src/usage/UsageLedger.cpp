@@ -13,6 +13,35 @@ void UsageLedger::add(const QString& adapter, QDate day, qint64 download, qint64
     sums.second += upload;
 }
 
+void UsageLedger::addHour(const QString& adapter, qint64 hourMs, qint64 download, qint64 upload) {
+    download = std::max<qint64>(download, 0);
+    upload = std::max<qint64>(upload, 0);
+    if ((download == 0 && upload == 0) || adapter.isEmpty())
+        return;
+    auto& sums = m_hours[{hourMs, adapter}];
+    sums.first += download;
+    sums.second += upload;
+}
+
+UsageHourRows UsageLedger::takeHours() {
+    UsageHourRows hours = pendingHours();
+    m_hours.clear();
+    return hours;
+}
+
+void UsageLedger::putBack(const UsageHourRows& hours) {
+    for (const UsageHourRow& h : hours)
+        addHour(h.adapter, h.hourMs, h.download, h.upload);
+}
+
+UsageHourRows UsageLedger::pendingHours() const {
+    UsageHourRows hours;
+    hours.reserve(qsizetype(m_hours.size()));
+    for (const auto& [key, sums] : m_hours)
+        hours.append({key.second, key.first, sums.first, sums.second});
+    return hours;
+}
+
 UsageRows UsageLedger::take() {
     UsageRows rows = pending();
     m_days.clear();

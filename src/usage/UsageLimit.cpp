@@ -19,6 +19,12 @@ QDate UsageLimit::periodStart(QDate day, int firstDay) {
     return clampedDay(previous.year(), previous.month(), firstDay);
 }
 
+QDate UsageLimit::periodEnd(QDate day, int firstDay) {
+    const QDate start = periodStart(day, firstDay);
+    const QDate next = QDate(start.year(), start.month(), 1).addMonths(1);
+    return clampedDay(next.year(), next.month(), firstDay);
+}
+
 int UsageLimit::shareToAnnounce(qint64 used, qint64 limit, int announced) {
     if (limit <= 0)
         return 0;

@@ -8,6 +8,7 @@
 #include "settings/SettingsTable.h"
 #include "usage/CounterCatchUp.h"
 #include "usage/UsageAmount.h"
+#include "usage/UsageForecast.h"
 #include "usage/UsageLimit.h"
 #include "usage/UsageStore.h"
 
@@ -37,10 +38,15 @@ QDate UsageRecorder::today() const {
     return m_day;
 }
 
+qint64 UsageRecorder::thisHour() const {
+    return UsageHour::startOf(m_clock.now());
+}
+
 void UsageRecorder::record(const QString& adapter, qint64 download, qint64 upload) {
     if (download <= 0 && upload <= 0)
         return;
     m_ledger.add(adapter, today(), download, upload);
+    m_ledger.addHour(adapter, thisHour(), download, upload);
 }
 
 void UsageRecorder::start() {
@@ -72,6 +78,9 @@ void UsageRecorder::readCounters() {
     m_gaps += r.gaps;
     if (!m_measured.contains(day) && !m_measuredWritten.contains(day))
         m_measured.append(day);
+    const qint64 hour = thisHour();
+    if (!m_measuredHours.contains(hour) && !m_measuredHoursWritten.contains(hour))
+        m_measuredHours.append(hour);
 }
 
 bool UsageRecorder::flush(bool quiet) {
@@ -80,17 +89,22 @@ bool UsageRecorder::flush(bool quiet) {
     w.rows = m_ledger.take();
     w.gaps = m_gaps;
     w.measured = m_measured;
+    w.hours = m_ledger.takeHours();
+    w.measuredHours = m_measuredHours;
+    w.hoursFrom = thisHour() - UsageHour::Kept * UsageHour::HourMs;
     if (!m_baseline.isEmpty())
         w.baseline = m_baseline;
     // A read that moved nothing, on a day already recorded, costs no write: the kept baseline
     // still holds (only its time is older, which no count depends on).
     const bool same = w.baseline && w.baseline->boot == m_written.boot &&
                       w.baseline->adapters == m_written.adapters;
-    if (w.rows.isEmpty() && w.gaps.isEmpty() && w.measured.isEmpty() && same && !m_failing)
+    if (w.rows.isEmpty() && w.gaps.isEmpty() && w.measured.isEmpty() && w.hours.isEmpty() &&
+        w.measuredHours.isEmpty() && same && !m_failing)
         return true;
     const UsageStore::Result r = m_store.write(w);
     if (!r.ok) {
         m_ledger.putBack(w.rows);
+        m_ledger.putBack(w.hours);
         if (!m_failing && !quiet) {
             // Set first: the message's own event loop lets the timer write (and fail) again.
             m_failing = true;
@@ -104,6 +118,11 @@ bool UsageRecorder::flush(bool quiet) {
     for (const QDate& day : std::as_const(m_measured))
         m_measuredWritten.insert(day);
     m_measured.clear();
+    // Only the hours the store still keeps need remembering.
+    m_measuredHoursWritten.removeIf([&](qint64 hour) { return hour < w.hoursFrom; });
+    for (const qint64 hour : std::as_const(m_measuredHours))
+        m_measuredHoursWritten.insert(hour);
+    m_measuredHours.clear();
     if (w.baseline)
         m_written = *w.baseline;
     if (!r.message.isEmpty() && !quiet)
@@ -144,6 +163,12 @@ UsageHistory UsageRecorder::counted(QDate from, QString* problem) {
         if (from.isNull() || p.day >= from)
             merged.add(p.adapter, p.day, p.download, p.upload);
     h.rows = merged.pending();
+    if (r.ok)
+        merged.putBack(h.hours);
+    merged.putBack(m_ledger.pendingHours());
+    h.hours = merged.pendingHours();
+    for (const qint64 hour : m_measuredHours)
+        h.measuredHours.insert(hour);
     for (const UsageGap& g : m_gaps)
         if (from.isNull() || g.day >= from)
             h.gaps.append(g);
@@ -154,12 +179,23 @@ UsageHistory UsageRecorder::counted(QDate from, QString* problem) {
     return h;
 }
 
+void UsageRecorder::setLimitLine(const QString& line) {
+    if (line == m_limitLine)
+        return;
+    m_limitLine = line;
+    Q_EMIT limitLineChanged(line);
+}
+
 void UsageRecorder::checkLimit() {
     const AppSettings& s = m_mod.settings;
     const qint64 limit = qint64(s.UsageLimitMB) * 1024 * 1024;
-    if (limit <= 0)
+    if (limit <= 0) {
+        setLimitLine({});
         return;
-    const QDate start = UsageLimit::periodStart(today(), s.UsageLimitDay);
+    }
+    const QDate day = today();
+    const QDate start = UsageLimit::periodStart(day, s.UsageLimitDay);
+    const QDate end = UsageLimit::periodEnd(day, s.UsageLimitDay);
     QString problem;
     // Right after a write: the counters were just read.
     const UsageHistory period = counted(start, &problem);
@@ -170,6 +206,13 @@ void UsageRecorder::checkLimit() {
     for (const UsageRow& r : period.rows)
         if (r.day >= start && !period.virtualAdapters.contains(r.adapter))
             used += r.download + r.upload;
+    const std::optional<UsageForecast> forecast =
+        UsageForecast::of(period, QString(), start, end, m_clock.now());
+    const QString usedText = UsageAmount::text(used);
+    const QString limitText = UsageAmount::text(limit);
+    setLimitLine(forecast ? tr("Month: %1 of %2, %3 at this pace")
+                                .arg(usedText, limitText, UsageAmount::text(forecast->total()))
+                          : tr("Month: %1 of %2").arg(usedText, limitText));
 
     // What was announced is kept per month ("2026-12-01 90"), read from the store each time.
     AppSettings& settings = m_mod.settings;
@@ -179,17 +222,26 @@ void UsageRecorder::checkLimit() {
         announced.size() == 2 && QDate::fromString(announced[0], Qt::ISODate) == start
             ? announced[1].toInt()
             : 0;
-    const int share = UsageLimit::shareToAnnounce(used, limit, already);
+    int share = UsageLimit::shareToAnnounce(used, limit, already);
+    // Heading past the limit is worth knowing before 90 % are gone.
+    if (share == 0 && already < UsageLimit::ForecastShare && forecast && forecast->total() > limit)
+        share = UsageLimit::ForecastShare;
     if (share == 0)
         return;
     settings.LimitAnnounced =
         start.toString(Qt::ISODate) + QLatin1Char(' ') + QString::number(share);
     SettingsTable::write(m_mod.store, settings, {SettingsTable::Key::LimitAnnounced});
     m_mod.store.save();
-    const QString usedText = UsageAmount::text(used);
-    const QString limitText = UsageAmount::text(limit);
-    Q_EMIT limitReached(
-        share >= 100 ? tr("Monthly limit reached") : tr("90% of the monthly limit used"),
-        tr("%1 of %2 used since %3.")
-            .arg(usedText, limitText, QLocale().toString(start, QLocale::ShortFormat)));
+    const QString since = QLocale().toString(start, QLocale::ShortFormat);
+    if (share == UsageLimit::ForecastShare) {
+        Q_EMIT limitReached(tr("Heading past the monthly limit"),
+                            tr("%1 of %2 used since %3; at this pace %4 by %5.")
+                                .arg(usedText, limitText, since,
+                                     UsageAmount::text(forecast->total()),
+                                     QLocale().toString(end.addDays(-1), QLocale::ShortFormat)));
+        return;
+    }
+    Q_EMIT limitReached(share >= 100 ? tr("Monthly limit reached")
+                                     : tr("90% of the monthly limit used"),
+                        tr("%1 of %2 used since %3.").arg(usedText, limitText, since));
 }

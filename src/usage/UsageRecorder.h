@@ -44,17 +44,25 @@ public:
     // The same, read up to now, with the gaps, the measured days and the adapters that are no
     // network card.
     UsageHistory history(QDate from, QString* problem = nullptr);
+    // The local hour now, named by the instant it started (UTC ms).
+    qint64 thisHour() const;
     // The local day now. Naming it asks the time zone, so the day is kept while the clock stays
     // within it, and named again at least once a minute, when the zone may have changed.
     QDate today() const;
     // What was counted and not yet written.
     const UsageLedger& pending() const { return m_ledger; }
 
+    // With a monthly limit: the month's use against it and the forecast, for the tray's
+    // tooltip; empty without a limit.
+    const QString& limitLine() const { return m_limitLine; }
+
     static constexpr int FlushIntervalMs = 60'000;
 
 Q_SIGNALS:
-    // The monthly limit reached 90 or 100 per cent: once per share and month.
+    // The forecast passed the monthly limit, or the use reached 90 or 100 per cent of it: once
+    // per step and month.
     void limitReached(const QString& title, const QString& text);
+    void limitLineChanged(const QString& line);
 
 private:
     // One read of every adapter against the baseline, into the ledger.
@@ -63,6 +71,7 @@ private:
     UsageHistory counted(QDate from, QString* problem);
     void tell(const QString& text);
     void checkLimit();
+    void setLimitLine(const QString& line);
 
     ModWiretach& m_mod;
     UsageStore& m_store;
@@ -74,11 +83,14 @@ private:
     UsageLedger m_ledger;
     UsageGaps m_gaps;
     QList<QDate> m_measured;
+    QList<qint64> m_measuredHours;
+    QSet<qint64> m_measuredHoursWritten;
     // The last good read; kept: it comes from an earlier run (the meter was closed since).
     CounterBaseline m_baseline;
     bool m_baselineKept = false;
     CounterBaseline m_written; // the baseline the store holds
     QSet<QDate> m_measuredWritten;
+    QString m_limitLine;
     // A write failed and the user was told: quiet until one succeeds.
     bool m_failing = false;
     // The day today() named, the instants it spans and when it was named.

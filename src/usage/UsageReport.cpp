@@ -59,6 +59,30 @@ UsageRows UsageReport::counted(const UsageHistory& history, const QString& adapt
     return cards;
 }
 
+QList<UsageTotal> UsageReport::hours(const UsageHistory& history, const QString& adapter,
+                                     qint64 nowMs, int count, const QTimeZone& zone) {
+    QList<UsageTotal> lines;
+    QHash<qint64, qsizetype> at;
+    for (const qint64 hour : UsageHour::lastHours(nowMs, count, zone)) {
+        at.insert(hour, lines.size());
+        lines.append({UsageHour::local(hour, zone).date(), 0, 0,
+                      history.measuredHours.contains(hour), hour});
+    }
+    for (const UsageHourRow& h : history.hours) {
+        const auto line = at.constFind(h.hourMs);
+        if (line == at.cend())
+            continue;
+        UsageTotal& l = lines[*line];
+        // Bytes were read in it, whatever the adapter: it was measured.
+        l.measured = true;
+        if (adapter.isEmpty() ? history.virtualAdapters.contains(h.adapter) : h.adapter != adapter)
+            continue;
+        l.download += h.download;
+        l.upload += h.upload;
+    }
+    return lines;
+}
+
 QDate UsageReport::firstDayNeeded(QDate today) {
     const QDate firstMonth = QDate(today.year(), today.month(), 1).addMonths(-(Months - 1));
     return std::min(firstMonth, today.addDays(-(Days - 1)));

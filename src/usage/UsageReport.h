@@ -4,6 +4,7 @@
 #include "usage/UsageStore.h"
 
 #include <QStringList>
+#include <QTimeZone>
 
 // One line of the Usage window: a day, or a month named by its first day.
 struct UsageTotal {
@@ -12,6 +13,8 @@ struct UsageTotal {
     qint64 upload = 0;
     // Read on that day (in that month) at all: a day the meter never read is no zero.
     bool measured = true;
+    // An hour's line: the instant it starts (UTC ms); date is its local day.
+    qint64 startMs = 0;
     qint64 total() const { return download + upload; }
 };
 
@@ -33,6 +36,10 @@ public:
     const QList<UsageTotal>& days() const { return m_days; }
     const QList<UsageTotal>& months() const { return m_months; }
 
+    // The `count` local hours up to the one that holds nowMs, newest first, of one adapter or
+    // of every network card; an hour in which the counters were never read is not measured.
+    static QList<UsageTotal> hours(const UsageHistory& history, const QString& adapter,
+                                   qint64 nowMs, int count, const QTimeZone& zone);
     // The earliest day a report for today reads.
     static QDate firstDayNeeded(QDate today);
     // The adapters the rows name, sorted.

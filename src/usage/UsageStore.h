@@ -2,19 +2,24 @@
 
 #include "usage/CounterBaseline.h"
 #include "usage/UsageGap.h"
+#include "usage/UsageHour.h"
 #include "usage/UsageRow.h"
 
 #include <QSet>
 #include <optional>
 
-// What one write adds to the history, all in one transaction: the bytes per adapter and day,
-// the part of them that passed across a gap, the days on which the counters were read, and the
-// read the next start counts from.
+// What one write adds to the history, all in one transaction: the bytes per adapter and day
+// and per hour, the part of them that passed across a gap, the days and hours on which the
+// counters were read, and the read the next start counts from. Hours that started before
+// `hoursFrom` are dropped (the history keeps two days of hours).
 struct UsageWrite {
     UsageRows rows;
     UsageGaps gaps;
     QList<QDate> measured;
     std::optional<CounterBaseline> baseline;
+    UsageHourRows hours;
+    QList<qint64> measuredHours;
+    qint64 hoursFrom = 0;
 };
 
 // What the history holds from a day on.
@@ -23,6 +28,8 @@ struct UsageHistory {
     UsageGaps gaps;
     QSet<QDate> measured;          // days on which the counters were read
     QSet<QString> virtualAdapters; // known to be no network card (loopback, bridges, tunnels)
+    UsageHourRows hours;           // every hour kept, oldest first
+    QSet<qint64> measuredHours;    // hours in which the counters were read
 };
 
 // Where the usage history is kept. Writes add to the stored days, all or nothing; a failure
@@ -44,7 +51,7 @@ public:
     virtual Result readBaseline(CounterBaseline& baseline) = 0;
 
     // Adds each row's bytes to its adapter's day.
-    Result add(const UsageRows& rows) { return write({rows, {}, {}, {}}); }
+    Result add(const UsageRows& rows) { return write({rows, {}, {}, {}, {}, {}, 0}); }
     // Every stored row from `from` on, oldest first (all rows when `from` is null).
     Result read(QDate from, UsageRows& rows) {
         UsageHistory h;

@@ -17,6 +17,8 @@ public:
     QSet<QDate> measured;
     QSet<QString> virtualAdapters;
     CounterBaseline baseline;
+    std::map<std::pair<qint64, QString>, std::pair<qint64, qint64>> hours;
+    QSet<qint64> measuredHours;
 
     Result write(const UsageWrite& w) override {
         if (!failure.isEmpty())
@@ -30,6 +32,15 @@ public:
         gaps += w.gaps;
         for (const QDate& day : w.measured)
             measured.insert(day);
+        for (const UsageHourRow& r : w.hours) {
+            auto& h = hours[{r.hourMs, r.adapter}];
+            h.first += r.download;
+            h.second += r.upload;
+        }
+        for (const qint64 hour : w.measuredHours)
+            measuredHours.insert(hour);
+        std::erase_if(hours, [&](const auto& h) { return h.first.first < w.hoursFrom; });
+        measuredHours.removeIf([&](qint64 hour) { return hour < w.hoursFrom; });
         if (w.baseline) {
             baseline = *w.baseline;
             baseline.markKinds(virtualAdapters);
@@ -50,6 +61,9 @@ public:
             if (from.isNull() || day >= from)
                 h.measured.insert(day);
         h.virtualAdapters = virtualAdapters;
+        for (const auto& [key, sums] : hours)
+            h.hours.append({key.second, key.first, sums.first, sums.second});
+        h.measuredHours = measuredHours;
         return {true, std::exchange(notice, QString())};
     }
     Result readBaseline(CounterBaseline& b) override {

@@ -11,9 +11,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-// The bytes of each reading land on the local day the wall clock names, whatever the clock does
-// between readings: across midnight, DST changes both ways, a clock set back, a long gap. The
-// days always sum to the bytes fed in.
+// The bytes of each reading land on the local day and hour the wall clock names, whatever the
+// clock does between readings: across midnight, DST changes both ways, a clock set back, a long
+// gap. The days always sum to the bytes fed in; hours are kept for two days.
 class TestUsageLedger : public QObject {
     Q_OBJECT
 
@@ -36,53 +36,117 @@ private Q_SLOTS:
         QTest::addColumn<QString>("zone");
         QTest::addColumn<QStringList>("readings");
         QTest::addColumn<QStringList>("days");
+        // Hours: the local start of each hour kept, with its offset, oldest first.
+        QTest::addColumn<QStringList>("hours");
         QTest::newRow("midnight") << "Europe/Berlin"
                                   << QStringList{"2026-12-16T22:59:59Z 100 10",
                                                  "2026-12-16T23:00:01Z 200 20"}
-                                  << QStringList{"2026-12-16 100 10", "2026-12-17 200 20"};
+                                  << QStringList{"2026-12-16 100 10", "2026-12-17 200 20"}
+                                  << QStringList{"2026-12-16T23:00:00+01:00 100 10",
+                                                 "2026-12-17T00:00:00+01:00 200 20"};
         // 02:00 CET becomes 03:00 CEST: the day has 23 hours, and ends at 22:00 UTC.
         QTest::newRow("DST spring forward")
             << "Europe/Berlin"
             << QStringList{"2026-03-29T00:59:00Z 100 1", "2026-03-29T01:00:00Z 200 2",
                            "2026-03-29T21:59:59Z 300 3", "2026-03-29T22:00:00Z 400 4"}
-            << QStringList{"2026-03-29 600 6", "2026-03-30 400 4"};
+            << QStringList{"2026-03-29 600 6", "2026-03-30 400 4"}
+            << QStringList{"2026-03-29T01:00:00+01:00 100 1", "2026-03-29T03:00:00+02:00 200 2",
+                           "2026-03-29T23:00:00+02:00 300 3", "2026-03-30T00:00:00+02:00 400 4"};
         // 03:00 CEST becomes 02:00 CET: 02:30 comes twice and the day has 25 hours.
         QTest::newRow("DST fall back")
             << "Europe/Berlin"
             << QStringList{"2026-10-25T00:30:00Z 100 1", "2026-10-25T01:30:00Z 200 2",
                            "2026-10-25T22:59:59Z 300 3", "2026-10-25T23:00:00Z 50 5"}
-            << QStringList{"2026-10-25 600 6", "2026-10-26 50 5"};
+            << QStringList{"2026-10-25 600 6", "2026-10-26 50 5"}
+            << QStringList{"2026-10-25T02:00:00+02:00 100 1", "2026-10-25T02:00:00+01:00 200 2",
+                           "2026-10-25T23:00:00+01:00 300 3", "2026-10-26T00:00:00+01:00 50 5"};
         QTest::newRow("DST spring forward, New York")
             << "America/New_York"
             << QStringList{"2026-03-08T06:59:00Z 10 0", "2026-03-08T07:00:00Z 20 0",
                            "2026-03-09T03:59:59Z 30 0", "2026-03-09T04:00:00Z 40 0"}
-            << QStringList{"2026-03-08 60 0", "2026-03-09 40 0"};
+            << QStringList{"2026-03-08 60 0", "2026-03-09 40 0"}
+            << QStringList{"2026-03-08T01:00:00-05:00 10 0", "2026-03-08T03:00:00-04:00 20 0",
+                           "2026-03-08T23:00:00-04:00 30 0", "2026-03-09T00:00:00-04:00 40 0"};
         // Just past midnight the clock is set back 20 minutes, then runs on.
         QTest::newRow("clock set back across midnight")
             << "Europe/Berlin"
             << QStringList{"2026-12-16T23:10:00Z 100 1", "2026-12-16T22:50:00Z 200 2",
                            "2026-12-16T23:20:00Z 300 3"}
-            << QStringList{"2026-12-16 200 2", "2026-12-17 400 4"};
+            << QStringList{"2026-12-16 200 2", "2026-12-17 400 4"}
+            << QStringList{"2026-12-16T23:00:00+01:00 200 2", "2026-12-17T00:00:00+01:00 400 4"};
         QTest::newRow("clock set back a day")
             << "Europe/Berlin"
             << QStringList{"2026-12-17T10:00:00Z 100 1", "2026-12-16T10:00:00Z 200 2",
                            "2026-12-16T10:00:01Z 300 3"}
-            << QStringList{"2026-12-16 500 5", "2026-12-17 100 1"};
+            << QStringList{"2026-12-16 500 5", "2026-12-17 100 1"}
+            << QStringList{"2026-12-16T11:00:00+01:00 500 5", "2026-12-17T11:00:00+01:00 100 1"};
         // The machine moves to another zone: its day counts at the latest a minute later.
         QTest::newRow("new time zone") << "Europe/Berlin"
                                        << QStringList{"2026-12-16T23:30:00Z 100 1",
                                                       "2026-12-16T23:31:01Z 200 2 America/New_York"}
-                                       << QStringList{"2026-12-16 200 2", "2026-12-17 100 1"};
+                                       << QStringList{"2026-12-16 200 2", "2026-12-17 100 1"}
+                                       << QStringList{"2026-12-17T00:00:00+01:00 300 3"};
         // A suspend over two nights: the reading after it sees everything.
         QTest::newRow("gap") << "Europe/Berlin"
                              << QStringList{"2026-12-16T21:00:00Z 100 1",
                                             "2026-12-18T08:00:00Z 5000 50"}
-                             << QStringList{"2026-12-16 100 1", "2026-12-18 5000 50"};
+                             << QStringList{"2026-12-16 100 1", "2026-12-18 5000 50"}
+                             << QStringList{"2026-12-16T22:00:00+01:00 100 1",
+                                            "2026-12-18T09:00:00+01:00 5000 50"};
+        // Three nights: the days keep everything, the hours only the last two days.
+        QTest::newRow("gap past the hours kept")
+            << "Europe/Berlin"
+            << QStringList{"2026-12-13T21:00:00Z 100 1", "2026-12-17T08:00:00Z 5000 50"}
+            << QStringList{"2026-12-13 100 1", "2026-12-17 5000 50"}
+            << QStringList{"2026-12-17T09:00:00+01:00 5000 50"};
+    }
+
+    // A day has as many hours as its clock shows, each its own instant.
+    void hoursOfADay_data() {
+        QTest::addColumn<QString>("zone");
+        QTest::addColumn<QDate>("day");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("last");
+        QTest::newRow("plain") << "Europe/Berlin" << QDate(2026, 12, 17) << 24
+                               << "2026-12-16T23:00:00Z"
+                               << "2026-12-17T22:00:00Z";
+        QTest::newRow("23 hours") << "Europe/Berlin" << QDate(2026, 3, 29) << 23
+                                  << "2026-03-28T23:00:00Z"
+                                  << "2026-03-29T21:00:00Z";
+        QTest::newRow("25 hours") << "Europe/Berlin" << QDate(2026, 10, 25) << 25
+                                  << "2026-10-24T22:00:00Z"
+                                  << "2026-10-25T22:00:00Z";
+        QTest::newRow("half an hour off UTC")
+            << "Asia/Kolkata" << QDate(2026, 12, 17) << 24 << "2026-12-16T18:30:00Z"
+            << "2026-12-17T17:30:00Z";
+    }
+    void hoursOfADay() {
+        QFETCH(QString, zone);
+        QFETCH(QDate, day);
+        QFETCH(int, count);
+        QFETCH(QString, first);
+        QFETCH(QString, last);
+        const QTimeZone tz(zone.toLatin1());
+        const QList<qint64> hours = UsageHour::hoursOf(day, tz);
+        QCOMPARE(hours.size(), count);
+        const auto utc = [](qint64 ms) {
+            return QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC).toString(Qt::ISODate);
+        };
+        QCOMPARE(utc(hours.first()), first);
+        QCOMPARE(utc(hours.last()), last);
+        for (int i = 1; i < hours.size(); ++i)
+            QCOMPARE(hours[i] - hours[i - 1], UsageHour::HourMs);
+        // Counting back from the day's last hour gives the same hours.
+        QList<qint64> back = UsageHour::lastHours(hours.last() + 59 * 60'000, count, tz);
+        std::reverse(back.begin(), back.end());
+        QCOMPARE(back, hours);
     }
     void daysSumToTheBytesFed() {
         QFETCH(QString, zone);
         QFETCH(QStringList, readings);
         QFETCH(QStringList, days);
+        QFETCH(QStringList, hours);
         // Written after every reading and only at the end: the store adds up the same.
         for (const bool writeEach : {false, true}) {
             Program p;
@@ -112,6 +176,14 @@ private Q_SLOTS:
             QCOMPARE(got, days);
             QCOMPARE(sumIn, fedIn);
             QCOMPARE(sumOut, fedOut);
+            got.clear();
+            for (const auto& [key, sums] : p.store.hours)
+                got << QStringLiteral("%1 %2 %3")
+                           .arg(UsageHour::local(key.first, QTimeZone(zone.toLatin1()))
+                                    .toString(Qt::ISODate))
+                           .arg(sums.first)
+                           .arg(sums.second);
+            QCOMPARE(got, hours);
         }
     }
 
@@ -205,6 +277,12 @@ private Q_SLOTS:
                  (UsageGaps{{"eth0", day, evening, p.wall.msecsSinceEpoch(), 50'000, 2'000}}));
         QCOMPARE(p.store.baseline.adapters["eth0"].download, quint64(51'000));
         QCOMPARE(p.store.virtualAdapters, (QSet<QString>{"br0"}));
+        // In the hours: on the hour of the read that saw the bytes; the night is not measured.
+        const qint64 morningHour = UsageHour::startOf(p.wall.now());
+        QCOMPARE(p.store.hours.at({morningHour, "eth0"}),
+                 std::make_pair(qint64(50'000), qint64(2'000)));
+        QCOMPARE(p.store.measuredHours,
+                 (QSet<qint64>{UsageHour::startOf(evening, 0), morningHour}));
 
         p.counters.failing = true;
         QVERIFY(morning.flush());

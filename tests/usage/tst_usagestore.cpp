@@ -134,7 +134,18 @@ private Q_SLOTS:
         // Counters above 2^63 are kept bit for bit.
         last.adapters = {{"eth0", {2, 1ULL << 63, 5, true}}, {"br0", {5, 9, 9, false}}};
         const UsageGaps gaps = {{"eth0", day, 1'797'545'400'000, 1'797'580'920'000, 300, 30}};
-        QVERIFY(store.write({{{"eth0", day, 300, 30}}, gaps, {day}, last}).ok);
+        // Two days of hours: the hour of a gap's read and the hour before it.
+        const qint64 hour = 1'797'577'200'000;
+        const UsageHourRows hours = {{"eth0", hour, 300, 30}};
+        QVERIFY(store
+                    .write({{{"eth0", day, 300, 30}},
+                            gaps,
+                            {day},
+                            last,
+                            hours,
+                            {hour - UsageHour::HourMs, hour},
+                            hour - UsageHour::Kept * UsageHour::HourMs})
+                    .ok);
 
         SqliteUsageStore again(dir.path(), wall);
         CounterBaseline kept;
@@ -146,12 +157,18 @@ private Q_SLOTS:
         QCOMPARE(h.gaps, gaps);
         QCOMPARE(h.measured, (QSet<QDate>{QDate(2026, 12, 15), day}));
         QCOMPARE(h.virtualAdapters, (QSet<QString>{"br0"}));
+        QCOMPARE(h.hours, hours);
+        QCOMPARE(h.measuredHours, (QSet<qint64>{hour - UsageHour::HourMs, hour}));
 
-        // A baseline replaces the one before: adapters gone since leave it.
+        // A baseline replaces the one before: adapters gone since leave it. An hour adds to
+        // its row; hours older than the kept ones go.
         last.adapters.remove("br0");
-        QVERIFY(again.write({{}, {}, {}, last}).ok);
+        QVERIFY(again.write({{}, {}, {}, last, {{"eth0", hour, 1, 2}}, {}, hour}).ok);
         QVERIFY(again.readBaseline(kept).ok);
         QCOMPARE(kept.adapters.keys(), QStringList{"eth0"});
+        QVERIFY(again.readHistory(QDate(2026, 12, 1), h).ok);
+        QCOMPARE(h.hours, (UsageHourRows{{"eth0", hour, 301, 32}}));
+        QCOMPARE(h.measuredHours, QSet<qint64>{hour});
     }
 
     // A file that is no database, or one whose pages were overwritten, is moved aside with the
