@@ -7,6 +7,7 @@
 #include "support/FakeUsageStore.h"
 #include "support/FakeWallClock.h"
 #include "usage/UsageCsv.h"
+#include "usage/UsageForecast.h"
 #include "usage/UsageLimit.h"
 #include "usage/UsageRecorder.h"
 #include "usage/UsageReport.h"
@@ -125,6 +126,147 @@ private Q_SLOTS:
         QFETCH(int, announced);
         QFETCH(int, share);
         QCOMPARE(UsageLimit::shareToAnnounce(used, limit, announced), share);
+    }
+
+    // The month at the pace of the days measured: days never read are left out of the pace,
+    // today counts as far as it has gone, and a pace from less than a day is none.
+    void forecast_data() {
+        // measured: "first-day last-day bytes-a-day" in December (UTC); now: the time of the
+        // forecast; today: bytes read today so far; days: the days measured, today included.
+        QTest::addColumn<QString>("measured");
+        QTest::addColumn<QDateTime>("now");
+        QTest::addColumn<qint64>("todayBytes");
+        QTest::addColumn<QDate>("from");
+        QTest::addColumn<QDate>("until");
+        QTest::addColumn<qint64>("total"); // -1: none
+        QTest::addColumn<int>("days");
+        const QTimeZone utc = QTimeZone::utc();
+        const QDate dec1(2026, 12, 1), jan1(2027, 1, 1);
+        QTest::newRow("steady") << "1 10 1000" << QDateTime(QDate(2026, 12, 11), QTime(0, 0), utc)
+                                << qint64(0) << dec1 << jan1 << qint64(31000) << 11;
+        // Half the days unknown: not a month at half the pace.
+        QTest::newRow("unknown days are no zeros")
+            << "1 5 1000" << QDateTime(QDate(2026, 12, 11), QTime(0, 0), utc) << qint64(0) << dec1
+            << jan1 << qint64(26000) << 6;
+        QTest::newRow("today as far as it has gone")
+            << "1 10 1000" << QDateTime(QDate(2026, 12, 11), QTime(12, 0), utc) << qint64(500)
+            << dec1 << jan1 << qint64(31000) << 11;
+        QTest::newRow("half a day is too little")
+            << "" << QDateTime(QDate(2026, 12, 1), QTime(12, 0), utc) << qint64(100) << dec1 << jan1
+            << qint64(-1) << 0;
+        // A limit's month from the 15th: the days before it belong to the month before.
+        QTest::newRow("limit month")
+            << "1 14 1000" << QDateTime(QDate(2026, 12, 17), QTime(0, 0), utc) << qint64(0)
+            << QDate(2026, 12, 15) << QDate(2027, 1, 15) << qint64(31000) << 3;
+        QTest::newRow("now outside the period")
+            << "1 10 1000" << QDateTime(QDate(2027, 1, 2), QTime(0, 0), utc) << qint64(0) << dec1
+            << jan1 << qint64(-1) << 0;
+    }
+    void forecast() {
+        QFETCH(QString, measured);
+        QFETCH(QDateTime, now);
+        QFETCH(qint64, todayBytes);
+        QFETCH(QDate, from);
+        QFETCH(QDate, until);
+        QFETCH(qint64, total);
+        QFETCH(int, days);
+        UsageHistory h;
+        const QStringList m = measured.split(' ', Qt::SkipEmptyParts);
+        for (int d = m.value(0).toInt(); !m.isEmpty() && d <= m[1].toInt(); ++d) {
+            // Every fourth byte uploaded; a bridge's bytes also crossed a card: not counted.
+            const qint64 bytes = m[2].toLongLong();
+            h.rows.append({"eth0", QDate(2026, 12, d), bytes - bytes / 4, bytes / 4});
+            h.rows.append({"br0", QDate(2026, 12, d), 7777, 7777});
+            h.measured.insert(QDate(2026, 12, d));
+        }
+        h.virtualAdapters = {"br0"};
+        h.measured.insert(now.date());
+        h.rows.append({"eth0", now.date(), todayBytes, 0});
+        // The measured days from 15 December on, for the limit's month.
+        if (from.day() == 15)
+            for (int d = 15; d < now.date().day(); ++d) {
+                h.rows.append({"eth0", QDate(2026, 12, d), 1000, 0});
+                h.measured.insert(QDate(2026, 12, d));
+            }
+        const std::optional<UsageForecast> f = UsageForecast::of(h, QString(), from, until, now);
+        QCOMPARE(f ? f->total() : -1, total);
+        if (f) {
+            QCOMPARE(f->daysMeasured, days);
+            // One adapter alone: the bridge, left out of the cards, at its own pace.
+            const auto bridge = UsageForecast::of(h, "br0", from, until, now);
+            QVERIFY(bridge);
+            QCOMPARE(bridge->download > 7777, from.day() == 1);
+        }
+    }
+
+    // Heading past the limit is told once that month, before the 90 % notice, which still
+    // follows; the tray's line tells use and forecast.
+    void forecastPastTheLimitTold() {
+        QTemporaryDir dir;
+        FakeIfTable table;
+        FakeMessageBoxes boxes;
+        FakeClock clock;
+        FakeUsageStore store;
+        FakeWallClock wall;
+        wall.at = QDateTime(QDate(2026, 12, 17), QTime(12, 0), QTimeZone::utc());
+        ModWiretach mod(table, boxes, clock, dir.path());
+        mod.settings.UsageLimitMB = 1;
+        mod.settings.UsageLimitDay = 15;
+        FakeAdapterCounters counters;
+        FakeBootIdentity boot;
+        UsageRecorder recorder(mod, store, wall, counters, boot);
+        QStringList told;
+        connect(&recorder, &UsageRecorder::limitReached,
+                [&](const QString& title, const QString&) { told << title; });
+        for (const int d : {15, 16}) {
+            store.days[{QDate(2026, 12, d), "eth0"}] = {100'000, 0};
+            store.measured.insert(QDate(2026, 12, d));
+        }
+        recorder.record("eth0", 50'000, 0);
+        QVERIFY(recorder.flush());
+        // 250,000 bytes in 2.5 days: 100,000 a day, far past 1 MB by the 14th of January.
+        QCOMPARE(told, QStringList{"Heading past the monthly limit"});
+        QVERIFY2(recorder.limitLine().contains("at this pace"), qPrintable(recorder.limitLine()));
+        recorder.record("eth0", 1, 0);
+        QVERIFY(recorder.flush());
+        QCOMPARE(told.size(), 1);
+        recorder.record("eth0", 700'000, 0);
+        QVERIFY(recorder.flush());
+        QCOMPARE(told.last(), QStringLiteral("90% of the monthly limit used"));
+        mod.settings.UsageLimitMB = 0;
+        recorder.record("eth0", 1, 0);
+        QVERIFY(recorder.flush());
+        QVERIFY(recorder.limitLine().isEmpty());
+    }
+
+    // A day's hours, newest first, of one adapter or of the cards; hours never read are no
+    // zeros; the repeated hour of a clock set back is two lines.
+    void hours() {
+        const QTimeZone berlin("Europe/Berlin");
+        // 03:00 CEST on 25 October 2026 becomes 02:00 CET.
+        const qint64 firstTwo = QDateTime(QDate(2026, 10, 25), QTime(0, 0), Qt::UTC)
+                                    .toMSecsSinceEpoch(); // 02:00 CEST, the first of the two
+        const qint64 secondTwo = firstTwo + UsageHour::HourMs;
+        UsageHistory h;
+        h.hours = {{"eth0", firstTwo, 10, 1}, {"eth0", secondTwo, 20, 2}, {"br0", secondTwo, 5, 5}};
+        h.virtualAdapters = {"br0"};
+        h.measuredHours = {firstTwo - UsageHour::HourMs};
+        const QList<UsageTotal> all =
+            UsageReport::hours(h, QString(), secondTwo + 30 * 60'000, 4, berlin);
+        QCOMPARE(all.size(), 4);
+        QCOMPARE(all[0].startMs, secondTwo);
+        QCOMPARE(all[0].download, qint64(20)); // the bridge is no card
+        QCOMPARE(all[1].startMs, firstTwo);
+        QCOMPARE(UsageHour::local(all[0].startMs, berlin).time(),
+                 UsageHour::local(all[1].startMs, berlin).time());
+        QCOMPARE(all[1].upload, qint64(1));
+        QVERIFY(all[2].measured);
+        QVERIFY(!all[3].measured);
+        const QList<UsageTotal> bridge =
+            UsageReport::hours(h, "br0", secondTwo + 30 * 60'000, 2, berlin);
+        QCOMPARE(bridge[0].total(), qint64(10));
+        QCOMPARE(bridge[1].total(), qint64(0));
+        QVERIFY(bridge[1].measured);
     }
 
     // The tray tells each share once a month, also across a restart; a new month starts over.
