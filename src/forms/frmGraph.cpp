@@ -85,6 +85,9 @@ frmGraph::frmGraph(Services services) : QWidget(nullptr), m_s(services) {
                 [this](const QString& title, const QString& text) {
                     m_s.tray.showMessage(title, text);
                 });
+        m_trayFeedback->Usage = usage->limitLine();
+        connect(usage, &UsageRecorder::limitLineChanged, this,
+                [this](const QString& line) { m_trayFeedback->Usage = line; });
     }
     // Without an adapter a click on the window is the way to choose one.
     connect(m_drag, &DragForm::ended, this, [this](bool moved) {

@@ -25,6 +25,8 @@ QString TrayFeedback::tip() const {
     QString text = tr("In: %1  Out: %2").arg(TipIn, TipOut);
     if (!Followed.isEmpty())
         text += QLatin1Char('\n') + Followed;
+    if (!Usage.isEmpty())
+        text += QLatin1Char('\n') + Usage;
     return text.left(NotifyIcon::MaxTipLength);
 }
 

@@ -30,6 +30,9 @@ public:
     QString TipOut;
     // The interface Automatic follows, on a line of its own; empty otherwise.
     QString Followed;
+    // The month's use against the monthly limit and its forecast, on the last line; empty
+    // without a limit. Shown from the next tick on.
+    QString Usage;
 
 private:
     void send(int index, const QString& tip);

@@ -7,14 +7,15 @@
 class QMenu;
 
 // The one notification-area icon: add, modify and delete it with an image and a tooltip of up
-// to 63 characters; the user's actions on it come back as signals. Its menu is handed over once,
-// so that every kind of tray shows it itself: XEmbed trays on a right click, StatusNotifier
-// hosts over D-Bus.
+// to 127 characters (what Windows' notification area keeps; the rates, the interface followed
+// and the month's use against a limit fit); the user's actions on it come back as signals. Its menu
+// is handed over once, so that every kind of tray shows it itself: XEmbed trays on a right click,
+// StatusNotifier hosts over D-Bus.
 class NotifyIcon : public QObject {
     Q_OBJECT
 public:
     using QObject::QObject;
-    static constexpr int MaxTipLength = 63;
+    static constexpr int MaxTipLength = 127;
 
     virtual void Add(const QIcon& icon, const QString& tip) = 0;
     virtual void Modify(const QIcon& icon, const QString& tip) = 0;

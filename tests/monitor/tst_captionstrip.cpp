@@ -356,6 +356,13 @@ private Q_SLOTS:
         tray.show(f, s);
         QCOMPARE(icon.calls.last().tip,
                  QStringLiteral("In: 12.29 kbit/s  Out: 163.84 kbit/s\nwlan0"));
+        // With a monthly limit its line comes last, whole.
+        tray.Usage = QStringLiteral("Month: 12.34 GB of 50.00 GB, 61.02 GB at this pace");
+        tray.show(f, s);
+        QCOMPARE(icon.calls.last().tip,
+                 QStringLiteral("In: 12.29 kbit/s  Out: 163.84 kbit/s\nwlan0\nMonth: 12.34 GB of "
+                                "50.00 GB, 61.02 GB at this pace"));
+        tray.Usage.clear();
         s.UseBits = false;
         QCOMPARE(CaptionLines::lines(CaptionLines::Direction::In, f, s, {})[0].value,
                  QStringLiteral("1.50 KB/s"));
@@ -368,7 +375,7 @@ private Q_SLOTS:
         QSignalSpy context(&icon, &NotifyIcon::contextRequested);
         auto* tray = icon.findChild<QSystemTrayIcon*>();
         QVERIFY(tray);
-        icon.Add(TrayIcons::icon(TrayIcons::Idle), QString(80, QLatin1Char('x')));
+        icon.Add(TrayIcons::icon(TrayIcons::Idle), QString(200, QLatin1Char('x')));
         QVERIFY(tray->isVisible());
         QCOMPARE(tray->toolTip().size(), NotifyIcon::MaxTipLength);
         icon.Modify(TrayIcons::icon(TrayIcons::Both),
