@@ -52,8 +52,8 @@ int printUsage(int argc, char** argv, const CommandLine::UsageRequest& request) 
     QCoreApplication::setApplicationName(QStringLiteral("Wiretach2"));
     Translations translations;
     translations.installForUser();
-    const UsageCommand::Outcome outcome = UsageCommand::run(
-        request, SqliteUsageStore::defaultDataDir(), SystemWallClock().now().date());
+    const UsageCommand::Outcome outcome =
+        UsageCommand::run(request, SqliteUsageStore::defaultDataDir(), SystemWallClock().now());
     std::fwrite(outcome.out.constData(), 1, size_t(outcome.out.size()), stdout);
     std::fputs(outcome.err.toLocal8Bit().constData(), stderr);
     return outcome.exitCode;

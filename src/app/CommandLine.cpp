@@ -54,6 +54,11 @@ struct UsageOptions {
         QStringLiteral("With --usage: the last <N> calendar months, this one included (1 to %1).")
             .arg(UsageRequest::MostMonths),
         QStringLiteral("N")};
+    QCommandLineOption hours{
+        QStringLiteral("hours"),
+        QStringLiteral("With --usage: the last <N> hours, this one included (1 to %1).")
+            .arg(UsageRequest::MostHours),
+        QStringLiteral("N")};
     QCommandLineOption adapter{
         QStringLiteral("adapter"),
         QStringLiteral("With --usage: only the adapter <name>, as the Usage window lists it "
@@ -63,8 +68,10 @@ struct UsageOptions {
                             QStringLiteral("With --usage: JSON, amounts in bytes.")};
     QCommandLineOption csv{QStringLiteral("csv"),
                            QStringLiteral("With --usage: CSV, amounts in bytes.")};
-    QList<QCommandLineOption> all() const { return {usage, days, months, adapter, json, csv}; }
-    QList<QCommandLineOption> shaping() const { return {days, months, adapter, json, csv}; }
+    QList<QCommandLineOption> all() const {
+        return {usage, days, months, hours, adapter, json, csv};
+    }
+    QList<QCommandLineOption> shaping() const { return {days, months, hours, adapter, json, csv}; }
 };
 
 CommandLine usageRequest(const QCommandLineParser& parser, const UsageOptions& o) {
@@ -72,8 +79,8 @@ CommandLine usageRequest(const QCommandLineParser& parser, const UsageOptions& o
     CommandLine c;
     c.action = CommandLine::Action::Usage;
     UsageRequest& u = c.usage;
-    if (parser.isSet(o.days) && parser.isSet(o.months))
-        return failure(QStringLiteral("--days and --months cannot be given together"));
+    if (int(parser.isSet(o.days)) + int(parser.isSet(o.months)) + int(parser.isSet(o.hours)) > 1)
+        return failure(QStringLiteral("only one of --days, --months and --hours can be given"));
     if (parser.isSet(o.json) && parser.isSet(o.csv))
         return failure(QStringLiteral("--json and --csv cannot be given together"));
     if (parser.isSet(o.adapter)) {
@@ -98,6 +105,10 @@ CommandLine usageRequest(const QCommandLineParser& parser, const UsageOptions& o
     if (parser.isSet(o.months)) {
         u.period = UsageRequest::Period::Months;
         return counted(o.months, UsageRequest::MostMonths);
+    }
+    if (parser.isSet(o.hours)) {
+        u.period = UsageRequest::Period::Hours;
+        return counted(o.hours, UsageRequest::MostHours);
     }
     if (parser.isSet(o.days))
         return counted(o.days, UsageRequest::MostDays);

@@ -14,11 +14,12 @@ struct CommandLine {
     };
     // The usage history report: the last `count` days or calendar months, today's included.
     struct UsageRequest {
-        enum class Period { Days, Months };
+        enum class Period { Days, Months, Hours };
         enum class Format { Table, Json, Csv };
         static constexpr int DefaultDays = 31; // the Usage window's
         static constexpr int MostDays = 3660;
         static constexpr int MostMonths = 120;
+        static constexpr int MostHours = 48; // as long as the history keeps hours
         Period period = Period::Days;
         int count = DefaultDays;
         QString adapter; // empty: all adapters

@@ -70,7 +70,15 @@ private Q_SLOTS:
             << QStringList{"--usage", "--months", "3", "--adapter", "eth0", "--csv"} << usage << "";
         QTest::newRow("--days and --months")
             << QStringList{"--usage", "--days", "3", "--months", "2"} << fail
-            << "wiretach2: --days and --months cannot be given together\nTry 'wiretach2 --help'.";
+            << "wiretach2: only one of --days, --months and --hours can be given\nTry 'wiretach2 "
+               "--help'.";
+        QTest::newRow("--hours and --days")
+            << QStringList{"--usage", "--hours", "3", "--days", "2"} << fail
+            << "wiretach2: only one of --days, --months and --hours can be given";
+        QTest::newRow("hours") << QStringList{"--usage", "--hours", "48"} << usage << "";
+        QTest::newRow("hours more than kept")
+            << QStringList{"--usage", "--hours", "49"} << fail
+            << "wiretach2: --hours takes a whole number from 1 to 48, not \"49\"";
         QTest::newRow("--json and --csv") << QStringList{"--usage", "--json", "--csv"} << fail
                                           << "wiretach2: --json and --csv cannot be given together";
         QTest::newRow("days 0")
@@ -92,7 +100,8 @@ private Q_SLOTS:
                                               << "wiretach2: Missing value after '--days'.";
         QTest::newRow("adapter empty") << QStringList{"--usage", "--adapter", ""} << fail
                                        << "wiretach2: --adapter needs a name";
-        for (const char* option : {"--days=3", "--months=3", "--adapter=eth0", "--json", "--csv"})
+        for (const char* option :
+             {"--days=3", "--months=3", "--hours=3", "--adapter=eth0", "--json", "--csv"})
             QTest::addRow("%s without --usage", option)
                 << QStringList{option} << fail
                 << QStringLiteral("wiretach2: --%1 needs --usage\nTry 'wiretach2 --help'.")

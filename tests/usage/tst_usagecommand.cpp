@@ -25,6 +25,7 @@ class TestUsageCommand : public QObject {
 
     using Request = CommandLine::UsageRequest;
     const QDate m_today{2027, 1, 2};
+    const QDateTime m_now{m_today, QTime(12, 0), QTimeZone::utc()};
 
     // eth0 and wlan0 over the turn of the year, and an adapter named like a formula.
     static UsageRows history() {
@@ -110,6 +111,13 @@ private Q_SLOTS:
         QTest::newRow("json, eth0, 3 months") << request(Months, 3, "eth0", Request::Format::Json)
                                               << QByteArray("{\n"
                                                             "    \"adapter\": \"eth0\",\n"
+                                                            "    \"forecast\": {\n"
+                                                            "        \"days_measured\": 2,\n"
+                                                            "        \"download\": 20667,\n"
+                                                            "        \"month\": \"2027-01\",\n"
+                                                            "        \"total\": 21163,\n"
+                                                            "        \"upload\": 496\n"
+                                                            "    },\n"
                                                             "    \"months\": [\n"
                                                             "        {\n"
                                                             "            \"download\": 1000,\n"
@@ -150,6 +158,13 @@ private Q_SLOTS:
                           "            \"upload\": 12\n"
                           "        }\n"
                           "    ],\n"
+                          "    \"forecast\": {\n"
+                          "        \"days_measured\": 2,\n"
+                          "        \"download\": 73532,\n"
+                          "        \"month\": \"2027-01\",\n"
+                          "        \"total\": 74276,\n"
+                          "        \"upload\": 744\n"
+                          "    },\n"
                           "    \"unit\": \"bytes\"\n"
                           "}\n");
         QTest::newRow("csv, all adapters, 2 months")
@@ -168,7 +183,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, out);
         QTemporaryDir dir;
         QVERIFY(write(dir.path(), history()));
-        const UsageCommand::Outcome o = UsageCommand::run(request, dir.path(), m_today);
+        const UsageCommand::Outcome o = UsageCommand::run(request, dir.path(), m_now);
         QCOMPARE(o.exitCode, 0);
         QCOMPARE(o.out, out);
         QCOMPARE(o.err, QString());
@@ -204,6 +219,37 @@ private Q_SLOTS:
         QCOMPARE(sum[0].total(), 3072);
     }
 
+    // Hours by the instant they start: the two 02:00 of a clock set back are two lines, each
+    // with its offset; an hour never read is empty, not 0.
+    void hours() {
+        QTemporaryDir dir;
+        FakeWallClock wall;
+        const qint64 cest =
+            QDateTime(QDate(2026, 10, 25), QTime(0, 0), Qt::UTC).toMSecsSinceEpoch();
+        const qint64 cet = cest + UsageHour::HourMs;
+        {
+            SqliteUsageStore store(dir.path(), wall);
+            UsageWrite w;
+            w.hours = {{"eth0", cest, 10, 1}, {"eth0", cet, 20, 2}};
+            w.measuredHours = {cest, cet};
+            QVERIFY(store.write(w).ok);
+        }
+        const QDateTime now =
+            QDateTime::fromMSecsSinceEpoch(cet + 1'800'000, QTimeZone("Europe/Berlin"));
+        const UsageCommand::Outcome o = UsageCommand::run(
+            request(Request::Period::Hours, 3, "", Request::Format::Csv), dir.path(), now);
+        QCOMPARE(o.exitCode, 0);
+        QCOMPARE(o.out, QByteArray("hour,download,upload,total\r\n"
+                                   "2026-10-25T02:00:00+01:00,20,2,22\r\n"
+                                   "2026-10-25T02:00:00+02:00,10,1,11\r\n"
+                                   "2026-10-25T01:00:00+02:00,,,\r\n"));
+        const UsageCommand::Outcome j = UsageCommand::run(
+            request(Request::Period::Hours, 1, "eth0", Request::Format::Json), dir.path(), now);
+        const QJsonObject report = QJsonDocument::fromJson(j.out).object();
+        QCOMPARE(report.value("hours").toArray().first().toObject().value("total").toInteger(), 22);
+        QVERIFY(report.value("forecast").isNull()); // nothing measured by the day
+    }
+
     // A meter in the middle of a write neither blocks the report nor shows it half done; a
     // meter that keeps its file open (rows still in the WAL) is read with them.
     void busyFile() {
@@ -217,7 +263,7 @@ private Q_SLOTS:
         QElapsedTimer clock;
         clock.start();
         const UsageCommand::Outcome o = UsageCommand::run(
-            request(Request::Period::Days, 1, "eth0", Request::Format::Csv), dir.path(), m_today);
+            request(Request::Period::Days, 1, "eth0", Request::Format::Csv), dir.path(), m_now);
         QVERIFY2(clock.elapsed() < 500, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(o.exitCode, 0);
         QCOMPARE(o.out, QByteArray("date,download,upload,total\r\n2027-01-02,1000,24,1024\r\n"));
@@ -229,7 +275,7 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const QString data = dir.filePath("share/Wiretach2");
         const UsageCommand::Outcome o = UsageCommand::run(
-            request(Request::Period::Days, 2, "", Request::Format::Csv), data, m_today);
+            request(Request::Period::Days, 2, "", Request::Format::Csv), data, m_now);
         QCOMPARE(o.exitCode, 0);
         QCOMPARE(o.out,
                  QByteArray("date,download,upload,total\r\n2027-01-02,,,\r\n2027-01-01,,,\r\n"));
@@ -247,7 +293,7 @@ private Q_SLOTS:
             QVERIFY(f.open(QIODevice::WriteOnly) && f.write(junk) == junk.size());
         }
         const UsageCommand::Outcome o = UsageCommand::run(
-            request(Request::Period::Days, 31, "", Request::Format::Json), dir.path(), m_today);
+            request(Request::Period::Days, 31, "", Request::Format::Json), dir.path(), m_now);
         QCOMPARE(o.exitCode, 1);
         QVERIFY(o.out.isEmpty());
         QVERIFY2(o.err.startsWith("The usage history " + QDir::toNativeSeparators(file) +
@@ -279,7 +325,7 @@ private Q_SLOTS:
             return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
         }();
         const UsageCommand::Outcome o = UsageCommand::run(
-            request(Request::Period::Days, 1, "", Request::Format::Csv), dir.path(), m_today);
+            request(Request::Period::Days, 1, "", Request::Format::Csv), dir.path(), m_now);
         QCOMPARE(o.out, QByteArray("date,download,upload,total\r\n2027-01-02,3,4,7\r\n"));
         QFile f(file);
         QVERIFY(f.open(QIODevice::ReadOnly));
@@ -291,7 +337,7 @@ private Q_SLOTS:
         QTemporaryDir dir;
         QVERIFY(write(dir.path(), history()));
         const UsageCommand::Outcome o = UsageCommand::run(
-            request(Request::Period::Days, 1, "eht0", Request::Format::Csv), dir.path(), m_today);
+            request(Request::Period::Days, 1, "eht0", Request::Format::Csv), dir.path(), m_now);
         QCOMPARE(o.exitCode, 0);
         QCOMPARE(o.out, QByteArray("date,download,upload,total\r\n2027-01-02,0,0,0\r\n"));
         QCOMPARE(o.err, QStringLiteral("The history has no usage of eht0 in this time; it has "
