@@ -7,6 +7,8 @@
 #include "usage/UsageAmount.h"
 #include "usage/UsageChart.h"
 #include "usage/UsageCsv.h"
+#include "usage/UsageForecast.h"
+#include "usage/UsageHour.h"
 #include "usage/UsageRecorder.h"
 #include "usage/UsageReport.h"
 
@@ -38,22 +40,30 @@ QTableWidget* table(const QString& name, const QString& first, int rows) {
     return t;
 }
 
+// The months table holds this month's forecast in the row under it.
+constexpr int kForecastRow = 1;
+
+void setRow(QTableWidget* t, int row, const QStringList& texts) {
+    for (int col = 0; col < 4; ++col) {
+        auto* item = new QTableWidgetItem(texts[col]);
+        if (col > 0)
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        t->setItem(row, col, item);
+    }
+}
+
+// skipRow: a row the lines leave free (those from it on go one lower).
 void fill(QTableWidget* t, const QList<UsageTotal>& lines,
-          const std::function<QString(QDate)>& name) {
+          const std::function<QString(const UsageTotal&)>& name, int skipRow = -1) {
     // A day the meter never read says so: it is no zero.
     const QString unknown = QStringLiteral("-");
-    for (int row = 0; row < lines.size(); ++row) {
-        const UsageTotal& l = lines[row];
-        const QStringList texts = {name(l.date),
-                                   l.measured ? UsageAmount::text(l.download) : unknown,
+    for (int line = 0; line < lines.size(); ++line) {
+        const int row = skipRow >= 0 && line >= skipRow ? line + 1 : line;
+        const UsageTotal& l = lines[line];
+        const QStringList texts = {name(l), l.measured ? UsageAmount::text(l.download) : unknown,
                                    l.measured ? UsageAmount::text(l.upload) : unknown,
                                    l.measured ? UsageAmount::text(l.total()) : unknown};
-        for (int col = 0; col < 4; ++col) {
-            auto* item = new QTableWidgetItem(texts[col]);
-            if (col > 0)
-                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            t->setItem(row, col, item);
-        }
+        setRow(t, row, texts);
     }
 }
 
@@ -83,10 +93,14 @@ void frmUsage::buildControls() {
     picChart->setObjectName("picChart");
     picChart->setAccessibleName(tr("Usage of the last 31 days"));
     tblDays = table(QStringLiteral("tblDays"), tr("Day"), UsageReport::Days);
-    tblMonths = table(QStringLiteral("tblMonths"), tr("Month"), UsageReport::Months);
-    auto* tabs = new QTabWidget;
-    tabs->addTab(tblDays, tr("Last 31 days"));
-    tabs->addTab(tblMonths, tr("Last 12 months"));
+    tblMonths = table(QStringLiteral("tblMonths"), tr("Month"), UsageReport::Months + 1);
+    tblHours = table(QStringLiteral("tblHours"), tr("Hour"), HoursShown);
+    tabPeriods = new QTabWidget;
+    tabPeriods->setObjectName("tabPeriods");
+    tabPeriods->addTab(tblDays, tr("Last 31 days"));
+    tabPeriods->addTab(tblMonths, tr("Last 12 months"));
+    tabPeriods->addTab(tblHours, tr("Last 24 hours"));
+    auto* tabs = tabPeriods;
 
     lblStatus = new QLabel;
     lblStatus->setObjectName("lblStatus");
@@ -115,12 +129,14 @@ void frmUsage::buildControls() {
     resize(520, 560);
 
     connect(cbAdapter, &QComboBox::currentIndexChanged, this, [this] { showReport(); });
+    connect(tabPeriods, &QTabWidget::currentChanged, this, [this] { showChart(); });
     connect(cmdExport, &QPushButton::clicked, this, &frmUsage::cmdExport_Click);
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::close);
 }
 
 void frmUsage::Form_Load(const QString& reading) {
     m_today = m_recorder.today();
+    m_now = m_recorder.now();
     QString problem;
     m_history = m_recorder.history(UsageReport::firstDayNeeded(m_today), &problem);
     lblStatus->setText(problem);
@@ -149,16 +165,82 @@ QString frmUsage::selectedAdapter() const {
 
 void frmUsage::showReport() {
     const UsageReport report(m_history, selectedAdapter(), m_today);
+    m_days = report.days();
+    m_months = report.months();
+    const QTimeZone zone = m_now.timeZone();
+    m_hours = UsageReport::hours(m_history, selectedAdapter(), m_now.toMSecsSinceEpoch(),
+                                 HoursShown, zone);
     const QLocale locale;
-    fill(tblDays, report.days(), [&](QDate d) { return locale.toString(d, QLocale::ShortFormat); });
-    fill(tblMonths, report.months(), [&](QDate d) {
-        return locale.toString(d, tr("MMMM yyyy", "date format of a month row"));
-    });
-    picChart->setDays(report.days());
-    showGaps(report.days());
+    fill(tblDays, m_days,
+         [&](const UsageTotal& l) { return locale.toString(l.date, QLocale::ShortFormat); });
+    fill(
+        tblMonths, m_months,
+        [&](const UsageTotal& l) {
+            return locale.toString(l.date, tr("MMMM yyyy", "date format of a month row"));
+        },
+        kForecastRow);
+    showForecast(report);
+    // The hour a clock set back repeats: told apart by the zone's name.
+    QHash<qint64, QString> hourNames;
+    QHash<QString, int> seen;
+    for (const UsageTotal& h : std::as_const(m_hours)) {
+        const QString name = locale.toString(UsageHour::local(h.startMs, zone),
+                                             tr("d MMM HH:mm", "date and time of an hour's row"));
+        hourNames.insert(h.startMs, name);
+        ++seen[name];
+    }
+    for (auto n = hourNames.begin(); n != hourNames.end(); ++n)
+        if (seen.value(*n) > 1)
+            *n += QLatin1Char(' ') + UsageHour::local(n.key(), zone).timeZoneAbbreviation();
+    fill(tblHours, m_hours, [&](const UsageTotal& l) { return hourNames.value(l.startMs); });
+    showChart();
+    showGaps(m_days, m_hours);
 }
 
-void frmUsage::showGaps(const QList<UsageTotal>& days) {
+void frmUsage::showForecast(const UsageReport&) {
+    const QDate month(m_today.year(), m_today.month(), 1);
+    const std::optional<UsageForecast> f =
+        UsageForecast::of(m_history, selectedAdapter(), month, month.addMonths(1), m_now);
+    if (!f) {
+        // Less than a day measured: no pace yet.
+        setRow(tblMonths, kForecastRow, {tr("At this pace: known after a day"), "", "", ""});
+    } else {
+        setRow(
+            tblMonths, kForecastRow,
+            {tr("At this pace (days measured: %1)", "this month's forecast").arg(f->daysMeasured),
+             UsageAmount::text(f->download), UsageAmount::text(f->upload),
+             UsageAmount::text(f->total())});
+    }
+    const QString why = tr("Where this month is heading at the pace of the days the meter read "
+                           "so far; days it did not read are left out of the pace.");
+    for (int col = 0; col < tblMonths->columnCount(); ++col) {
+        QTableWidgetItem* item = tblMonths->item(kForecastRow, col);
+        QFont italic = item->font();
+        italic.setItalic(true);
+        item->setFont(italic);
+        item->setToolTip(why);
+    }
+}
+
+void frmUsage::showChart() {
+    const QLocale locale;
+    switch (tabPeriods->currentIndex()) {
+    case 1:
+        picChart->setAccessibleName(tr("Usage of the last 12 months"));
+        picChart->setBars(UsageChart::monthBars(m_months, m_today, locale));
+        break;
+    case 2:
+        picChart->setAccessibleName(tr("Usage of the last 24 hours"));
+        picChart->setBars(UsageChart::hourBars(m_hours, m_now.timeZone(), locale));
+        break;
+    default:
+        picChart->setAccessibleName(tr("Usage of the last 31 days"));
+        picChart->setBars(UsageChart::dayBars(m_days, m_today, locale));
+        break;
+    }
+}
+
+void frmUsage::showGaps(const QList<UsageTotal>& days, const QList<UsageTotal>& hours) {
     // One note per gap: the bytes of the adapters shown that passed across it.
     struct Gap {
         qint64 from = 0, until = 0, bytes = 0;
@@ -194,6 +276,13 @@ void frmUsage::showGaps(const QList<UsageTotal>& days) {
         if (row >= 0 && row < tblDays->rowCount())
             for (int col = 0; col < tblDays->columnCount(); ++col)
                 tblDays->item(int(row), col)->setToolTip(note);
+        // In the hours: on the hour of the read after the gap.
+        const qint64 hour = UsageHour::startOf(
+            g.until, UsageHour::local(g.until, m_now.timeZone()).offsetFromUtc());
+        for (int r = 0; r < hours.size(); ++r)
+            if (hours[r].startMs == hour)
+                for (int col = 0; col < tblHours->columnCount(); ++col)
+                    tblHours->item(r, col)->setToolTip(note);
     }
     lblGaps->setText(notes.join(QLatin1Char('\n')));
     lblGaps->setVisible(!notes.isEmpty());

@@ -10,14 +10,15 @@ class ModWiretach;
 class QComboBox;
 class QLabel;
 class QPushButton;
+class QTabWidget;
 class QTableWidget;
 class SaveFileDialog;
 class UsageChart;
 class UsageRecorder;
 
-// The Usage window: the last 31 days and 12 months of the current adapter or of all, as tables
-// and as a bar chart of the days, and the export of the whole history as CSV. Modeless; it
-// reads the history when it loads.
+// The Usage window: the last 31 days, 12 months and 24 hours of the current adapter or of all,
+// as tables and as a bar chart of the table shown, this month's forecast under its row, and the
+// export of the whole history as CSV. Modeless; it reads the history when it loads.
 class frmUsage : public QDialog {
     Q_OBJECT
 public:
@@ -31,9 +32,13 @@ public:
     // The adapter chosen, empty for all.
     QString selectedAdapter() const;
 
+    static constexpr int HoursShown = 24;
+
     QComboBox* cbAdapter = nullptr;
     QTableWidget* tblDays = nullptr;
     QTableWidget* tblMonths = nullptr;
+    QTableWidget* tblHours = nullptr;
+    QTabWidget* tabPeriods = nullptr;
     UsageChart* picChart = nullptr;
     QPushButton* cmdExport = nullptr;
     QPushButton* cmdClose = nullptr;
@@ -43,11 +48,15 @@ public:
 private:
     void buildControls();
     void showReport();
-    void showGaps(const QList<UsageTotal>& days);
+    void showForecast(const UsageReport& report);
+    void showChart();
+    void showGaps(const QList<UsageTotal>& days, const QList<UsageTotal>& hours);
 
     ModWiretach& m_mod;
     UsageRecorder& m_recorder;
     SaveFileDialog& m_saveDialog;
     UsageHistory m_history;
     QDate m_today;
+    QDateTime m_now;
+    QList<UsageTotal> m_days, m_months, m_hours;
 };

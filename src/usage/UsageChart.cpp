@@ -1,6 +1,7 @@
 #include "usage/UsageChart.h"
 
 #include "usage/UsageAmount.h"
+#include "usage/UsageHour.h"
 
 #include <QHelpEvent>
 #include <QPainter>
@@ -46,13 +47,101 @@ UsageChart::UsageChart(QWidget* parent) : QWidget(parent) {
     setMinimumHeight(120);
 }
 
-void UsageChart::setDays(const QList<UsageTotal>& days) {
-    m_days = days;
+void UsageChart::setBars(const QList<Bar>& bars) {
+    m_bars = bars;
     qint64 most = 0;
-    for (const UsageTotal& d : m_days)
-        most = std::max(most, d.total());
+    for (const Bar& b : m_bars)
+        most = std::max(most, b.total());
     m_scale = scale(most);
+    describe();
     update();
+}
+
+QList<UsageChart::Bar> UsageChart::dayBars(const QList<UsageTotal>& days, QDate today,
+                                           const QLocale& locale) {
+    QList<Bar> bars;
+    for (const UsageTotal& d : days)
+        bars.append({d.download, d.upload, d.measured, d.date == today,
+                     locale.toString(d.date, tr("d MMM", "date under a day's bar")),
+                     tip(locale.toString(d.date, QLocale::ShortFormat), d, locale)});
+    return bars;
+}
+
+QList<UsageChart::Bar> UsageChart::monthBars(const QList<UsageTotal>& months, QDate today,
+                                             const QLocale& locale) {
+    QList<Bar> bars;
+    for (const UsageTotal& m : months)
+        bars.append({m.download, m.upload, m.measured,
+                     m.date.year() == today.year() && m.date.month() == today.month(),
+                     locale.toString(m.date, tr("MMM", "month under a month's bar")),
+                     tip(locale.toString(m.date, tr("MMMM yyyy", "date format of a month row")), m,
+                         locale)});
+    return bars;
+}
+
+QList<UsageChart::Bar> UsageChart::hourBars(const QList<UsageTotal>& hours, const QTimeZone& zone,
+                                            const QLocale& locale) {
+    QList<Bar> bars;
+    for (int i = 0; i < hours.size(); ++i) {
+        const UsageTotal& h = hours[i];
+        const QDateTime start = UsageHour::local(h.startMs, zone);
+        const QDateTime end = UsageHour::local(h.startMs + UsageHour::HourMs, zone);
+        const QString heading =
+            tr("%1 to %2", "an hour: its start and end")
+                .arg(locale.toString(start, tr("d MMM HH:mm", "start of an hour's tip")),
+                     locale.toString(end, tr("HH:mm", "end of an hour's tip")));
+        bars.append({h.download, h.upload, h.measured, i == 0,
+                     locale.toString(start, tr("HH:mm", "time under an hour's bar")),
+                     tip(heading, h, locale)});
+    }
+    return bars;
+}
+
+int UsageChart::labelStep(int count, double slotWidth, double widestLabel) {
+    if (count <= 0 || slotWidth <= 0)
+        return 1;
+    // A label takes its width and a gap of half a character's width or so.
+    const int step = int(std::ceil((widestLabel + 2 * kLabelGap) / slotWidth));
+    return std::clamp(step, 1, std::max(count, 1));
+}
+
+double UsageChart::labelBand() const {
+    return m_bars.isEmpty() ? 0 : std::ceil(QFontMetricsF(font()).height()) + 5;
+}
+
+QStringList UsageChart::shownLabels() const {
+    const QRectF area = plotArea();
+    const int count = int(m_bars.size());
+    if (count == 0)
+        return {};
+    QFont bold = font();
+    bold.setBold(true);
+    const QFontMetricsF metrics(bold);
+    double widest = 0;
+    for (const Bar& b : m_bars)
+        widest = std::max(widest, metrics.horizontalAdvance(b.label));
+    const int step = labelStep(count, area.width() / count, widest);
+    QStringList shown;
+    for (int i = 0; i < count; i += step)
+        shown.append(m_bars[i].label);
+    return shown;
+}
+
+void UsageChart::describe() {
+    QStringList unknown;
+    QString current;
+    for (const Bar& b : std::as_const(m_bars)) {
+        if (!b.measured)
+            unknown.append(b.label);
+        if (b.current)
+            current = b.label;
+    }
+    QString text = tr("Labels: %1.").arg(shownLabels().join(QStringLiteral(", ")));
+    if (!current.isEmpty())
+        text += QLatin1Char(' ') + tr("Marked: %1.").arg(current);
+    if (!unknown.isEmpty())
+        text += QLatin1Char(' ') + tr("Not measured: %1.").arg(unknown.join(QStringLiteral(", ")));
+    setAccessibleDescription(text);
 }
 
 void UsageChart::setColors(const QColor& back, const QColor& download, const QColor& upload,
@@ -104,7 +193,8 @@ QRectF UsageChart::plotArea() const {
         labels = std::max(labels, metrics.horizontalAdvance(label));
     const double left = labels > 0 ? labels + 2 * kLabelGap : 0;
     const double top = m_scale.lines.isEmpty() ? 0 : std::ceil(metrics.height() / 2) + 1;
-    return QRectF(left, top, std::max(0.0, width() - left), std::max(0.0, height() - top));
+    return QRectF(left, top, std::max(0.0, width() - left),
+                  std::max(0.0, height() - top - labelBand()));
 }
 
 QRectF UsageChart::slot(int index, int count, const QRectF& area) {
@@ -116,7 +206,7 @@ QRectF UsageChart::slot(int index, int count, const QRectF& area) {
 
 int UsageChart::dayAt(QPointF pos) const {
     const QRectF area = plotArea();
-    const int count = int(m_days.size());
+    const int count = int(m_bars.size());
     if (count == 0 || area.width() <= 0 || pos.x() < area.left() || pos.x() >= area.right())
         return -1;
     // The whole column, gaps included, so that the tip does not flicker between bars.
@@ -125,10 +215,23 @@ int UsageChart::dayAt(QPointF pos) const {
 }
 
 QString UsageChart::tip(const UsageTotal& day, const QLocale& locale) {
+    return tip(locale.toString(day.date, QLocale::ShortFormat), day, locale);
+}
+
+QString UsageChart::tip(const QString& heading, const UsageTotal& line, const QLocale& locale) {
+    if (!line.measured)
+        return tr("%1\nNot measured: the meter did not read the counters then.",
+                  "a bar's heading, then why it has no figures")
+            .arg(heading);
     return tr("%1\nDownload: %2\nUpload: %3\nTotal: %4", "a day's figures: its date, then amounts")
-        .arg(locale.toString(day.date, QLocale::ShortFormat),
-             UsageAmount::text(day.download, locale), UsageAmount::text(day.upload, locale),
-             UsageAmount::text(day.total(), locale));
+        .arg(heading, UsageAmount::text(line.download, locale),
+             UsageAmount::text(line.upload, locale), UsageAmount::text(line.total(), locale));
+}
+
+void UsageChart::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    // How many labels fit depends on the width.
+    describe();
 }
 
 bool UsageChart::event(QEvent* event) {
@@ -139,7 +242,7 @@ bool UsageChart::event(QEvent* event) {
     if (day < 0)
         QToolTip::hideText();
     else
-        QToolTip::showText(help->globalPos(), tip(m_days[day]), this);
+        QToolTip::showText(help->globalPos(), m_bars[day].tip, this);
     return true;
 }
 
@@ -159,12 +262,43 @@ void UsageChart::paintEvent(QPaintEvent*) {
         const QRectF label(0, y - metrics.height() / 2, area.left() - kLabelGap, metrics.height());
         p.drawText(label, Qt::AlignRight | Qt::AlignVCenter, m_scale.labels[i]);
     }
-    const int count = int(m_days.size());
+    const int count = int(m_bars.size());
+    QFont bold = font();
+    bold.setBold(true);
+    double widest = 0;
+    for (const Bar& b : std::as_const(m_bars))
+        widest = std::max(widest, QFontMetricsF(bold).horizontalAdvance(b.label));
+    const int step = labelStep(count, area.width() / std::max(count, 1), widest);
+    const QRectF band(area.left(), bottom, area.width(), labelBand());
     for (int i = 0; i < count; ++i) {
+        const Bar& b = m_bars[i];
         const QRectF s = slot(i, count, area);
-        const double down = h * double(m_days[i].download) / top;
-        const double up = h * double(m_days[i].upload) / top;
-        p.fillRect(QRectF(s.left(), bottom - down, s.width(), down), m_download);
-        p.fillRect(QRectF(s.left(), bottom - down - up, s.width(), up), m_upload);
+        if (!b.measured) {
+            // Unknown is not nothing: hatched in the grid's colour over the whole height.
+            p.fillRect(s, QBrush(m_grid, Qt::BDiagPattern));
+        } else {
+            const double down = h * double(b.download) / top;
+            const double up = h * double(b.upload) / top;
+            p.fillRect(QRectF(s.left(), bottom - down, s.width(), down), m_download);
+            p.fillRect(QRectF(s.left(), bottom - down - up, s.width(), up), m_upload);
+        }
+        if (b.current) {
+            // A small mark under the current bar, and its label in bold.
+            const double cx = s.center().x();
+            const QPointF mark[] = {{cx, bottom + 1}, {cx - 3, bottom + 4}, {cx + 3, bottom + 4}};
+            p.setPen(Qt::NoPen);
+            p.setBrush(m_grid);
+            p.drawPolygon(mark, 3);
+            p.setBrush(Qt::NoBrush);
+        }
+        if (i % step != 0)
+            continue;
+        p.setPen(m_grid);
+        p.setFont(b.current ? bold : font());
+        const double w = std::max(s.width(), widest + kLabelGap);
+        const QRectF label(std::clamp(s.center().x() - w / 2, 0.0, std::max(0.0, width() - w)),
+                           band.top() + 4, w, band.height() - 4);
+        p.drawText(label, Qt::AlignHCenter | Qt::AlignTop, b.label);
     }
+    p.setFont(font());
 }

@@ -38,6 +38,10 @@ QDate UsageRecorder::today() const {
     return m_day;
 }
 
+QDateTime UsageRecorder::now() const {
+    return m_clock.now();
+}
+
 qint64 UsageRecorder::thisHour() const {
     return UsageHour::startOf(m_clock.now());
 }

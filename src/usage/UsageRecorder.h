@@ -44,6 +44,8 @@ public:
     // The same, read up to now, with the gaps, the measured days and the adapters that are no
     // network card.
     UsageHistory history(QDate from, QString* problem = nullptr);
+    // The wall clock's time now, in its time zone.
+    QDateTime now() const;
     // The local hour now, named by the instant it started (UTC ms).
     qint64 thisHour() const;
     // The local day now. Naming it asks the time zone, so the day is kept while the clock stays

@@ -8,8 +8,8 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
-#include <QLabel>
 #include <QHelpEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
@@ -90,11 +90,12 @@ private Q_SLOTS:
         QCOMPARE(w->cbAdapter->count(), 3);
         w->cbAdapter->setCurrentIndex(w->cbAdapter->findData(adapter));
         QCOMPARE(w->tblDays->rowCount(), 31);
-        QCOMPARE(w->tblMonths->rowCount(), 12);
+        // Twelve months and this month's forecast under its row.
+        QCOMPARE(w->tblMonths->rowCount(), 13);
         QCOMPARE(row(w->tblDays, 0), today);
         QCOMPARE(row(w->tblDays, 1), yesterday);
         QCOMPARE(row(w->tblMonths, 0), thisMonth);
-        QCOMPARE(row(w->tblMonths, 11), january);
+        QCOMPARE(row(w->tblMonths, 12), january);
     }
 
     // A day never read reads "-", not 0; All adapters leaves out what is no network card; bytes
@@ -119,7 +120,11 @@ private Q_SLOTS:
                                                   "4.00 MB", "1.00 MB", "5.00 MB"}));
         QCOMPARE(row(w->tblDays, 7),
                  (QStringList{l.toString(today.addDays(-7), QLocale::ShortFormat), "-", "-", "-"}));
-        QCOMPARE(row(w->tblMonths, 1).mid(1), (QStringList{"-", "-", "-"}));
+        QCOMPARE(row(w->tblMonths, 2).mid(1), (QStringList{"-", "-", "-"}));
+        // Two days read, today half gone: 5 MB (the bridge is no card) in 1.5 days, and 14.5
+        // days to go at that pace.
+        QCOMPARE(row(w->tblMonths, 1), (QStringList{"At this pace (days measured: 2)", "42.67 MB",
+                                                    "10.67 MB", "53.34 MB"}));
         const QString note = l.toString(today, QLocale::ShortFormat) +
                              " includes 2.00 MB counted after a gap from 16 Dec 22:10 to 17 Dec "
                              "08:02";
@@ -130,10 +135,15 @@ private Q_SLOTS:
     }
 
     // Today's bar: download from the bottom in the download colour, upload on it in the upload
-    // colour, reaching the scale's top line; a day without traffic is background, and the
-    // scale's labels are drawn left of the bars in the grid's colour.
+    // colour, reaching the scale's top line, and marked under it; a day without traffic is
+    // background, a day never read is hatched, and the scale's labels are drawn left of the
+    // bars in the grid's colour, the dates under them as far apart as they need.
     void chart() {
         Program p;
+        const QDate day(2026, 12, 17);
+        for (int i = 0; i < 31; ++i)
+            if (i != 9)
+                p.store.measured.insert(day.addDays(-i));
         QVERIFY(p.window.Form_Load());
         frmUsage* w = p.open();
         w->picChart->resize(310, 130);
@@ -145,9 +155,10 @@ private Q_SLOTS:
         const QColor grid = OleColor::toQColor(s.GridColor);
         const QRectF area = w->picChart->plotArea();
         QVERIFY(area.left() > 20 && area.top() > 2);
-        const int H = img.height();
-        QCOMPARE(H, 130);
-        QCOMPARE(area.bottom(), double(H));
+        QCOMPARE(img.height(), 130);
+        // The band under the bars holds a line of text.
+        QVERIFY(area.bottom() <= 130 - QFontMetrics(w->picChart->font()).height());
+        const int H = int(area.bottom());
         const QRectF today = UsageChart::slot(0, 31, area);
         const int x = int(today.center().x());
         // eth0 today: 3 MB down, 1 MB up; lines at 1, 2, 3 and 4 MB, the bar up to the last.
@@ -167,6 +178,67 @@ private Q_SLOTS:
             for (int ly = int(H - h / 2) - 4; ly <= int(H - h / 2) + 4; ++ly)
                 inked += img.pixelColor(lx, ly) != back;
         QVERIFY2(inked > 5, qPrintable(QString::number(inked)));
+
+        // The day never read: hatched in the grid's colour, not empty.
+        const QRectF unknown = UsageChart::slot(9, 31, area);
+        int hatched = 0;
+        for (int ux = int(unknown.left()) + 1; ux < int(unknown.right()); ++ux)
+            for (int uy = H - 20; uy < H; ++uy)
+                hatched += img.pixelColor(ux, uy) == grid;
+        QVERIFY2(hatched > 10, qPrintable(QString::number(hatched)));
+        // Today's mark under its bar.
+        QCOMPARE(img.pixelColor(x, H + 3), grid);
+        QCOMPARE(img.pixelColor(empty, H + 3), back);
+        // Today labelled, then every few days; no two labels overlap, and a screen reader
+        // reads them.
+        const QStringList labels = w->picChart->shownLabels();
+        QVERIFY2(labels.size() >= 3 && labels.size() < 31, qPrintable(labels.join(',')));
+        QCOMPARE(labels.first(), QStringLiteral("17 Dec"));
+        QFont bold = w->picChart->font();
+        bold.setBold(true);
+        const int step = 30 / (int(labels.size()) - 1);
+        QVERIFY(step * area.width() / 31 >= QFontMetricsF(bold).horizontalAdvance("30 Nov"));
+        const QString description = w->picChart->accessibleDescription();
+        QVERIFY2(description.startsWith("Labels: 17 Dec, ") &&
+                     description.contains("Marked: 17 Dec.") &&
+                     description.contains("Not measured: 8 Dec."),
+                 qPrintable(description));
+        int labelInk = 0;
+        for (int lx = int(today.left()) - 10; lx < int(today.right()); ++lx)
+            for (int ly = H + 4; ly < 130; ++ly)
+                labelInk += img.pixelColor(lx, ly) == grid;
+        QVERIFY(labelInk > 10);
+    }
+
+    // The chart shows the table of the tab chosen: month names, and hours with the current
+    // one marked; the hours tab lists the last 24 hours, newest first.
+    void chartFollowsTheTab() {
+        Program p;
+        const QTimeZone berlin("Europe/Berlin");
+        const qint64 hour =
+            QDateTime(QDate(2026, 12, 17), QTime(11, 0), berlin).toMSecsSinceEpoch();
+        p.store.hours[{hour, "eth0"}] = {2048, 1024};
+        p.store.measuredHours = {hour};
+        p.wall.at = QDateTime(QDate(2026, 12, 17), QTime(12, 30), berlin);
+        QVERIFY(p.window.Form_Load());
+        frmUsage* w = p.open();
+        w->picChart->resize(400, 130);
+        w->tabPeriods->setCurrentWidget(w->tblMonths);
+        QCOMPARE(w->picChart->accessibleName(), QStringLiteral("Usage of the last 12 months"));
+        QCOMPARE(w->picChart->bars().size(), 12);
+        QCOMPARE(w->picChart->bars().first().label, QStringLiteral("Dec"));
+        QVERIFY(w->picChart->bars().first().current);
+        w->tabPeriods->setCurrentWidget(w->tblHours);
+        QCOMPARE(w->picChart->accessibleName(), QStringLiteral("Usage of the last 24 hours"));
+        QCOMPARE(w->tblHours->rowCount(), 24);
+        QCOMPARE(row(w->tblHours, 1),
+                 (QStringList{"17 Dec 11:00", "2.00 KB", "1.00 KB", "3.00 KB"}));
+        QCOMPARE(row(w->tblHours, 2), (QStringList{"17 Dec 10:00", "-", "-", "-"}));
+        const QList<UsageChart::Bar>& bars = w->picChart->bars();
+        QCOMPARE(bars.size(), 24);
+        QCOMPARE(bars[1].label, QStringLiteral("11:00"));
+        QVERIFY(bars[0].current && !bars[2].measured);
+        QVERIFY(w->picChart->accessibleDescription().contains("Marked: 12:00."));
     }
 
     void scale_data() {
