@@ -82,9 +82,8 @@ void frmOptions::place(QWidget* w, int left, int top, int width, int height) {
 }
 
 void frmOptions::buildControls() {
-    // Taller than the rectangles below the buttons need: the bits check box, the monthly limit
-    // and the start at login have rows of their own.
-    setFixedSize(Twips::toPixelsX(6090, this), Twips::toPixelsY(7680, this));
+    // Taller than the first version: the groups added since stand above the buttons.
+    setFixedSize(Twips::toPixelsX(6090, this), Twips::toPixelsY(ButtonsTop + 375 + 105, this));
 
     auto frame = [this](const char* name, const QString& caption, int l, int t, int w, int h) {
         auto* box = new QGroupBox(caption, this);
@@ -175,10 +174,35 @@ void frmOptions::buildControls() {
     note->setFont(bold);
     place(note, 60, 5640, 5955, 300);
 
+    // What came after the first version, in groups of its own between the note and the
+    // buttons, in the order a user reads (and tabs) through them.
+    QGroupBox* frame5 = frame("Frame5", tr("Rates"), 60, 5985, 5955, 615);
+    chkUseBits = control<QCheckBox>(frame5, "chkUseBits", tr("Show rates in bits per second"));
+    place(chkUseBits, 120, 240, 3015, 315);
+    lblFollowed = new QLabel(frame5);
+    lblFollowed->setObjectName("lblFollowed");
+    place(lblFollowed, 3180, 270, 2655, 255);
+    QGroupBox* frame6 = frame("Frame6", tr("Usage history"), 60, 6645, 5955, 615);
+    label(frame6, tr("Monthly usage limit:"), 120, 285, 1575);
+    spnUsageLimit = control<QDoubleSpinBox>(frame6, "spnUsageLimit");
+    spnUsageLimit->setDecimals(2);
+    // Whole GB below the largest MB count a setting holds.
+    spnUsageLimit->setRange(0, double(std::numeric_limits<qint32>::max() / 1024));
+    spnUsageLimit->setSuffix(QStringLiteral(" GB"));
+    spnUsageLimit->setSpecialValueText(tr("None"));
+    place(spnUsageLimit, 1740, 240, 1395, 315);
+    label(frame6, tr("Month starts on day:"), 3240, 285, 1695);
+    spnUsageLimitDay = control<QSpinBox>(frame6, "spnUsageLimitDay");
+    spnUsageLimitDay->setRange(1, 31);
+    place(spnUsageLimitDay, 4980, 240, 855, 315);
+    QGroupBox* frame7 = frame("Frame7", tr("Start"), 60, 7305, 5955, 615);
+    chkAutostart = control<QCheckBox>(frame7, "chkAutostart", tr("Start Wiretach when I log in"));
+    place(chkAutostart, 120, 240, 5715, 315);
+
     auto button = [&](const char* name, const QString& caption, int left, int width) {
         auto* b = control<QPushButton>(this, name, caption);
         b->setAutoDefault(false);
-        place(b, left, 6060, width, 375);
+        place(b, left, ButtonsTop, width, 375);
         return b;
     };
     connect(button("cmdRestore", tr("Restore Defaults"), 60, 1815), &QPushButton::clicked, this,
@@ -191,25 +215,6 @@ void frmOptions::buildControls() {
     connect(apply, &QPushButton::clicked, this, &frmOptions::cmdOK_Click);
     connect(button("cmdClose", tr("Close"), 4980, 1035), &QPushButton::clicked, this,
             &frmOptions::cmdClose_Click);
-    chkUseBits = control<QCheckBox>(this, "chkUseBits", tr("Show rates in bits per second"));
-    place(chkUseBits, 120, 6495, 3015, 315);
-    lblFollowed = new QLabel(this);
-    lblFollowed->setObjectName("lblFollowed");
-    place(lblFollowed, 3180, 6525, 2835, 255);
-    label(this, tr("Monthly usage limit:"), 120, 6915, 1575);
-    spnUsageLimit = control<QDoubleSpinBox>(this, "spnUsageLimit");
-    spnUsageLimit->setDecimals(2);
-    // Whole GB below the largest MB count a setting holds.
-    spnUsageLimit->setRange(0, double(std::numeric_limits<qint32>::max() / 1024));
-    spnUsageLimit->setSuffix(QStringLiteral(" GB"));
-    spnUsageLimit->setSpecialValueText(tr("None"));
-    place(spnUsageLimit, 1740, 6870, 1395, 315);
-    label(this, tr("Month starts on day:"), 3240, 6915, 1695);
-    spnUsageLimitDay = control<QSpinBox>(this, "spnUsageLimitDay");
-    spnUsageLimitDay->setRange(1, 31);
-    place(spnUsageLimitDay, 4980, 6870, 1035, 315);
-    chkAutostart = control<QCheckBox>(this, "chkAutostart", tr("Start Wiretach when I log in"));
-    place(chkAutostart, 120, 7275, 5895, 315);
     // Fonts wider than the one the rectangles were made for would cut captions off.
     for (QLabel* caption : findChildren<QLabel*>())
         shrinkToFit(caption);

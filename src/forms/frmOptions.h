@@ -40,6 +40,9 @@ public:
 
     void reject() override;
 
+    // The row of buttons, in twips from the top: under the groups.
+    static constexpr int ButtonsTop = 7980;
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 

@@ -14,6 +14,7 @@
 #include <QColorDialog>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -157,6 +158,66 @@ private Q_SLOTS:
         QVERIFY(f.boxes.shown.isEmpty());
     }
 
+    // The settings added since the first version stand in groups between the note and the
+    // buttons; the first groups keep their places; nothing overlaps; Tab goes down the
+    // columns, through the new groups, then along the buttons.
+    void additionsInOrderAboveTheButtons() {
+        Fixture f;
+        QVERIFY(f.dialog.Form_Load());
+        const auto rect = [&](const char* name) {
+            auto* w = f.child<QWidget>(name);
+            return QRect(w->mapTo(&f.dialog, QPoint(0, 0)), w->size());
+        };
+        const int buttons = rect("cmdRestore").top();
+        const int note = rect("Label10").bottom();
+        for (const char* name :
+             {"chkUseBits", "lblFollowed", "spnUsageLimit", "spnUsageLimitDay", "chkAutostart"}) {
+            const QRect r = rect(name);
+            QVERIFY2(r.top() > note && r.bottom() < buttons, name);
+            QVERIFY(f.dialog.rect().contains(r));
+        }
+        QCOMPARE(f.child<QGroupBox>("Frame5")->title(), QStringLiteral("Rates"));
+        QCOMPARE(f.child<QGroupBox>("Frame6")->title(), QStringLiteral("Usage history"));
+        QCOMPARE(f.child<QGroupBox>("Frame7")->title(), QStringLiteral("Start"));
+        // The first groups where they were (twips at 96 dpi: 15 a pixel).
+        QCOMPARE(rect("Frame3").topLeft(), QPoint(4, 52));
+        QCOMPARE(rect("Frame4").topLeft(), QPoint(168, 236));
+        // No two named controls overlap, nor two groups (by more than the pixel the first
+        // version's graph check boxes share).
+        QList<QWidget*> controls, groups;
+        for (QWidget* w : f.dialog.findChildren<QWidget*>()) {
+            if (w->objectName().isEmpty() || w->objectName().startsWith("qt_"))
+                continue;
+            if (qobject_cast<QGroupBox*>(w))
+                groups.append(w);
+            else if (w->parentWidget() == &f.dialog || qobject_cast<QGroupBox*>(w->parentWidget()))
+                controls.append(w);
+        }
+        const auto onDialog = [&](QWidget* w) {
+            return QRect(w->mapTo(&f.dialog, QPoint()), w->size()).adjusted(1, 1, -1, -1);
+        };
+        for (const QList<QWidget*>& set : {controls, groups})
+            for (QWidget* a : set)
+                for (QWidget* b : set)
+                    if (a != b)
+                        QVERIFY2(!onDialog(a).intersects(onDialog(b)),
+                                 qPrintable(a->objectName() + " " + b->objectName()));
+        // Tab order: each after the one before.
+        const QStringList order = {
+            "cbAdapter",  "cbRefresh",    "cbAverage",     "lstShow",          "chkStartMin",
+            "chkOnTop",   "chkShowGraph", "cbSpeed",       "cmdColor3",        "cmdColor1",
+            "cmdColor4",  "chkUseBits",   "spnUsageLimit", "spnUsageLimitDay", "chkAutostart",
+            "cmdRestore", "cmdCancel",    "cmdOK",         "cmdClose"};
+        QStringList chain;
+        QWidget* w = f.child<QWidget>("cbAdapter");
+        for (int i = 0; i < 200 && (chain.isEmpty() || w != f.child<QWidget>("cbAdapter")); ++i) {
+            if (order.contains(w->objectName()))
+                chain << w->objectName();
+            w = w->nextInFocusChain();
+        }
+        QCOMPARE(chain, order);
+    }
+
     // Bits: off in a file without the key, stored by Apply, shown again on reopening.
     void bitsCheckBoxStoredAndReloaded() {
         Fixture f;
@@ -166,12 +227,6 @@ private Q_SLOTS:
         auto* bits = f.child<QCheckBox>("chkUseBits");
         QCOMPARE(bits->text(), QStringLiteral("Show rates in bits per second"));
         QVERIFY(!bits->isChecked());
-        // Its own row, inside the dialog, under everything that was there.
-        const QRect r = bits->geometry();
-        QVERIFY(f.dialog.rect().contains(r));
-        for (QWidget* other : f.dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            if (other != bits && other->isWindow() == false)
-                QVERIFY2(!other->geometry().intersects(r), qPrintable(other->objectName()));
         bits->setChecked(true);
         f.dialog.cmdOK_Click();
         QCOMPARE(f.stored("UseBits"), QStringLiteral("True"));
@@ -235,11 +290,6 @@ private Q_SLOTS:
         auto* box = f.child<QCheckBox>("chkAutostart");
         QCOMPARE(box->text(), QStringLiteral("Start Wiretach when I log in"));
         QCOMPARE(box->isChecked(), onDisk);
-        const QRect r = box->geometry();
-        QVERIFY(f.dialog.rect().contains(r));
-        for (QWidget* other : f.dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            if (other != box && !other->isWindow())
-                QVERIFY2(!other->geometry().intersects(r), qPrintable(other->objectName()));
         box->setChecked(ticked);
         f.dialog.cmdOK_Click();
         QCOMPARE(f.login.changes, changes);
@@ -251,8 +301,7 @@ private Q_SLOTS:
         QCOMPARE(f.host.applied, 1); // the other settings are applied all the same
     }
 
-    // The monthly limit: none in a file without the keys, stored in MB by Apply, shown again;
-    // its row lies inside the dialog, under everything that was there.
+    // The monthly limit: none in a file without the keys, stored in MB by Apply, shown again.
     void usageLimitStoredAndReloaded() {
         Fixture f;
         f.store("UseBars", "True");
@@ -261,13 +310,6 @@ private Q_SLOTS:
         auto* day = f.child<QSpinBox>("spnUsageLimitDay");
         QCOMPARE(limit->text(), QStringLiteral("None"));
         QCOMPARE(day->value(), 1);
-        for (QWidget* mine : {static_cast<QWidget*>(limit), static_cast<QWidget*>(day)}) {
-            QVERIFY(f.dialog.rect().contains(mine->geometry()));
-            for (QWidget* other : f.dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-                if (other != mine && other->y() < limit->y())
-                    QVERIFY2(!other->geometry().intersects(mine->geometry()),
-                             qPrintable(other->objectName()));
-        }
         limit->setValue(2.5);
         day->setValue(15);
         f.dialog.cmdOK_Click();

@@ -137,7 +137,8 @@ private Q_SLOTS:
         QVERIFY2(t.labels().contains(expected), qPrintable(t.labels().join(QLatin1Char('|'))));
     }
 
-    // No caption of the options dialog is cut off, in English as in every translation.
+    // No caption of the options dialog is cut off, in English as in every translation, and the
+    // dialog with its frame fits a 1366 x 768 screen.
     void optionsCaptionsFit_data() {
         QTest::addColumn<QString>("language");
         for (const char* language : {"en", "de", "fr", "es", "zh_CN"})
@@ -175,6 +176,11 @@ private Q_SLOTS:
                                .arg(box->fontMetrics().horizontalAdvance(box->itemText(i)) + 24)
                                .arg(box->width());
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('|'))));
+        // A title bar and frame of up to 40 pixels around it, and a panel of 48.
+        QVERIFY2(t.options->width() + 16 <= 1366 && t.options->height() + 40 + 48 <= 768,
+                 qPrintable(QStringLiteral("%1 x %2")
+                                .arg(t.options->width())
+                                .arg(t.options->height())));
     }
 
     // A language's longer labels push the values right, past the longest label; the values
