@@ -236,6 +236,60 @@ Download: %2
 Upload: %3
 Gesamt: %4</translation>
     </message>
+    <message>
+        <source>d MMM</source>
+        <comment>date under a day&apos;s bar</comment>
+        <translation>d. MMM</translation>
+    </message>
+    <message>
+        <source>MMM</source>
+        <comment>month under a month&apos;s bar</comment>
+        <translation>MMM</translation>
+    </message>
+    <message>
+        <source>MMMM yyyy</source>
+        <comment>date format of a month row</comment>
+        <translation>MMMM yyyy</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <comment>an hour: its start and end</comment>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source>d MMM HH:mm</source>
+        <comment>start of an hour&apos;s tip</comment>
+        <translation>d. MMM HH:mm</translation>
+    </message>
+    <message>
+        <source>HH:mm</source>
+        <comment>end of an hour&apos;s tip</comment>
+        <translation>HH:mm</translation>
+    </message>
+    <message>
+        <source>HH:mm</source>
+        <comment>time under an hour&apos;s bar</comment>
+        <translation>HH:mm</translation>
+    </message>
+    <message>
+        <source>Labels: %1.</source>
+        <translation>Beschriftungen: %1.</translation>
+    </message>
+    <message>
+        <source>Marked: %1.</source>
+        <translation>Markiert: %1.</translation>
+    </message>
+    <message>
+        <source>Not measured: %1.</source>
+        <translation>Nicht gemessen: %1.</translation>
+    </message>
+    <message>
+        <source>%1
+Not measured: the meter did not read the counters then.</source>
+        <comment>a bar&apos;s heading, then why it has no figures</comment>
+        <translation>%1
+Nicht gemessen: Wiretach hat die Zähler in dieser Zeit nicht gelesen.</translation>
+    </message>
 </context>
 <context>
     <name>UsageCommand</name>
@@ -279,6 +333,14 @@ Gesamt: %4</translation>
         <source>Total</source>
         <translation>Gesamt</translation>
     </message>
+    <message>
+        <source>Usage of %1 by hour, newest first:</source>
+        <translation>Nutzung von %1 nach Stunden, neueste zuerst:</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Stunde</translation>
+    </message>
 </context>
 <context>
     <name>UsageRecorder</name>
@@ -293,6 +355,22 @@ Gesamt: %4</translation>
     <message>
         <source>%1 of %2 used since %3.</source>
         <translation>%1 von %2 seit %3 verbraucht.</translation>
+    </message>
+    <message>
+        <source>Month: %1 of %2, %3 at this pace</source>
+        <translation>Monat: %1 von %2, bei diesem Tempo %3</translation>
+    </message>
+    <message>
+        <source>Month: %1 of %2</source>
+        <translation>Monat: %1 von %2</translation>
+    </message>
+    <message>
+        <source>Heading past the monthly limit</source>
+        <translation>Monatliches Limit wird voraussichtlich überschritten</translation>
+    </message>
+    <message>
+        <source>%1 of %2 used since %3; at this pace %4 by %5.</source>
+        <translation>%1 von %2 seit %3 verbraucht; bei diesem Tempo %4 bis zum %5.</translation>
     </message>
 </context>
 <context>
@@ -596,6 +674,18 @@ Klicken Sie auf „Anwenden“, um die Änderungen zu speichern</translation>
         <source>The login start entry &quot;%1&quot; could not be removed: %2</source>
         <translation>Der Autostart-Eintrag „%1“ konnte nicht entfernt werden: %2</translation>
     </message>
+    <message>
+        <source>Rates</source>
+        <translation>Raten</translation>
+    </message>
+    <message>
+        <source>Usage history</source>
+        <translation>Nutzungsverlauf</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Start</translation>
+    </message>
 </context>
 <context>
     <name>frmUsage</name>
@@ -676,6 +766,40 @@ Klicken Sie auf „Anwenden“, um die Änderungen zu speichern</translation>
     <message>
         <source>%1 includes %2 counted after a gap from %3 to %4</source>
         <translation>%1 enthält %2, gezählt nach einer Lücke von %3 bis %4</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Stunde</translation>
+    </message>
+    <message>
+        <source>Last 24 hours</source>
+        <translation>Letzte 24 Stunden</translation>
+    </message>
+    <message>
+        <source>d MMM HH:mm</source>
+        <comment>date and time of an hour&apos;s row</comment>
+        <translation>d. MMM HH:mm</translation>
+    </message>
+    <message>
+        <source>At this pace: known after a day</source>
+        <translation>Bei diesem Tempo: nach einem Tag bekannt</translation>
+    </message>
+    <message>
+        <source>At this pace (days measured: %1)</source>
+        <comment>this month&apos;s forecast</comment>
+        <translation>Bei diesem Tempo (gemessene Tage: %1)</translation>
+    </message>
+    <message>
+        <source>Where this month is heading at the pace of the days the meter read so far; days it did not read are left out of the pace.</source>
+        <translation>Wohin dieser Monat beim Tempo der bisher gemessenen Tage führt; nicht gemessene Tage zählen nicht zum Tempo.</translation>
+    </message>
+    <message>
+        <source>Usage of the last 12 months</source>
+        <translation>Nutzung der letzten 12 Monate</translation>
+    </message>
+    <message>
+        <source>Usage of the last 24 hours</source>
+        <translation>Nutzung der letzten 24 Stunden</translation>
     </message>
 </context>
 </TS>

@@ -236,6 +236,60 @@ Descarga: %2
 Subida: %3
 Total: %4</translation>
     </message>
+    <message>
+        <source>d MMM</source>
+        <comment>date under a day&apos;s bar</comment>
+        <translation>d MMM</translation>
+    </message>
+    <message>
+        <source>MMM</source>
+        <comment>month under a month&apos;s bar</comment>
+        <translation>MMM</translation>
+    </message>
+    <message>
+        <source>MMMM yyyy</source>
+        <comment>date format of a month row</comment>
+        <translation>MMMM 'de' yyyy</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <comment>an hour: its start and end</comment>
+        <translation>%1 a %2</translation>
+    </message>
+    <message>
+        <source>d MMM HH:mm</source>
+        <comment>start of an hour&apos;s tip</comment>
+        <translation>d MMM HH:mm</translation>
+    </message>
+    <message>
+        <source>HH:mm</source>
+        <comment>end of an hour&apos;s tip</comment>
+        <translation>HH:mm</translation>
+    </message>
+    <message>
+        <source>HH:mm</source>
+        <comment>time under an hour&apos;s bar</comment>
+        <translation>HH:mm</translation>
+    </message>
+    <message>
+        <source>Labels: %1.</source>
+        <translation>Etiquetas: %1.</translation>
+    </message>
+    <message>
+        <source>Marked: %1.</source>
+        <translation>Marcado: %1.</translation>
+    </message>
+    <message>
+        <source>Not measured: %1.</source>
+        <translation>Sin medir: %1.</translation>
+    </message>
+    <message>
+        <source>%1
+Not measured: the meter did not read the counters then.</source>
+        <comment>a bar&apos;s heading, then why it has no figures</comment>
+        <translation>%1
+Sin medir: Wiretach no leyó los contadores en ese momento.</translation>
+    </message>
 </context>
 <context>
     <name>UsageCommand</name>
@@ -279,6 +333,14 @@ Total: %4</translation>
         <source>Total</source>
         <translation>Total</translation>
     </message>
+    <message>
+        <source>Usage of %1 by hour, newest first:</source>
+        <translation>Uso de %1 por hora, la más reciente primero:</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Hora</translation>
+    </message>
 </context>
 <context>
     <name>UsageRecorder</name>
@@ -293,6 +355,22 @@ Total: %4</translation>
     <message>
         <source>%1 of %2 used since %3.</source>
         <translation>%1 de %2 usados desde el %3.</translation>
+    </message>
+    <message>
+        <source>Month: %1 of %2, %3 at this pace</source>
+        <translation>Mes: %1 de %2, %3 a este ritmo</translation>
+    </message>
+    <message>
+        <source>Month: %1 of %2</source>
+        <translation>Mes: %1 de %2</translation>
+    </message>
+    <message>
+        <source>Heading past the monthly limit</source>
+        <translation>En camino de superar el límite mensual</translation>
+    </message>
+    <message>
+        <source>%1 of %2 used since %3; at this pace %4 by %5.</source>
+        <translation>%1 de %2 usados desde el %3; a este ritmo, %4 hasta el %5.</translation>
     </message>
 </context>
 <context>
@@ -596,6 +674,18 @@ Haga clic en «Aplicar» para confirmar los cambios</translation>
         <source>The login start entry &quot;%1&quot; could not be removed: %2</source>
         <translation>No se pudo eliminar la entrada de inicio de sesión «%1»: %2</translation>
     </message>
+    <message>
+        <source>Rates</source>
+        <translation>Velocidades</translation>
+    </message>
+    <message>
+        <source>Usage history</source>
+        <translation>Historial de uso</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Inicio</translation>
+    </message>
 </context>
 <context>
     <name>frmUsage</name>
@@ -676,6 +766,40 @@ Haga clic en «Aplicar» para confirmar los cambios</translation>
     <message>
         <source>%1 includes %2 counted after a gap from %3 to %4</source>
         <translation>%1 incluye %2 contados tras un hueco del %3 al %4</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Last 24 hours</source>
+        <translation>Últimas 24 horas</translation>
+    </message>
+    <message>
+        <source>d MMM HH:mm</source>
+        <comment>date and time of an hour&apos;s row</comment>
+        <translation>d MMM HH:mm</translation>
+    </message>
+    <message>
+        <source>At this pace: known after a day</source>
+        <translation>A este ritmo: se sabrá tras un día</translation>
+    </message>
+    <message>
+        <source>At this pace (days measured: %1)</source>
+        <comment>this month&apos;s forecast</comment>
+        <translation>A este ritmo (días medidos: %1)</translation>
+    </message>
+    <message>
+        <source>Where this month is heading at the pace of the days the meter read so far; days it did not read are left out of the pace.</source>
+        <translation>Hacia dónde va este mes al ritmo de los días medidos hasta ahora; los días sin medir no cuentan para el ritmo.</translation>
+    </message>
+    <message>
+        <source>Usage of the last 12 months</source>
+        <translation>Uso de los últimos 12 meses</translation>
+    </message>
+    <message>
+        <source>Usage of the last 24 hours</source>
+        <translation>Uso de las últimas 24 horas</translation>
     </message>
 </context>
 </TS>

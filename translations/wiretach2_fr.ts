@@ -236,6 +236,60 @@ Réception&#xa0;: %2
 Envoi&#xa0;: %3
 Total&#xa0;: %4</translation>
     </message>
+    <message>
+        <source>d MMM</source>
+        <comment>date under a day&apos;s bar</comment>
+        <translation>d MMM</translation>
+    </message>
+    <message>
+        <source>MMM</source>
+        <comment>month under a month&apos;s bar</comment>
+        <translation>MMM</translation>
+    </message>
+    <message>
+        <source>MMMM yyyy</source>
+        <comment>date format of a month row</comment>
+        <translation>MMMM yyyy</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <comment>an hour: its start and end</comment>
+        <translation>%1 à %2</translation>
+    </message>
+    <message>
+        <source>d MMM HH:mm</source>
+        <comment>start of an hour&apos;s tip</comment>
+        <translation>d MMM HH:mm</translation>
+    </message>
+    <message>
+        <source>HH:mm</source>
+        <comment>end of an hour&apos;s tip</comment>
+        <translation>HH:mm</translation>
+    </message>
+    <message>
+        <source>HH:mm</source>
+        <comment>time under an hour&apos;s bar</comment>
+        <translation>HH:mm</translation>
+    </message>
+    <message>
+        <source>Labels: %1.</source>
+        <translation>Étiquettes&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Marked: %1.</source>
+        <translation>Marqué&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Not measured: %1.</source>
+        <translation>Non mesuré&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>%1
+Not measured: the meter did not read the counters then.</source>
+        <comment>a bar&apos;s heading, then why it has no figures</comment>
+        <translation>%1
+Non mesuré&#xa0;: Wiretach n’a pas lu les compteurs à ce moment-là.</translation>
+    </message>
 </context>
 <context>
     <name>UsageCommand</name>
@@ -279,6 +333,14 @@ Total&#xa0;: %4</translation>
         <source>Total</source>
         <translation>Total</translation>
     </message>
+    <message>
+        <source>Usage of %1 by hour, newest first:</source>
+        <translation>Utilisation de %1 par heure, la plus récente d’abord&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Heure</translation>
+    </message>
 </context>
 <context>
     <name>UsageRecorder</name>
@@ -293,6 +355,22 @@ Total&#xa0;: %4</translation>
     <message>
         <source>%1 of %2 used since %3.</source>
         <translation>%1 sur %2 utilisés depuis le %3.</translation>
+    </message>
+    <message>
+        <source>Month: %1 of %2, %3 at this pace</source>
+        <translation>Mois&#xa0;: %1 sur %2, %3 à ce rythme</translation>
+    </message>
+    <message>
+        <source>Month: %1 of %2</source>
+        <translation>Mois&#xa0;: %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Heading past the monthly limit</source>
+        <translation>En route pour dépasser la limite mensuelle</translation>
+    </message>
+    <message>
+        <source>%1 of %2 used since %3; at this pace %4 by %5.</source>
+        <translation>%1 sur %2 utilisés depuis le %3&#xa0;; à ce rythme %4 d’ici le %5.</translation>
     </message>
 </context>
 <context>
@@ -596,6 +674,18 @@ Cliquez sur «&#xa0;Appliquer&#xa0;» pour valider les modifications</translatio
         <source>The login start entry &quot;%1&quot; could not be removed: %2</source>
         <translation>L’entrée de démarrage à l’ouverture de session «&#xa0;%1&#xa0;» n’a pas pu être supprimée&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>Rates</source>
+        <translation>Débits</translation>
+    </message>
+    <message>
+        <source>Usage history</source>
+        <translation>Historique d’utilisation</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Démarrage</translation>
+    </message>
 </context>
 <context>
     <name>frmUsage</name>
@@ -676,6 +766,40 @@ Cliquez sur «&#xa0;Appliquer&#xa0;» pour valider les modifications</translatio
     <message>
         <source>%1 includes %2 counted after a gap from %3 to %4</source>
         <translation>%1 comprend %2 comptés après une interruption du %3 au %4</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>Heure</translation>
+    </message>
+    <message>
+        <source>Last 24 hours</source>
+        <translation>24 dernières heures</translation>
+    </message>
+    <message>
+        <source>d MMM HH:mm</source>
+        <comment>date and time of an hour&apos;s row</comment>
+        <translation>d MMM HH:mm</translation>
+    </message>
+    <message>
+        <source>At this pace: known after a day</source>
+        <translation>À ce rythme&#xa0;: connu après un jour</translation>
+    </message>
+    <message>
+        <source>At this pace (days measured: %1)</source>
+        <comment>this month&apos;s forecast</comment>
+        <translation>À ce rythme (jours mesurés&#xa0;: %1)</translation>
+    </message>
+    <message>
+        <source>Where this month is heading at the pace of the days the meter read so far; days it did not read are left out of the pace.</source>
+        <translation>Où va ce mois au rythme des jours mesurés jusqu’ici&#xa0;; les jours non mesurés ne comptent pas dans le rythme.</translation>
+    </message>
+    <message>
+        <source>Usage of the last 12 months</source>
+        <translation>Utilisation des 12 derniers mois</translation>
+    </message>
+    <message>
+        <source>Usage of the last 24 hours</source>
+        <translation>Utilisation des 24 dernières heures</translation>
     </message>
 </context>
 </TS>

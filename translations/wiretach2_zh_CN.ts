@@ -236,6 +236,60 @@ Total: %4</source>
 上传：%3
 总计：%4</translation>
     </message>
+    <message>
+        <source>d MMM</source>
+        <comment>date under a day&apos;s bar</comment>
+        <translation>M月d日</translation>
+    </message>
+    <message>
+        <source>MMM</source>
+        <comment>month under a month&apos;s bar</comment>
+        <translation>M月</translation>
+    </message>
+    <message>
+        <source>MMMM yyyy</source>
+        <comment>date format of a month row</comment>
+        <translation>yyyy年M月</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <comment>an hour: its start and end</comment>
+        <translation>%1 至 %2</translation>
+    </message>
+    <message>
+        <source>d MMM HH:mm</source>
+        <comment>start of an hour&apos;s tip</comment>
+        <translation>M月d日 HH:mm</translation>
+    </message>
+    <message>
+        <source>HH:mm</source>
+        <comment>end of an hour&apos;s tip</comment>
+        <translation>HH:mm</translation>
+    </message>
+    <message>
+        <source>HH:mm</source>
+        <comment>time under an hour&apos;s bar</comment>
+        <translation>HH:mm</translation>
+    </message>
+    <message>
+        <source>Labels: %1.</source>
+        <translation>标签：%1。</translation>
+    </message>
+    <message>
+        <source>Marked: %1.</source>
+        <translation>已标记：%1。</translation>
+    </message>
+    <message>
+        <source>Not measured: %1.</source>
+        <translation>未测量：%1。</translation>
+    </message>
+    <message>
+        <source>%1
+Not measured: the meter did not read the counters then.</source>
+        <comment>a bar&apos;s heading, then why it has no figures</comment>
+        <translation>%1
+未测量：Wiretach 当时未读取计数器。</translation>
+    </message>
 </context>
 <context>
     <name>UsageCommand</name>
@@ -279,6 +333,14 @@ Total: %4</source>
         <source>Total</source>
         <translation>总计</translation>
     </message>
+    <message>
+        <source>Usage of %1 by hour, newest first:</source>
+        <translation>%1 按小时的使用量，最新的在前：</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>小时</translation>
+    </message>
 </context>
 <context>
     <name>UsageRecorder</name>
@@ -293,6 +355,22 @@ Total: %4</source>
     <message>
         <source>%1 of %2 used since %3.</source>
         <translation>自 %3 起已用 %1，限额 %2。</translation>
+    </message>
+    <message>
+        <source>Month: %1 of %2, %3 at this pace</source>
+        <translation>本月：%1 / %2，按此速度 %3</translation>
+    </message>
+    <message>
+        <source>Month: %1 of %2</source>
+        <translation>本月：%1 / %2</translation>
+    </message>
+    <message>
+        <source>Heading past the monthly limit</source>
+        <translation>预计将超出每月限额</translation>
+    </message>
+    <message>
+        <source>%1 of %2 used since %3; at this pace %4 by %5.</source>
+        <translation>自 %3 起已用 %1，限额 %2；按此速度到 %5 将达 %4。</translation>
     </message>
 </context>
 <context>
@@ -596,6 +674,18 @@ Click &apos;Apply&apos; to commit the changes</source>
         <source>The login start entry &quot;%1&quot; could not be removed: %2</source>
         <translation>无法删除登录启动项“%1”：%2</translation>
     </message>
+    <message>
+        <source>Rates</source>
+        <translation>速率</translation>
+    </message>
+    <message>
+        <source>Usage history</source>
+        <translation>使用记录</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>启动</translation>
+    </message>
 </context>
 <context>
     <name>frmUsage</name>
@@ -676,6 +766,40 @@ Click &apos;Apply&apos; to commit the changes</source>
     <message>
         <source>%1 includes %2 counted after a gap from %3 to %4</source>
         <translation>%1 包含在 %3 至 %4 的间隔之后计入的 %2</translation>
+    </message>
+    <message>
+        <source>Hour</source>
+        <translation>小时</translation>
+    </message>
+    <message>
+        <source>Last 24 hours</source>
+        <translation>最近 24 小时</translation>
+    </message>
+    <message>
+        <source>d MMM HH:mm</source>
+        <comment>date and time of an hour&apos;s row</comment>
+        <translation>M月d日 HH:mm</translation>
+    </message>
+    <message>
+        <source>At this pace: known after a day</source>
+        <translation>按此速度：一天后可知</translation>
+    </message>
+    <message>
+        <source>At this pace (days measured: %1)</source>
+        <comment>this month&apos;s forecast</comment>
+        <translation>按此速度（已测量天数：%1）</translation>
+    </message>
+    <message>
+        <source>Where this month is heading at the pace of the days the meter read so far; days it did not read are left out of the pace.</source>
+        <translation>按目前已测量天数的速度推算本月的走向；未测量的天数不计入速度。</translation>
+    </message>
+    <message>
+        <source>Usage of the last 12 months</source>
+        <translation>最近 12 个月的使用量</translation>
+    </message>
+    <message>
+        <source>Usage of the last 24 hours</source>
+        <translation>最近 24 小时的使用量</translation>
     </message>
 </context>
 </TS>
