@@ -66,6 +66,7 @@ import sqlite3, sys
 con = sqlite3.connect(sys.argv[1])
 for row in con.execute(sys.argv[2], sys.argv[3:]):
     print(*row)
+con.commit()
 PY
 }
 today_row() { sql "$db" "SELECT download, upload FROM usage_day WHERE adapter = 'wt0' AND day = ?" "$(date +%F)"; }
@@ -185,6 +186,64 @@ if open_usage_window; then
   sleep 1; import -window root "$artifacts/usage-gap.png"
   a11y dump | grep -q "counted after a gap from" && ok "the Usage window notes the gap" ||
     fail "no gap note in the Usage window"
+else
+  fail "no Usage window"
+fi
+stop_program
+
+step "read at a glance: the hours tab, the forecast, the chart's dates"
+# The days of this month before today, read by an earlier meter: a forecast needs a day.
+dom=$((10#$(date +%d)))
+for ((d = 1; d < dom; d++)); do
+  day=$(date +%Y-%m-)$(printf %02d "$d")
+  sql "$db" "INSERT INTO usage_day VALUES ('wt0', ?, 1000000, 100000) ON CONFLICT DO NOTHING" "$day"
+  sql "$db" "INSERT OR IGNORE INTO measured_day VALUES (?)" "$day"
+done
+hour_start() { /usr/bin/python3 -c 'import time; t = time.time(); print(int((t - (t + time.localtime(t).tm_gmtoff) % 3600) * 1000))'; }
+start_program
+traffic 200 100
+stop_program
+hour=$(hour_start)
+hour_row=$(sql "$db" "SELECT download, upload FROM usage_hour WHERE adapter = 'wt0' AND hour = ?" "$hour")
+[ -n "$hour_row" ] && ok "this hour's bytes in the history: $hour_row" || fail "no row for this hour ($hour)"
+start_program
+if open_usage_window; then
+  sleep 1
+  today_label=$(date +'%-d %b')
+  desc=$(a11y describe "Usage of the last 31 days")
+  case "$desc" in "Labels: $today_label, "*"Marked: $today_label."*) ok "the chart's dates: ${desc:0:60}...";;
+    *) fail "the chart's description: '$desc'";; esac
+  if [ "$dom" -gt 1 ]; then
+    a11y dump | grep -q "table cell | At this pace (days measured: $dom) |" &&
+      ok "the forecast under this month's row, from $dom days" ||
+      fail "no forecast row from $dom days: $(a11y dump | grep -i 'pace' | head -2)"
+    days=$(env -u DISPLAY "$program" --usage --json --adapter wt0 --days 1 |
+      /usr/bin/python3 -c 'import json,sys; print(json.load(sys.stdin)["forecast"]["days_measured"])')
+    [ "$days" = "$dom" ] && ok "--usage --json: the forecast from $dom days" || fail "--usage --json forecast: $days days"
+  else
+    a11y dump | grep -q "table cell | At this pace: known after a day |" &&
+      ok "the first of the month: no forecast yet" || fail "no forecast row"
+  fi
+  a11y press "Last 24 hours" >/dev/null
+  if wait_for 5 a11y describe "Usage of the last 24 hours"; then
+    sleep 0.5; import -window root "$artifacts/usage-hours.png"
+    desc=$(a11y describe "Usage of the last 24 hours")
+    case "$desc" in "Labels: $(date +%H):00, "*"Marked: $(date +%H):00."*) ok "the hours' chart: ${desc:0:60}...";;
+      *) fail "the hours' chart description: '$desc'";; esac
+    read -r d u <<<"$hour_row"
+    row=$(a11y dump | awk -F' [|] ' -v h="$(date +'%-d %b %H'):00" '$1 == "table cell" && $2 == h {n = 4} n > 0 {print $2; n--}' | paste -sd '|')
+    if [ "$hour" != "$(hour_start)" ]; then
+      echo "note: the hour changed while the test ran; its row is not compared"
+    elif [ "$row" = "$(date +'%-d %b %H'):00|$(amount "$d")|$(amount "$u")|$(amount $((d + u)))" ]; then
+      ok "the hours tab shows this hour: $row"
+    else
+      fail "the hours tab shows '$row', the history holds '$hour_row'"
+    fi
+    a11y press "Last 12 months" >/dev/null; sleep 1
+    import -window root "$artifacts/usage-months.png"
+  else
+    fail "the hours tab did not open"
+  fi
 else
   fail "no Usage window"
 fi
