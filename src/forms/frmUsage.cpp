@@ -37,6 +37,9 @@ QTableWidget* table(const QString& name, const QString& first, int rows) {
     t->setEditTriggers(QAbstractItemView::NoEditTriggers);
     t->setSelectionBehavior(QAbstractItemView::SelectRows);
     t->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // The first column as wide as its longest text (the forecast's line), the amounts share
+    // the rest.
+    t->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     return t;
 }
 

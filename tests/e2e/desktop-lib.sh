@@ -49,11 +49,11 @@ inside_start() {
   mkdir -p "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME" "$HOME"; chmod 700 "$XDG_RUNTIME_DIR"
 }
 
-# start_desktop: Xvfb on a free display, openbox and the tray host trayer, logs in $work; sets
-# DISPLAY and trayer_pid. Needs wait_for and the XDG folders of the test's desktop.
+# start_desktop: Xvfb on a free display (WT_SCREEN pixels, 1024x768 unless set), openbox and the
+# tray host trayer, logs in $work; sets DISPLAY and trayer_pid. Needs wait_for and the XDG folders of the test's desktop.
 start_desktop() {
   exec 3<> "$work/display"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${WT_SCREEN:-1024x768}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
   wait_for 10 test -s "$work/display" || { echo "Xvfb did not start"; exit 1; }
   export DISPLAY=:$(head -1 "$work/display")
   # Services that D-Bus starts (the accessibility bus above all) get this desktop's own folders;
