@@ -2,44 +2,39 @@
 
 #include <algorithm>
 
-void UsageLedger::add(const QString& adapter, QDate day, qint64 download, qint64 upload) {
-    download = std::max<qint64>(download, 0);
-    upload = std::max<qint64>(upload, 0);
-    // A day with nothing moved is not worth a row; an invalid day has no place in the history.
-    if ((download == 0 && upload == 0) || !day.isValid() || adapter.isEmpty())
-        return;
-    auto& sums = m_days[{day, adapter}];
-    sums.first += download;
-    sums.second += upload;
-}
+namespace {
 
-void UsageLedger::addHour(const QString& adapter, qint64 hourMs, qint64 download, qint64 upload) {
+// Negative amounts are not traffic (counters are untrusted) and count as 0; nothing moved is not
+// worth a row.
+template <typename Key, typename Map>
+void addTo(Map& sums, const Key& key, const QString& adapter, qint64 download, qint64 upload) {
     download = std::max<qint64>(download, 0);
     upload = std::max<qint64>(upload, 0);
     if ((download == 0 && upload == 0) || adapter.isEmpty())
         return;
-    auto& sums = m_hours[{hourMs, adapter}];
-    sums.first += download;
-    sums.second += upload;
+    auto& s = sums[{key, adapter}];
+    s.first += download;
+    s.second += upload;
 }
 
-UsageHourRows UsageLedger::takeHours() {
-    UsageHourRows hours = pendingHours();
-    m_hours.clear();
-    return hours;
+template <typename Rows, typename Map> Rows rowsOf(const Map& sums) {
+    Rows rows;
+    rows.reserve(qsizetype(sums.size()));
+    for (const auto& [key, s] : sums)
+        rows.append({key.second, key.first, s.first, s.second});
+    return rows;
 }
 
-void UsageLedger::putBack(const UsageHourRows& hours) {
-    for (const UsageHourRow& h : hours)
-        addHour(h.adapter, h.hourMs, h.download, h.upload);
+} // namespace
+
+void UsageLedger::add(const QString& adapter, QDate day, qint64 download, qint64 upload) {
+    // An invalid day has no place in the history.
+    if (day.isValid())
+        addTo(m_days, day, adapter, download, upload);
 }
 
-UsageHourRows UsageLedger::pendingHours() const {
-    UsageHourRows hours;
-    hours.reserve(qsizetype(m_hours.size()));
-    for (const auto& [key, sums] : m_hours)
-        hours.append({key.second, key.first, sums.first, sums.second});
-    return hours;
+void UsageLedger::addHour(const QString& adapter, qint64 hourMs, qint64 download, qint64 upload) {
+    addTo(m_hours, hourMs, adapter, download, upload);
 }
 
 UsageRows UsageLedger::take() {
@@ -48,15 +43,26 @@ UsageRows UsageLedger::take() {
     return rows;
 }
 
+UsageHourRows UsageLedger::takeHours() {
+    UsageHourRows hours = pendingHours();
+    m_hours.clear();
+    return hours;
+}
+
 void UsageLedger::putBack(const UsageRows& rows) {
     for (const UsageRow& r : rows)
         add(r.adapter, r.day, r.download, r.upload);
 }
 
+void UsageLedger::putBack(const UsageHourRows& hours) {
+    for (const UsageHourRow& h : hours)
+        addHour(h.adapter, h.hourMs, h.download, h.upload);
+}
+
 UsageRows UsageLedger::pending() const {
-    UsageRows rows;
-    rows.reserve(qsizetype(m_days.size()));
-    for (const auto& [key, sums] : m_days)
-        rows.append({key.second, key.first, sums.first, sums.second});
-    return rows;
+    return rowsOf<UsageRows>(m_days);
+}
+
+UsageHourRows UsageLedger::pendingHours() const {
+    return rowsOf<UsageHourRows>(m_hours);
 }
