@@ -1,0 +1,119 @@
+#include "apps/AppsMeter.h"
+
+#include "apps/AdapterAddressSource.h"
+#include "apps/ProcessSource.h"
+#include "apps/SocketTableSource.h"
+
+#include <QHash>
+#include <algorithm>
+
+AppsMeter::AppsMeter(Sources sources) : m_s(sources), m_owners(sources.processes) {}
+
+int AppsMeter::headerBytes(const TcpSocket& socket) {
+    constexpr int Ethernet = 14, Tcp = 20, TimestampOption = 12;
+    const int ip = socket.local.family == IpAddress::Family::V6 ? 40 : 20;
+    return Ethernet + ip + Tcp + (socket.timestamps ? TimestampOption : 0);
+}
+
+bool AppsMeter::onAdapter(const TcpSocket& s, const AddressSet& adapter, const AddressSet& all,
+                          bool loopbackAdapter) {
+    if (loopbackAdapter)
+        return s.local.loopback() || adapter.contains(s.local);
+    // A connection between two addresses of this machine never leaves it: the loopback
+    // carries it, whichever adapter holds the addresses.
+    return adapter.contains(s.local) && !s.remote.loopback() && !all.contains(s.remote);
+}
+
+void AppsMeter::resolve(const std::vector<TcpSocket>& rows,
+                        std::vector<SocketLedger::Growth>& growth) {
+    const std::uint32_t own = m_s.processes.ownUid();
+    // Scanned only for sockets of the user's own that no scan has looked for yet: other users'
+    // processes cannot be read, and a socket whose holder was not found stays unfound.
+    const auto waiting = [&](const SocketLedger::Growth& g) {
+        const TcpSocket& s = rows[g.row];
+        return g.holder->state == SocketLedger::Holder::State::Unknown && s.uid == own &&
+               s.inode != 0;
+    };
+    if (std::none_of(growth.begin(), growth.end(), waiting))
+        return;
+    m_owners.rebuild();
+    for (SocketLedger::Growth& g : growth) {
+        if (!waiting(g))
+            continue;
+        SocketLedger::Holder& h = *g.holder;
+        const OwnerMap::Owner* owner = m_owners.find(rows[g.row].inode);
+        h.state =
+            owner ? SocketLedger::Holder::State::Found : SocketLedger::Holder::State::NotFound;
+        if (owner) {
+            h.pid = owner->pid;
+            h.name = owner->info.name;
+            h.commandLine = owner->info.commandLine;
+        }
+    }
+}
+
+AppsSample AppsMeter::step(const QString& adapter, Traffic growth) {
+    AppsSample sample;
+    sample.adapter = adapter;
+    sample.adapterGrowth = growth;
+    std::vector<AdapterAddress> addresses;
+    if (!m_s.sockets.read(m_rows) || !m_s.addresses.read(addresses)) {
+        // A gap in the reads belongs to nobody: start over.
+        m_ledger.reset();
+        m_based = false;
+        sample.readable = false;
+        sample.notAttributed = growth;
+        return sample;
+    }
+    const std::string name = adapter.toStdString();
+    AddressSet mine, all;
+    bool loopbackAdapter = false;
+    for (const AdapterAddress& a : addresses) {
+        all.insert(a.address);
+        if (a.adapter == name) {
+            mine.insert(a.address);
+            loopbackAdapter = loopbackAdapter || a.address.loopback();
+        }
+    }
+    // Only the adapter's connections: the others never trigger a scan.
+    std::vector<TcpSocket> rows;
+    rows.reserve(m_rows.size());
+    for (const TcpSocket& s : m_rows)
+        if (onAdapter(s, mine, all, loopbackAdapter))
+            rows.push_back(s);
+    sample.baseline = !m_based;
+    m_based = true;
+    std::vector<SocketLedger::Growth> grown = m_ledger.step(rows);
+    resolve(rows, grown);
+
+    const std::uint32_t own = m_s.processes.ownUid();
+    QHash<QString, qsizetype> index;
+    Traffic attributed;
+    for (const SocketLedger::Growth& g : grown) {
+        const TcpSocket& s = rows[g.row];
+        ProgramTraffic* row = nullptr;
+        if (s.uid != own) {
+            row = &sample.otherUsers;
+        } else if (g.holder->state == SocketLedger::Holder::State::Found) {
+            auto it = index.find(g.holder->name);
+            if (it == index.end()) {
+                it = index.insert(g.holder->name, sample.programs.size());
+                sample.programs.append({g.holder->name, {}, {}, 0});
+            }
+            row = &sample.programs[*it];
+        } else {
+            continue; // its holder is unknown: the bytes stay not attributed
+        }
+        const qint64 header = headerBytes(s);
+        const Traffic payload{qint64(g.received), qint64(g.acked)};
+        const Traffic wire{payload.download + header * g.segsIn,
+                           payload.upload + header * g.segsOut};
+        row->payload += payload;
+        row->wire += wire;
+        row->connections += 1;
+        attributed += wire;
+    }
+    sample.notAttributed = {std::max<qint64>(0, growth.download - attributed.download),
+                            std::max<qint64>(0, growth.upload - attributed.upload)};
+    return sample;
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "apps/SocketTableSource.h"
+
+#include <QString>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+// Each socket's counters from one read to the next, keyed by its cookie and inode, so that a
+// socket's past never counts: the first read is a baseline, a socket that appears later started
+// after the previous read and counts from 0, and one that vanished closed (what it moved since
+// the previous read is lost with it).
+class SocketLedger {
+public:
+    // Who holds a socket, found once in its life and kept after the process ends, so that an
+    // orphan's last bytes still go to the program that wrote them.
+    struct Holder {
+        enum class State { Unknown, Found, NotFound };
+        State state = State::Unknown;
+        int pid = 0;
+        QString name;
+        QString commandLine;
+    };
+    struct Growth {
+        std::size_t row = 0; // in the rows given to step()
+        std::uint64_t received = 0;
+        std::uint64_t acked = 0;
+        std::uint32_t segsIn = 0;
+        std::uint32_t segsOut = 0;
+        Holder* holder = nullptr; // valid until the next step
+    };
+
+    // The growth of every socket of rows since the previous step (nothing on the first).
+    std::vector<Growth> step(const std::vector<TcpSocket>& rows);
+    // The next step is a baseline again: after a failed read, the gap is nobody's.
+    void reset();
+    std::size_t size() const { return m_entries.size(); }
+
+private:
+    struct Entry {
+        std::uint32_t inode = 0;
+        bool based = false; // the counters below are a start to count from
+        std::uint64_t received = 0;
+        std::uint64_t acked = 0;
+        std::uint32_t segsIn = 0;
+        std::uint32_t segsOut = 0;
+        std::uint64_t seen = 0;
+        Holder holder;
+    };
+    std::unordered_map<std::uint64_t, Entry> m_entries; // by cookie
+    std::uint64_t m_steps = 0;
+    bool m_baseline = true;
+};

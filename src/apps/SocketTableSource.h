@@ -1,0 +1,35 @@
+#pragma once
+
+#include "apps/IpAddress.h"
+
+#include <cstdint>
+#include <vector>
+
+// One TCP connection as the system describes it to any user: who owns it and what it moved.
+struct TcpSocket {
+    std::uint64_t cookie = 0; // the kernel's id of the socket, never reused while it lives
+    std::uint32_t inode = 0;  // 0 once no process holds it (an orphan closing down)
+    std::uint32_t uid = 0;
+    IpAddress local;
+    IpAddress remote;
+    std::uint16_t localPort = 0;
+    std::uint16_t remotePort = 0;
+    // Payload bytes: received, and sent and acknowledged by the peer (retransmissions once).
+    std::uint64_t bytesReceived = 0;
+    std::uint64_t bytesAcked = 0;
+    // Segments in and out, pure acknowledgements and retransmissions included: the headers.
+    std::uint32_t segsIn = 0;
+    std::uint32_t segsOut = 0;
+    bool timestamps = false; // every segment carries the 12-byte timestamp option
+    bool counted = false;    // the counters above were given (the kernel may leave them out)
+
+    bool operator==(const TcpSocket&) const = default;
+};
+
+// The system's table of TCP connections, IPv4 and IPv6, read whole.
+class SocketTableSource {
+public:
+    virtual ~SocketTableSource() = default;
+    // False when the system refused the read; rows is then empty.
+    virtual bool read(std::vector<TcpSocket>& rows) = 0;
+};
