@@ -7,7 +7,13 @@
 #include <QHash>
 #include <algorithm>
 
-AppsMeter::AppsMeter(Sources sources) : m_s(sources), m_owners(sources.processes) {}
+AppsMeter::AppsMeter(Sources sources) : m_s(sources), m_owners(sources.processes) {
+    m_s.sockets.watchClosed(true);
+}
+
+AppsMeter::~AppsMeter() {
+    m_s.sockets.watchClosed(false);
+}
 
 int AppsMeter::headerBytes(const TcpSocket& socket) {
     constexpr int Ethernet = 14, Tcp = 20, TimestampOption = 12;
@@ -57,7 +63,10 @@ AppsSample AppsMeter::step(const QString& adapter, Traffic growth) {
     sample.adapter = adapter;
     sample.adapterGrowth = growth;
     std::vector<AdapterAddress> addresses;
-    if (!m_s.sockets.read(m_rows) || !m_s.addresses.read(addresses)) {
+    // The reports after the dump: a socket that closes in between is in both.
+    const bool dumped = m_s.sockets.read(m_rows);
+    m_s.sockets.readClosed(m_closed);
+    if (!dumped || !m_s.addresses.read(addresses)) {
         // A gap in the reads belongs to nobody: start over.
         m_ledger.reset();
         m_based = false;
@@ -77,13 +86,17 @@ AppsSample AppsMeter::step(const QString& adapter, Traffic growth) {
     }
     // Only the adapter's connections: the others never trigger a scan.
     std::vector<TcpSocket> rows;
-    rows.reserve(m_rows.size());
+    rows.reserve(m_rows.size() + m_closed.size());
     for (const TcpSocket& s : m_rows)
+        if (onAdapter(s, mine, all, loopbackAdapter))
+            rows.push_back(s);
+    const std::size_t firstClosed = rows.size();
+    for (const TcpSocket& s : m_closed)
         if (onAdapter(s, mine, all, loopbackAdapter))
             rows.push_back(s);
     sample.baseline = !m_based;
     m_based = true;
-    std::vector<SocketLedger::Growth> grown = m_ledger.step(rows);
+    std::vector<SocketLedger::Growth> grown = m_ledger.step(rows, firstClosed);
     resolve(rows, grown);
 
     const std::uint32_t own = m_s.processes.ownUid();

@@ -20,7 +20,11 @@ public:
         ProcessSource& processes;
         AdapterAddressSource& addresses;
     };
+    // Closing sockets are watched while the meter lives.
     explicit AppsMeter(Sources sources);
+    ~AppsMeter();
+    AppsMeter(const AppsMeter&) = delete;
+    AppsMeter& operator=(const AppsMeter&) = delete;
 
     // One read. adapter: the watched interface as the table names it; growth: what its own
     // counters moved since the previous step. The first step (and the one after a failed read)
@@ -44,5 +48,6 @@ private:
     SocketLedger m_ledger;
     OwnerMap m_owners;
     std::vector<TcpSocket> m_rows;
+    std::vector<TcpSocket> m_closed;
     bool m_based = false; // a baseline was read
 };

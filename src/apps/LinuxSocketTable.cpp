@@ -2,6 +2,7 @@
 
 #include "apps/SockDiagMessage.h"
 
+#include <cerrno>
 #include <cstring>
 #include <ctime>
 #include <libmnl/libmnl.h>
@@ -10,6 +11,7 @@
 #include <linux/tcp.h>
 #include <memory>
 #include <netinet/in.h>
+#include <sys/socket.h>
 
 namespace {
 
@@ -17,6 +19,13 @@ struct SocketCloser {
     void operator()(mnl_socket* s) const { mnl_socket_close(s); }
 };
 using Socket = std::unique_ptr<mnl_socket, SocketCloser>;
+
+// The kernel's sock_diag multicast groups (linux/sock_diag.h) of closing TCP sockets.
+constexpr unsigned DestroyGroups =
+    1u << (SKNLGRP_INET_TCP_DESTROY - 1) | 1u << (SKNLGRP_INET6_TCP_DESTROY - 1);
+// Room for a few thousand reports between two reads; the kernel caps it at what an
+// unprivileged user may ask (net.core.rmem_max).
+constexpr int ClosedBufferSize = 4 * 1024 * 1024;
 
 // The kernel fills each read up to this; a few hundred sockets a read.
 constexpr std::size_t BufferSize = 64 * 1024;
@@ -37,6 +46,44 @@ int message(const nlmsghdr* nlh, void* data) {
 }
 
 } // namespace
+
+void LinuxSocketTable::Closer::operator()(mnl_socket* s) const {
+    mnl_socket_close(s);
+}
+
+LinuxSocketTable::LinuxSocketTable() = default;
+LinuxSocketTable::~LinuxSocketTable() = default;
+
+void LinuxSocketTable::watchClosed(bool on) {
+    m_closed.reset();
+    if (!on)
+        return;
+    mnl_socket* nl = mnl_socket_open2(NETLINK_SOCK_DIAG, SOCK_NONBLOCK | SOCK_CLOEXEC);
+    if (!nl)
+        return;
+    m_closed.reset(nl);
+    const int size = ClosedBufferSize;
+    setsockopt(mnl_socket_get_fd(nl), SOL_SOCKET, SO_RCVBUF, &size, sizeof size);
+    if (mnl_socket_bind(nl, DestroyGroups, MNL_SOCKET_AUTOPID) < 0)
+        m_closed.reset();
+}
+
+bool LinuxSocketTable::readClosed(std::vector<TcpSocket>& rows) {
+    rows.clear();
+    if (!m_closed)
+        return false;
+    auto buf = std::make_unique<char[]>(BufferSize);
+    for (;;) {
+        const ssize_t n = mnl_socket_recvfrom(m_closed.get(), buf.get(), BufferSize);
+        if (n < 0)
+            // Drained (EAGAIN), or reports were dropped for want of room (ENOBUFS).
+            return errno == EAGAIN || errno == EWOULDBLOCK;
+        if (n == 0)
+            return true;
+        // Multicast reports carry no sequence number and come from the kernel (port 0).
+        mnl_cb_run(buf.get(), std::size_t(n), 0, 0, message, &rows);
+    }
+}
 
 bool LinuxSocketTable::read(std::vector<TcpSocket>& rows) {
     rows.clear();

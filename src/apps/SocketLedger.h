@@ -9,8 +9,9 @@
 
 // Each socket's counters from one read to the next, keyed by its cookie and inode, so that a
 // socket's past never counts: the first read is a baseline, a socket that appears later started
-// after the previous read and counts from 0, and one that vanished closed (what it moved since
-// the previous read is lost with it).
+// after the previous read and counts from 0. A socket that closed counts up to its last
+// counters where the system reported them; one that vanished unreported takes what it moved
+// since the previous read with it.
 class SocketLedger {
 public:
     // Who holds a socket, found once in its life and kept after the process ends, so that an
@@ -31,13 +32,19 @@ public:
         Holder* holder = nullptr; // valid until the next step
     };
 
-    // The growth of every socket of rows since the previous step (nothing on the first).
-    std::vector<Growth> step(const std::vector<TcpSocket>& rows);
+    // The growth of every socket of rows since the previous step (nothing on the first). The
+    // rows from firstClosed on are reports of sockets that closed, with their last counters.
+    std::vector<Growth> step(const std::vector<TcpSocket>& rows, std::size_t firstClosed);
+    std::vector<Growth> step(const std::vector<TcpSocket>& rows) { return step(rows, rows.size()); }
     // The next step is a baseline again: after a failed read, the gap is nobody's.
     void reset();
     std::size_t size() const { return m_entries.size(); }
 
 private:
+    struct Entry;
+    // The growth of one row against its entry, which then starts from the row's counters.
+    static void count(Entry& e, const TcpSocket& s, Growth& g);
+
     struct Entry {
         std::uint32_t inode = 0;
         bool based = false; // the counters below are a start to count from
@@ -46,6 +53,7 @@ private:
         std::uint32_t segsIn = 0;
         std::uint32_t segsOut = 0;
         std::uint64_t seen = 0;
+        bool closed = false;
         Holder holder;
     };
     std::unordered_map<std::uint64_t, Entry> m_entries; // by cookie

@@ -32,4 +32,15 @@ public:
     virtual ~SocketTableSource() = default;
     // False when the system refused the read; rows is then empty.
     virtual bool read(std::vector<TcpSocket>& rows) = 0;
+
+    // Whether the system reports each socket that closes, with its last counters, from now on
+    // (on) or no more (off): what a connection moved after the last read is then not lost.
+    // The reports cost the system a message a socket, so they are on only while someone reads.
+    virtual void watchClosed(bool on) { (void)on; }
+    // The sockets that closed since the previous call; false when reports were lost (or none
+    // are watched).
+    virtual bool readClosed(std::vector<TcpSocket>& rows) {
+        rows.clear();
+        return false;
+    }
 };

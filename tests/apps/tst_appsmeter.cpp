@@ -62,6 +62,36 @@ class TestAppsMeter : public QObject {
                 w.table.rows.push_back(s);
             else
                 *it = s;
+        } else if (verb == QLatin1String("closed")) {
+            // "closed COOKIE RECEIVED ACKED [UID]": the report of its end, out of the table.
+            auto it = std::find_if(w.table.rows.begin(), w.table.rows.end(),
+                                   [&](const TcpSocket& r) { return r.cookie == n(1); });
+            TcpSocket s;
+            if (it != w.table.rows.end()) {
+                s = *it;
+                w.table.rows.erase(it);
+            } else {
+                s.cookie = n(1);
+                s.uid = std::uint32_t(a.size() > 4 ? n(4) : 1000);
+                s.local = address(QStringLiteral("10.0.0.1"));
+                s.remote = address(QStringLiteral("1.2.3.4"));
+                s.counted = true;
+            }
+            s.inode = 0;
+            s.bytesReceived = n(2);
+            s.bytesAcked = n(3);
+            w.table.closed.push_back(s);
+        } else if (verb == QLatin1String("reported")) {
+            w.table.closed.push_back(w.table.closed.back());
+        } else if (verb == QLatin1String("inflight")) {
+            // "inflight COOKIE RECEIVED ACKED": closed after the dump, reported before the read.
+            auto it = std::find_if(w.table.rows.begin(), w.table.rows.end(),
+                                   [&](const TcpSocket& r) { return r.cookie == n(1); });
+            TcpSocket s = *it;
+            s.inode = 0;
+            s.bytesReceived = n(2);
+            s.bytesAcked = n(3);
+            w.table.closed.push_back(s);
         } else if (verb == QLatin1String("twice")) {
             w.table.rows.push_back(w.table.rows.back());
         } else if (verb == QLatin1String("gone")) {
@@ -305,6 +335,18 @@ private Q_SLOTS:
         std::unique_ptr<World> w(run(steps));
         QCOMPARE(w->meter.scans(), scans);
         QCOMPARE(w->processes.listings, scans);
+    }
+
+    // Closing sockets are reported only while a meter lives.
+    void watchesWhileAlive() {
+        FakeSocketTable table;
+        FakeProcesses processes;
+        FakeAdapterAddresses addresses;
+        {
+            AppsMeter meter({table, processes, addresses});
+            QVERIFY(table.watching);
+        }
+        QVERIFY(!table.watching);
     }
 
     // The headers of every segment are added to the payload, as the adapter counts them.

@@ -153,6 +153,42 @@ private Q_SLOTS:
         QCOMPARE(found, 4);
     }
 
+    // A closing socket is reported with its last counters while watched, and only then.
+    void closedReports() {
+        LinuxSocketTable table;
+        std::vector<TcpSocket> rows;
+        QVERIFY(!table.readClosed(rows));
+        table.watchClosed(true);
+        QVERIFY(table.readClosed(rows));
+        QVERIFY(rows.empty());
+        std::uint64_t cookie = 0;
+        {
+            Pair p;
+            QVERIFY(connectPair(AF_INET6, p));
+            QVERIFY(move(p.client, p.server, 120000));
+            TcpSocket client;
+            QVERIFY(row(p.client, 120001, client));
+            cookie = client.cookie;
+        }
+        // The kernel reports the socket when it is freed, just after the close.
+        bool found = false;
+        for (int attempt = 0; attempt < 100 && !found; ++attempt) {
+            QVERIFY(table.readClosed(rows));
+            for (const TcpSocket& s : rows)
+                if (s.cookie == cookie) {
+                    found = true;
+                    QVERIFY(s.counted);
+                    QCOMPARE(s.bytesAcked, 120002u); // the FIN counts as a byte too
+                    QCOMPARE(s.inode, 0u);
+                }
+            if (!found)
+                usleep(10000);
+        }
+        QVERIFY(found);
+        table.watchClosed(false);
+        QVERIFY(!table.readClosed(rows));
+    }
+
     // The whole chain on the loopback: this test program holds both ends, and what they moved
     // after the baseline is its row, named from /proc.
     void meter() {
