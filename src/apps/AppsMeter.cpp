@@ -37,7 +37,7 @@ void AppsMeter::resolve(const std::vector<TcpSocket>& rows,
     // processes cannot be read, and a socket whose holder was not found stays unfound.
     const auto waiting = [&](const SocketLedger::Growth& g) {
         const TcpSocket& s = rows[g.row];
-        return g.holder->state == SocketLedger::Holder::State::Unknown && s.uid == own &&
+        return g.holder->state == SocketLedger::Holder::State::Unknown && g.uid == own &&
                s.inode != 0;
     };
     if (std::none_of(growth.begin(), growth.end(), waiting))
@@ -105,7 +105,9 @@ AppsSample AppsMeter::step(const QString& adapter, Traffic growth) {
     for (const SocketLedger::Growth& g : grown) {
         const TcpSocket& s = rows[g.row];
         ProgramTraffic* row = nullptr;
-        if (s.uid != own) {
+        if (!g.uid) {
+            continue; // never seen held by a process: whose it was is unknown
+        } else if (*g.uid != own) {
             row = &sample.otherUsers;
         } else if (g.holder->state == SocketLedger::Holder::State::Found) {
             auto it = index.find(g.holder->name);

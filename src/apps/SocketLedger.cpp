@@ -48,12 +48,14 @@ std::vector<SocketLedger::Growth> SocketLedger::step(const std::vector<TcpSocket
             e = Entry{};
         e.seen = m_steps;
         e.closed = closing;
-        if (s.inode != 0)
+        if (s.inode != 0) {
             e.inode = s.inode;
+            e.uid = s.uid;
+        }
         // Born since the previous read: all it moved is new.
         if (fresh && !m_baseline)
             e.based = true;
-        Growth g{i, 0, 0, 0, 0, &e.holder};
+        Growth g{i, 0, 0, 0, 0, &e.holder, e.uid};
         count(e, s, g);
         out.push_back(g);
     }

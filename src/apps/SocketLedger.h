@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -30,6 +31,9 @@ public:
         std::uint32_t segsIn = 0;
         std::uint32_t segsOut = 0;
         Holder* holder = nullptr; // valid until the next step
+        // The owner's user as the socket showed it while a process held it: the kernel reports
+        // root for an orphan and for a closed socket.
+        std::optional<std::uint32_t> uid;
     };
 
     // The growth of every socket of rows since the previous step (nothing on the first). The
@@ -54,6 +58,7 @@ private:
         std::uint32_t segsOut = 0;
         std::uint64_t seen = 0;
         bool closed = false;
+        std::optional<std::uint32_t> uid;
         Holder holder;
     };
     std::unordered_map<std::uint64_t, Entry> m_entries; // by cookie

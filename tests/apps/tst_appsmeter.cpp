@@ -63,7 +63,8 @@ class TestAppsMeter : public QObject {
             else
                 *it = s;
         } else if (verb == QLatin1String("closed")) {
-            // "closed COOKIE RECEIVED ACKED [UID]": the report of its end, out of the table.
+            // "closed COOKIE RECEIVED ACKED": the report of its end, out of the table. The kernel
+            // reports no inode and root as the owner of a freed socket.
             auto it = std::find_if(w.table.rows.begin(), w.table.rows.end(),
                                    [&](const TcpSocket& r) { return r.cookie == n(1); });
             TcpSocket s;
@@ -72,12 +73,12 @@ class TestAppsMeter : public QObject {
                 w.table.rows.erase(it);
             } else {
                 s.cookie = n(1);
-                s.uid = std::uint32_t(a.size() > 4 ? n(4) : 1000);
                 s.local = address(QStringLiteral("10.0.0.1"));
                 s.remote = address(QStringLiteral("1.2.3.4"));
                 s.counted = true;
             }
             s.inode = 0;
+            s.uid = 0;
             s.bytesReceived = n(2);
             s.bytesAcked = n(3);
             w.table.closed.push_back(s);
@@ -89,6 +90,7 @@ class TestAppsMeter : public QObject {
                                    [&](const TcpSocket& r) { return r.cookie == n(1); });
             TcpSocket s = *it;
             s.inode = 0;
+            s.uid = 0;
             s.bytesReceived = n(2);
             s.bytesAcked = n(3);
             w.table.closed.push_back(s);
