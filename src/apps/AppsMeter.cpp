@@ -15,12 +15,6 @@ AppsMeter::~AppsMeter() {
     m_s.sockets.watchClosed(false);
 }
 
-int AppsMeter::headerBytes(const TcpSocket& socket) {
-    constexpr int Ethernet = 14, Tcp = 20, TimestampOption = 12;
-    const int ip = socket.local.family == IpAddress::Family::V6 ? 40 : 20;
-    return Ethernet + ip + Tcp + (socket.timestamps ? TimestampOption : 0);
-}
-
 bool AppsMeter::onAdapter(const TcpSocket& s, const AddressSet& adapter, const AddressSet& all,
                           bool loopbackAdapter) {
     if (loopbackAdapter)
@@ -103,7 +97,6 @@ AppsSample AppsMeter::step(const QString& adapter, Traffic growth) {
     QHash<QString, qsizetype> index;
     Traffic attributed;
     for (const SocketLedger::Growth& g : grown) {
-        const TcpSocket& s = rows[g.row];
         ProgramTraffic* row = nullptr;
         if (!g.uid) {
             continue; // never seen held by a process: whose it was is unknown
@@ -113,20 +106,19 @@ AppsSample AppsMeter::step(const QString& adapter, Traffic growth) {
             auto it = index.find(g.holder->name);
             if (it == index.end()) {
                 it = index.insert(g.holder->name, sample.programs.size());
-                sample.programs.append({g.holder->name, {}, {}, 0});
+                sample.programs.append({g.holder->name, {}, 0});
             }
             row = &sample.programs[*it];
         } else {
             continue; // its holder is unknown: the bytes stay not attributed
         }
-        const qint64 header = headerBytes(s);
-        const Traffic payload{qint64(g.received), qint64(g.acked)};
-        const Traffic wire{payload.download + header * g.segsIn,
-                           payload.upload + header * g.segsOut};
-        row->payload += payload;
-        row->wire += wire;
+        // The kernel's counters of what the program itself moved. The headers of its packets
+        // are not counted: what drivers count of them differs (a veth counts one header per
+        // offloaded block, a network card per packet on the wire), so they stay in the rest.
+        const Traffic moved{qint64(g.received), qint64(g.acked)};
+        row->bytes += moved;
         row->connections += 1;
-        attributed += wire;
+        attributed += moved;
     }
     sample.notAttributed = {std::max<qint64>(0, growth.download - attributed.download),
                             std::max<qint64>(0, growth.upload - attributed.upload)};

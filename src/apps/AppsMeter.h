@@ -33,10 +33,6 @@ public:
     // How many times the process list was scanned.
     int scans() const { return m_owners.rebuilds(); }
 
-    // Bytes of headers on the wire per TCP segment: Ethernet, IP and TCP, and the timestamp
-    // option where the connection uses it.
-    static int headerBytes(const TcpSocket& socket);
-
 private:
     using AddressSet = std::unordered_set<IpAddress, IpAddressHash>;
     // Whether the connection's traffic crosses the adapter that has these addresses.

@@ -17,23 +17,22 @@ struct Traffic {
     bool operator==(const Traffic&) const = default;
 };
 
-// What one program moved: on the wire as the adapter counts it (the kernel's payload counters
-// plus the headers of each segment), and the payload alone.
+// What one program's connections moved: the bytes its TCP connections received, and sent and
+// saw acknowledged, as the kernel counts them for each connection.
 struct ProgramTraffic {
     QString name; // the executable's file name
-    Traffic wire;
-    Traffic payload;
+    Traffic bytes;
     int connections = 0;
 };
 
 // The adapter's growth between two reads, split by who moved it. The rows and the not
-// attributed part add up to the adapter's growth, unless the rows' header estimate exceeds it.
+// attributed part add up to the adapter's growth.
 struct AppsSample {
     QString adapter;
     Traffic adapterGrowth;
     QList<ProgramTraffic> programs; // the user's own programs, by name
     ProgramTraffic otherUsers;      // sockets of other users, whose processes stay unknown
-    Traffic notAttributed;          // UDP, QUIC, connections that closed, headers not estimated
+    Traffic notAttributed;          // UDP, QUIC, connections unseen, the packets' headers
     bool baseline = false;          // the first read: nothing is known to have moved yet
     bool readable = true;           // false when the socket table could not be read
 };

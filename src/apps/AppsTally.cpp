@@ -8,16 +8,15 @@ AppsTally::Row& AppsTally::row(Kind kind, const QString& name) {
     auto it = m_index.find(key);
     if (it == m_index.end()) {
         it = m_index.insert(key, m_rows.size());
-        m_rows.append({kind, name, 0, 0, {}, {}});
+        m_rows.append({kind, name, 0, 0, {}});
     }
     return m_rows[*it];
 }
 
-void AppsTally::count(Row& row, const Traffic& wire, const Traffic& payload, double seconds) {
-    row.total += wire;
-    row.payload += payload;
-    row.downloadRate = seconds > 0 ? double(wire.download) / seconds : 0;
-    row.uploadRate = seconds > 0 ? double(wire.upload) / seconds : 0;
+void AppsTally::count(Row& row, const Traffic& bytes, double seconds) {
+    row.total += bytes;
+    row.downloadRate = seconds > 0 ? double(bytes.download) / seconds : 0;
+    row.uploadRate = seconds > 0 ? double(bytes.upload) / seconds : 0;
 }
 
 void AppsTally::add(const AppsSample& sample, double seconds) {
@@ -30,11 +29,20 @@ void AppsTally::add(const AppsSample& sample, double seconds) {
     for (Row& r : m_rows)
         r.downloadRate = r.uploadRate = 0;
     for (const ProgramTraffic& p : sample.programs)
-        count(row(Kind::Program, p.name), p.wire, p.payload, seconds);
+        count(row(Kind::Program, p.name), p.bytes, seconds);
     if (sample.otherUsers.connections > 0)
-        count(row(Kind::OtherUsers, {}), sample.otherUsers.wire, sample.otherUsers.payload,
-              seconds);
-    count(m_notAttributed, sample.notAttributed, {}, seconds);
+        count(row(Kind::OtherUsers, {}), sample.otherUsers.bytes, seconds);
+    count(m_notAttributed, sample.notAttributed, seconds);
+}
+
+Traffic AppsTally::notAttributedTotal() const {
+    // From the totals, not the sum of the reads': a read whose rows exceed the adapter's growth
+    // (the counters and the sockets are read a moment apart) is made up by the next.
+    Traffic rows;
+    for (const Row& r : m_rows)
+        rows += r.total;
+    return {std::max<qint64>(0, m_adapter.download - rows.download),
+            std::max<qint64>(0, m_adapter.upload - rows.upload)};
 }
 
 QList<AppsTally::Row> AppsTally::rows(Order order) const {
@@ -48,6 +56,8 @@ QList<AppsTally::Row> AppsTally::rows(Order order) const {
             return a.total.total() > b.total.total();
         return a.name < b.name;
     });
-    out.append(m_notAttributed);
+    Row rest = m_notAttributed;
+    rest.total = notAttributedTotal();
+    out.append(rest);
     return out;
 }

@@ -15,8 +15,7 @@ public:
         QString name;            // the executable's name; empty for the two rows of the rest
         double downloadRate = 0; // bytes per second in the last read
         double uploadRate = 0;
-        Traffic total;   // on the wire, since the start
-        Traffic payload; // the kernel's payload counters alone
+        Traffic total; // since the start
         double rate() const { return downloadRate + uploadRate; }
     };
 
@@ -26,17 +25,19 @@ public:
     // first, ties by name; the not attributed row last.
     QList<Row> rows(Order order) const;
     Traffic adapterTotal() const { return m_adapter; }
+    // The adapter's total less the rows' totals, never below 0.
+    Traffic notAttributedTotal() const;
     QString adapter() const { return m_adapterName; }
     // Whether the table could be read at the last read.
     bool readable() const { return m_readable; }
 
 private:
     Row& row(Kind kind, const QString& name);
-    static void count(Row& row, const Traffic& wire, const Traffic& payload, double seconds);
+    static void count(Row& row, const Traffic& bytes, double seconds);
 
     QList<Row> m_rows; // programs and other users in order of appearance
     QHash<QString, qsizetype> m_index;
-    Row m_notAttributed{Kind::NotAttributed, {}, 0, 0, {}, {}};
+    Row m_notAttributed{Kind::NotAttributed, {}, 0, 0, {}};
     Traffic m_adapter;
     QString m_adapterName;
     bool m_readable = true;

@@ -28,18 +28,11 @@ int attribute(const nlattr* a, void* data) {
     TcpSocket& s = *static_cast<TcpSocket*>(data);
     const auto* info = static_cast<const std::uint8_t*>(mnl_attr_get_payload(a));
     const std::size_t size = mnl_attr_get_payload_len(a);
-    std::uint8_t options = 0;
-    if (field(info, size, offsetof(tcp_info, tcpi_options), options))
-        s.timestamps = (options & TCPI_OPT_TIMESTAMPS) != 0;
     // The byte counters together or not at all: one without the other would skew a row.
     s.counted = field(info, size, offsetof(tcp_info, tcpi_bytes_acked), s.bytesAcked) &&
                 field(info, size, offsetof(tcp_info, tcpi_bytes_received), s.bytesReceived);
-    if (!s.counted) {
+    if (!s.counted)
         s.bytesAcked = s.bytesReceived = 0;
-        return MNL_CB_OK;
-    }
-    field(info, size, offsetof(tcp_info, tcpi_segs_out), s.segsOut);
-    field(info, size, offsetof(tcp_info, tcpi_segs_in), s.segsIn);
     return MNL_CB_OK;
 }
 

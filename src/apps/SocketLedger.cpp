@@ -12,16 +12,11 @@ void SocketLedger::count(Entry& e, const TcpSocket& s, Growth& g) {
     if (e.based && !lower) {
         g.received = s.bytesReceived - e.received;
         g.acked = s.bytesAcked - e.acked;
-        // 32-bit segment counters wrap on long connections; the difference survives.
-        g.segsIn = s.segsIn - e.segsIn;
-        g.segsOut = s.segsOut - e.segsOut;
     }
     // A counter that went down counts nothing now and from here on.
     e.based = true;
     e.received = s.bytesReceived;
     e.acked = s.bytesAcked;
-    e.segsIn = s.segsIn;
-    e.segsOut = s.segsOut;
 }
 
 std::vector<SocketLedger::Growth> SocketLedger::step(const std::vector<TcpSocket>& rows,
@@ -55,7 +50,7 @@ std::vector<SocketLedger::Growth> SocketLedger::step(const std::vector<TcpSocket
         // Born since the previous read: all it moved is new.
         if (fresh && !m_baseline)
             e.based = true;
-        Growth g{i, 0, 0, 0, 0, &e.holder, e.uid};
+        Growth g{i, 0, 0, &e.holder, e.uid};
         count(e, s, g);
         out.push_back(g);
     }

@@ -28,8 +28,6 @@ public:
         std::size_t row = 0; // in the rows given to step()
         std::uint64_t received = 0;
         std::uint64_t acked = 0;
-        std::uint32_t segsIn = 0;
-        std::uint32_t segsOut = 0;
         Holder* holder = nullptr; // valid until the next step
         // The owner's user as the socket showed it while a process held it: the kernel reports
         // root for an orphan and for a closed socket.
@@ -54,8 +52,6 @@ private:
         bool based = false; // the counters below are a start to count from
         std::uint64_t received = 0;
         std::uint64_t acked = 0;
-        std::uint32_t segsIn = 0;
-        std::uint32_t segsOut = 0;
         std::uint64_t seen = 0;
         bool closed = false;
         std::optional<std::uint32_t> uid;

@@ -17,11 +17,7 @@ struct TcpSocket {
     // Payload bytes: received, and sent and acknowledged by the peer (retransmissions once).
     std::uint64_t bytesReceived = 0;
     std::uint64_t bytesAcked = 0;
-    // Segments in and out, pure acknowledgements and retransmissions included: the headers.
-    std::uint32_t segsIn = 0;
-    std::uint32_t segsOut = 0;
-    bool timestamps = false; // every segment carries the 12-byte timestamp option
-    bool counted = false;    // the counters above were given (the kernel may leave them out)
+    bool counted = false; // the counters above were given (the kernel may leave them out)
 
     bool operator==(const TcpSocket&) const = default;
 };

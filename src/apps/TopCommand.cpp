@@ -89,11 +89,9 @@ QByteArray TopCommand::json(const AppsTally& tally, int seconds) {
         switch (r.kind) {
         case AppsTally::Kind::Program:
             o.insert(QStringLiteral("name"), r.name);
-            o.insert(QStringLiteral("payload"), bytes(r.payload));
             programs.append(o);
             break;
         case AppsTally::Kind::OtherUsers:
-            o.insert(QStringLiteral("payload"), bytes(r.payload));
             other = o;
             break;
         case AppsTally::Kind::NotAttributed:

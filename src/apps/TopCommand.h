@@ -36,9 +36,8 @@ public:
     static Outcome run(const Request& request, const QString& adapter, bool bits,
                        Services services);
     // {"adapter": {"name", "download", "upload"}, "seconds", "unit": "bytes", "programs":
-    // [{"name", "download", "upload", "payload": {...}}], "other_users": {...},
-    // "not_attributed": {...}}: bytes over the seconds, on the wire as the adapter counts them;
-    // programs by their total, the larger first.
+    // [{"name", "download", "upload"}], "other_users": {...}, "not_attributed": {...}}: bytes
+    // over the seconds; programs by their total, the larger first.
     static QByteArray json(const AppsTally& tally, int seconds);
     // One line a row: the name, the rates over the whole time, the amounts.
     static QString table(const AppsTally& tally, int seconds, bool bits);

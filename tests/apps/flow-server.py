@@ -1,16 +1,29 @@
 #!/usr/bin/python3
-"""A small HTTP server for the traffic test: GET /TAG/N answers N bytes, PUT or POST /TAG takes
-the body. Each connection ends with a line "TAG SENT RECEIVED" in the log: the bytes it wrote
-and read, headers included, which is what the client's socket counted the other way.
+"""A small HTTP server for the traffic test: GET /TAG/N/RATE answers N bytes at RATE bytes a
+second, PUT or POST /TAG/0/RATE takes the body at that rate (the server paces, so that each
+connection lasts as long as its rate says: clients' own limits only pace their reads of what
+the kernel already holds). Each connection ends with a line "TAG SENT RECEIVED" in the log: the
+bytes it wrote and read, headers included, which is what the client's socket counted the other
+way.
    flow-server.py ADDRESS PORT LOG"""
 import socket
 import sys
 import threading
+import time
 
 address, port, log_path = sys.argv[1], int(sys.argv[2]), sys.argv[3]
 log = open(log_path, "a", buffering=1)
 lock = threading.Lock()
-BLOCK = b"x" * 65536
+CHUNK = 16384
+BLOCK = b"x" * CHUNK
+
+
+def paced(rate, start, done):
+    """Sleeps until done bytes are due at rate since start."""
+    if rate > 0:
+        delay = start + done / rate - time.monotonic()
+        if delay > 0:
+            time.sleep(delay)
 
 
 def serve(conn):
@@ -37,9 +50,11 @@ def serve(conn):
             reply = b"HTTP/1.1 100 Continue\r\n\r\n"
             conn.sendall(reply)
             sent += len(reply)
-        length, got = int(headers.get("content-length", "0")), len(body)
+        rate = int(parts[2]) if len(parts) > 2 else 0
+        length, got, start = int(headers.get("content-length", "0")), len(body), time.monotonic()
         while got < length:
-            chunk = conn.recv(65536)
+            paced(rate, start, got)
+            chunk = conn.recv(CHUNK)
             if not chunk:
                 break
             got += len(chunk)
@@ -49,8 +64,9 @@ def serve(conn):
                  "Content-Type: application/octet-stream\r\nConnection: close\r\n\r\n").encode()
         conn.sendall(reply)
         sent += len(reply)
-        left = size
+        left, start = size, time.monotonic()
         while left > 0:
+            paced(rate, start, size - left)
             n = conn.send(BLOCK[:min(left, len(BLOCK))])
             sent += n
             left -= n
@@ -68,6 +84,9 @@ def serve(conn):
 
 server = socket.socket()
 server.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
+# Small buffers, so that the pace of the server's reads and writes is the pace on the wire.
+server.setsockopt(socket.SOL_SOCKET, socket.SO_RCVBUF, 65536)
+server.setsockopt(socket.SOL_SOCKET, socket.SO_SNDBUF, 65536)
 server.bind((address, port))
 server.listen(64)
 while True:

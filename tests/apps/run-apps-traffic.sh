@@ -72,12 +72,14 @@ inside "$program" --top --seconds "$seconds" --adapter wt0 --json >"$work/top.js
 top=$!
 sleep 1.5
 pids=()
-inside curl -s -o /dev/null --limit-rate 1000k "$server/curl/3000000" & pids+=($!)
-inside wget -q -O /dev/null --limit-rate=500k "$server/wget/1500000" & pids+=($!)
-inside "$work/bin/uploader" -s -o /dev/null --limit-rate 400k -T "$work/upload.bin" \
-  "$server/uploader" & pids+=($!)
-inside runuser -u "$user" -- curl -s -o /dev/null --limit-rate 800k "$server/other/2000000" & pids+=($!)
-inside "$work/bin/quitter" -s -o /dev/null --limit-rate 500k "$server/quitter/20000000" &
+# The server paces each flow: /TAG/BYTES/RATE.
+inside curl -s -o /dev/null "$server/curl/3000000/1000000" & pids+=($!)
+inside wget -q -O /dev/null "$server/wget/1500000/500000" & pids+=($!)
+inside "$work/bin/uploader" -s -o /dev/null -T "$work/upload.bin" "$server/uploader/0/400000" &
+pids+=($!)
+inside runuser -u "$user" -- curl -s -o /dev/null "$server/other/2000000/800000" & pids+=($!)
+# Started without the function, so that $! is the program itself (ip netns exec execs it).
+ip netns exec "$ns" "$work/bin/quitter" -s -o /dev/null "$server/quitter/20000000/500000" &
 quitter=$!
 # 1500 datagrams of 1000 bytes in about 1.5 s.
 inside /usr/bin/python3 -c '
@@ -121,33 +123,34 @@ print("rows:", {n: (p["download"], p["upload"]) for n, p in programs.items()})
 for name in ("curl", "wget", "uploader"):
     check(name in programs, f"{name} has a row")
     if name in programs:
-        near(programs[name]["payload"]["download"], sent[name], f"{name} download")
-        near(programs[name]["payload"]["upload"], received[name], f"{name} upload")
-check("python3" not in " ".join(programs), "the UDP sender has no row")
+        near(programs[name]["download"], sent[name], f"{name} download")
+        near(programs[name]["upload"], received[name], f"{name} upload")
+check(not any(n.startswith("python") for n in programs), "the UDP sender has no row")
 q = programs.get("quitter")
-check(q is not None and 0 < q["payload"]["download"] <= sent["quitter"] * 1.02,
-      f"the program killed midway has its bytes until then: {q and q['payload']} of {sent['quitter']} sent")
+# Killed midway: its socket's last counters come with the kernel's report of its end: all that
+# arrived of what the server had written (the server's small buffer was still on its way).
+check(q is not None and 0.98 * sent["quitter"] - 2 * 65536 <= q["download"] <= sent["quitter"] + 4,
+      f"the program killed midway has its bytes until then: {q and q['download']} of {sent.get('quitter')} sent")
 other = top["other_users"]
-near(other["payload"]["download"], sent["other"], "the other user's download in other users'")
-near(other["payload"]["upload"], received["other"], "the other user's upload in other users'")
-check("curl" in programs and programs["curl"]["payload"]["download"] < sent["curl"] * 1.02,
+near(other["download"], sent["other"], "the other user's download in other users'")
+near(other["upload"], received["other"], "the other user's upload in other users'")
+check("curl" in programs and programs["curl"]["download"] < sent["curl"] * 1.02,
       "the other user's curl is not in the user's curl row")
 adapter, rest = top["adapter"], top["not_attributed"]
 udp_wire = 1500 * (1000 + 42)
 check(rest["upload"] >= udp_wire, f"the UDP flow in not attributed: {rest['upload']} >= {udp_wire}")
 for d in ("download", "upload"):
     rows = sum(p[d] for p in top["programs"]) + other[d]
-    check(rows + rest[d] == adapter[d] or (rest[d] == 0 and rows >= adapter[d]),
+    check(rows + rest[d] == adapter[d],
           f"{d}: rows {rows} and not attributed {rest[d]} add up to the adapter's {adapter[d]}")
-# The header estimate: the rows and the UDP flow against what the adapter counted.
-named = sum(p["download"] for p in top["programs"]) + other["download"]
-check(abs(named - adapter["download"]) <= 0.03 * adapter["download"],
-      f"the rows' download on the wire {named} within 3 % of the adapter's {adapter['download']}")
-named_up = sum(p["upload"] for p in top["programs"]) + other["upload"] + udp_wire
-check(abs(named_up - adapter["upload"]) <= 0.03 * adapter["upload"],
-      f"the rows' upload with the UDP flow {named_up} within 3 % of the adapter's {adapter['upload']}")
-share = named / adapter["download"] if adapter["download"] else 0
-print(f"named programs and other users: {share:.1%} of the adapter's download")
+# What is left of the download is the packets' headers (about 66 bytes in 1514 on a veth that
+# counts every packet; fewer where it counts one header per offloaded block).
+check(rest["download"] <= 0.06 * adapter["download"],
+      f"not attributed download {rest['download']}: no more than headers of {adapter['download']}")
+named = sum(p["download"] + p["upload"] for p in top["programs"])
+share = named / (adapter["download"] + adapter["upload"])
+print(f"named programs: {share:.1%} of the adapter's bytes; other users' "
+      f"{(other['download'] + other['upload']) / (adapter['download'] + adapter['upload']):.1%}")
 sys.exit(1 if failures else 0)
 PY
 exit $status

@@ -132,8 +132,8 @@ class TestAppsMeter : public QObject {
             return QStringLiteral("%1 %2/%3").arg(name).arg(t.download).arg(t.upload);
         };
         for (const ProgramTraffic& p : programs)
-            out << text(p.name, p.wire);
-        out << text(QStringLiteral("other"), s.otherUsers.wire)
+            out << text(p.name, p.bytes);
+        out << text(QStringLiteral("other"), s.otherUsers.bytes)
             << text(QStringLiteral("none"), s.notAttributed);
         return out.join(QStringLiteral("; "));
     }
@@ -288,9 +288,9 @@ private Q_SLOTS:
         QCOMPARE(rows(w->last), expected);
         // The rows and the rest add up to the adapter's growth unless the rows exceed it.
         Traffic sum = w->last.notAttributed;
-        sum += w->last.otherUsers.wire;
+        sum += w->last.otherUsers.bytes;
         for (const ProgramTraffic& p : w->last.programs)
-            sum += p.wire;
+            sum += p.bytes;
         QVERIFY(sum.download >= w->last.adapterGrowth.download);
         QVERIFY(sum.upload >= w->last.adapterGrowth.upload);
         if (w->last.notAttributed.download > 0)
@@ -349,46 +349,6 @@ private Q_SLOTS:
             QVERIFY(table.watching);
         }
         QVERIFY(!table.watching);
-    }
-
-    // The headers of every segment are added to the payload, as the adapter counts them.
-    void headers_data() {
-        QTest::addColumn<QString>("local");
-        QTest::addColumn<bool>("timestamps");
-        QTest::addColumn<int>("perSegment");
-        QTest::newRow("IPv4") << "10.0.0.1" << false << 14 + 20 + 20;
-        QTest::newRow("IPv4 with timestamps") << "10.0.0.1" << true << 14 + 20 + 20 + 12;
-        QTest::newRow("IPv6 with timestamps") << "2001:db8::1" << true << 14 + 40 + 20 + 12;
-        QTest::newRow("IPv4 through an IPv6 socket") << "::ffff:10.0.0.1" << true << 66;
-    }
-    void headers() {
-        QFETCH(QString, local);
-        QFETCH(bool, timestamps);
-        QFETCH(int, perSegment);
-        World w;
-        addresses(w.addresses);
-        w.processes.processes[10] = {1000, {"curl", "curl x"}, {100}, false, false};
-        TcpSocket s;
-        s.cookie = 1;
-        s.inode = 100;
-        s.uid = 1000;
-        s.local = address(local);
-        s.remote = address(local.contains(QLatin1Char(':')) && !local.contains(QLatin1Char('.'))
-                               ? QStringLiteral("2001:db8:9::9")
-                               : QStringLiteral("1.2.3.4"));
-        s.timestamps = timestamps;
-        s.counted = true;
-        w.table.rows = {s};
-        w.meter.step(w.adapter, {});
-        w.table.rows[0].bytesReceived = 14480;
-        w.table.rows[0].bytesAcked = 100;
-        w.table.rows[0].segsIn = 10;
-        w.table.rows[0].segsOut = 6;
-        const AppsSample sample = w.meter.step(w.adapter, {20000, 1000});
-        QCOMPARE(sample.programs.size(), 1);
-        QCOMPARE(sample.programs[0].payload, (Traffic{14480, 100}));
-        QCOMPARE(sample.programs[0].wire, (Traffic{14480 + 10 * perSegment, 100 + 6 * perSegment}));
-        QCOMPARE(sample.programs[0].connections, 1);
     }
 };
 

@@ -129,7 +129,6 @@ private Q_SLOTS:
         QCOMPARE(server.bytesReceived, 300000u);
         QCOMPARE(server.bytesAcked, 70000u);
         QVERIFY(client.counted && server.counted);
-        QVERIFY(client.segsOut > 0 && client.segsIn > 0);
         QCOMPARE(client.uid, std::uint32_t(getuid()));
         QVERIFY(client.cookie != 0 && client.cookie != server.cookie);
         QCOMPARE(client.local.family,
@@ -210,7 +209,7 @@ private Q_SLOTS:
         QCOMPARE(s.programs.size(), 1);
         QCOMPARE(s.programs[0].name, QFileInfo(QCoreApplication::applicationFilePath()).fileName());
         // On the loopback each end receives what the other sent.
-        QCOMPARE(s.programs[0].payload, (Traffic{250000, 250000}));
+        QCOMPARE(s.programs[0].bytes, (Traffic{250000, 250000}));
         QCOMPARE(s.programs[0].connections, 2);
         QCOMPARE(meter.scans(), 1);
     }

@@ -39,11 +39,8 @@ class TestSockDiagMessage : public QObject {
         }
         if (infoSize >= 0) {
             tcp_info info{};
-            info.tcpi_options = TCPI_OPT_TIMESTAMPS;
             info.tcpi_bytes_acked = 1234;
             info.tcpi_bytes_received = 567890;
-            info.tcpi_segs_in = 400;
-            info.tcpi_segs_out = 200;
             std::vector<char> block(std::size_t(infoSize), 0);
             std::memcpy(block.data(), &info, std::min(sizeof info, block.size()));
             mnl_attr_put(nlh, INET_DIAG_INFO, block.size(), block.data());
@@ -61,31 +58,25 @@ private Q_SLOTS:
         QTest::addColumn<int>("payloadSize");
         QTest::addColumn<bool>("parsed");
         QTest::addColumn<bool>("counted");
-        QTest::addColumn<bool>("segments");
         const int full = int(sizeof(tcp_info));
         const int toReceived = int(offsetof(tcp_info, tcpi_bytes_received) + 8);
-        const int toSegsIn = int(offsetof(tcp_info, tcpi_segs_in) + 4);
-        QTest::newRow("IPv4, the whole tcp_info") << AF_INET << full << -1 << true << true << true;
-        QTest::newRow("IPv6, the whole tcp_info") << AF_INET6 << full << -1 << true << true << true;
+        QTest::newRow("IPv4, the whole tcp_info") << AF_INET << full << -1 << true << true;
+        QTest::newRow("IPv6, the whole tcp_info") << AF_INET6 << full << -1 << true << true;
         QTest::newRow("a longer tcp_info of a newer kernel")
-            << AF_INET << full + 64 << -1 << true << true << true;
-        QTest::newRow("cut after the byte counters")
-            << AF_INET << toReceived << -1 << true << true << false;
-        QTest::newRow("cut after the segment counters")
-            << AF_INET << toSegsIn << -1 << true << true << true;
+            << AF_INET << full + 64 << -1 << true << true;
+        QTest::newRow("cut right after the byte counters")
+            << AF_INET << toReceived << -1 << true << true;
         QTest::newRow("cut inside bytes_received")
-            << AF_INET << toReceived - 1 << -1 << true << false << false;
-        QTest::newRow("an old kernel's short tcp_info")
-            << AF_INET << 104 << -1 << true << false << false;
-        QTest::newRow("no tcp_info") << AF_INET << -1 << -1 << true << false << false;
-        QTest::newRow("an empty tcp_info") << AF_INET << 0 << -1 << true << false << false;
+            << AF_INET << toReceived - 1 << -1 << true << false;
+        QTest::newRow("an old kernel's short tcp_info") << AF_INET << 104 << -1 << true << false;
+        QTest::newRow("no tcp_info") << AF_INET << -1 << -1 << true << false;
+        QTest::newRow("an empty tcp_info") << AF_INET << 0 << -1 << true << false;
         QTest::newRow("the attribute cut by the message's end")
-            << AF_INET << full << int(sizeof(inet_diag_msg)) + 40 << true << false << false;
+            << AF_INET << full << int(sizeof(inet_diag_msg)) + 40 << true << false;
         QTest::newRow("the fixed header cut")
-            << AF_INET << -1 << int(sizeof(inet_diag_msg)) - 1 << false << false << false;
-        QTest::newRow("no payload at all") << AF_INET << -1 << 0 << false << false << false;
-        QTest::newRow("a family that is not IP")
-            << AF_UNIX << full << -1 << false << false << false;
+            << AF_INET << -1 << int(sizeof(inet_diag_msg)) - 1 << false << false;
+        QTest::newRow("no payload at all") << AF_INET << -1 << 0 << false << false;
+        QTest::newRow("a family that is not IP") << AF_UNIX << full << -1 << false << false;
     }
     void parse() {
         QFETCH(int, family);
@@ -93,7 +84,6 @@ private Q_SLOTS:
         QFETCH(int, payloadSize);
         QFETCH(bool, parsed);
         QFETCH(bool, counted);
-        QFETCH(bool, segments);
         const std::vector<char> buf = answer(family, infoSize, payloadSize);
         TcpSocket s;
         QCOMPARE(SockDiagMessage::parse(reinterpret_cast<const nlmsghdr*>(buf.data()), s), parsed);
@@ -110,10 +100,6 @@ private Q_SLOTS:
         QCOMPARE(s.counted, counted);
         QCOMPARE(s.bytesReceived, counted ? 567890u : 0u);
         QCOMPARE(s.bytesAcked, counted ? 1234u : 0u);
-        QCOMPARE(s.segsIn, segments ? 400u : 0u);
-        QCOMPARE(s.segsOut, segments ? 200u : 0u);
-        // The options byte of a tcp_info that the message holds whole.
-        QCOMPARE(s.timestamps, infoSize > 8 && payloadSize < 0);
     }
 };
 
