@@ -126,8 +126,9 @@ QString TopCommand::table(const AppsTally& tally, int seconds, bool bits) {
         for (int c = 0; c < 5; ++c)
             widths[c] = std::max(widths[c], row[c].size());
     QString out =
-        tr("What each program moved on %1 over %n second(s), the most first:", "", seconds)
-            .arg(printable(tally.adapter())) +
+        tr("What each program moved on %1 in %2 s, the most first:")
+            .arg(printable(tally.adapter()))
+            .arg(seconds) +
         QLatin1Char('\n');
     for (const QStringList& row : cells) {
         QString text = row[0].leftJustified(widths[0]);
