@@ -96,8 +96,9 @@ void frmApps::showRows() {
     }
     lblStatus->setText(
         m_tally.readable()
-            ? tr("Connections on %1 since this window opened. Programs of other users are shown "
-                 "together; what no connection explains is not attributed.")
+            ? tr("TCP connections on %1 since this window opened. Programs of other users are "
+                 "shown together; UDP, QUIC, connections too short to be seen and the packets' "
+                 "headers are not attributed.")
                   .arg(m_adapter)
             : tr("The system's table of connections could not be read."));
 }
