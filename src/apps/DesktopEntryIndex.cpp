@@ -12,10 +12,13 @@ QString DesktopEntryIndex::executable(const QString& exec) {
     const QStringList words = exec.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     qsizetype i = 0;
     if (i < words.size() && baseName(words[i]) == QLatin1String("env")) {
-        ++i;
-        while (i < words.size() &&
-               (words[i].contains(QLatin1Char('=')) || words[i].startsWith('-')))
-            ++i;
+        // env's variables and options; -u takes the name of a variable.
+        for (++i; i < words.size(); ++i) {
+            if (words[i] == QLatin1String("-u"))
+                ++i;
+            else if (!words[i].contains(QLatin1Char('=')) && !words[i].startsWith(QLatin1Char('-')))
+                break;
+        }
     }
     if (i >= words.size())
         return {};
