@@ -32,8 +32,22 @@ void AppsMeter::resolve(const std::vector<TcpSocket>& rows,
     const auto waiting = [&](const SocketLedger::Growth& g) {
         const TcpSocket& s = rows[g.row];
         return g.holder->state == SocketLedger::Holder::State::Unknown && g.uid == own &&
-               s.inode != 0;
+               (s.inode != 0 || s.pid != 0);
     };
+    // Where the table names the process (Windows), it is asked directly, with no scan.
+    for (SocketLedger::Growth& g : growth) {
+        const TcpSocket& s = rows[g.row];
+        if (!waiting(g) || s.pid == 0)
+            continue;
+        SocketLedger::Holder& h = *g.holder;
+        ProcessInfo info;
+        const bool described = m_s.processes.describe(int(s.pid), info);
+        h.state =
+            described ? SocketLedger::Holder::State::Found : SocketLedger::Holder::State::NotFound;
+        h.pid = int(s.pid);
+        h.name = info.name;
+        h.commandLine = info.commandLine;
+    }
     if (std::none_of(growth.begin(), growth.end(), waiting))
         return;
     m_owners.rebuild();

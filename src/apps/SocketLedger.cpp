@@ -43,10 +43,11 @@ std::vector<SocketLedger::Growth> SocketLedger::step(const std::vector<TcpSocket
             e = Entry{};
         e.seen = m_steps;
         e.closed = closing;
-        if (s.inode != 0) {
+        if (s.inode != 0)
             e.inode = s.inode;
+        // Where the table names the owning process (Windows) the user is known too.
+        if (s.inode != 0 || s.pid != 0)
             e.uid = s.uid;
-        }
         // Born since the previous read: all it moved is new.
         if (fresh && !m_baseline)
             e.based = true;

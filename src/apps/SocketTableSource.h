@@ -10,6 +10,9 @@ struct TcpSocket {
     std::uint64_t cookie = 0; // the kernel's id of the socket, never reused while it lives
     std::uint32_t inode = 0;  // 0 once no process holds it (an orphan closing down)
     std::uint32_t uid = 0;
+    // The process that holds it, where the table itself names it (Windows); 0 where the owner is
+    // found through the inode.
+    std::uint32_t pid = 0;
     IpAddress local;
     IpAddress remote;
     std::uint16_t localPort = 0;

@@ -3,9 +3,10 @@
 #include "support/FakeProcesses.h"
 #include "support/FakeSocketTable.h"
 
+#include <QHostAddress>
+#include <QtEndian>
 #include <QTest>
 #include <algorithm>
-#include <arpa/inet.h>
 
 // The attribution of an adapter's growth, given as steps on fake sources:
 //   "sock COOKIE INODE UID LOCAL REMOTE RECEIVED ACKED" adds or updates a connection,
@@ -27,11 +28,13 @@ class TestAppsMeter : public QObject {
     };
 
     static IpAddress address(const QString& text) {
-        std::uint8_t b[16] = {};
-        if (inet_pton(AF_INET, text.toLatin1().constData(), b) == 1)
-            return IpAddress::v4(b);
-        inet_pton(AF_INET6, text.toLatin1().constData(), b);
-        return IpAddress::v6(b);
+        const QHostAddress h(text);
+        if (h.protocol() == QAbstractSocket::IPv4Protocol) {
+            const quint32 v4 = qToBigEndian(h.toIPv4Address());
+            return IpAddress::v4(&v4);
+        }
+        const Q_IPV6ADDR v6 = h.toIPv6Address();
+        return IpAddress::v6(v6.c);
     }
 
     static void addresses(FakeAdapterAddresses& a) {
@@ -56,6 +59,9 @@ class TestAppsMeter : public QObject {
             s.bytesReceived = n(6);
             s.bytesAcked = n(7);
             s.counted = a.value(8) != QLatin1String("nocount");
+            // "pid=N": the table names the owner itself, as Windows' does.
+            if (a.value(8).startsWith(QLatin1String("pid=")))
+                s.pid = a.value(8).mid(4).toUInt();
             auto it = std::find_if(w.table.rows.begin(), w.table.rows.end(),
                                    [&](const TcpSocket& r) { return r.cookie == s.cookie; });
             if (it == w.table.rows.end())
@@ -245,6 +251,14 @@ private Q_SLOTS:
                            "proc 12 1000 wget",
                            "read 700 7"}
             << "curl 700/7; other 0/0; none 0/0";
+        QTest::newRow("the owner named by the table: no scan, no inode")
+            << QStringList{"read 0 0", "sock 1 0 1000 10.0.0.1 1.2.3.4 300 30 pid=10", curl,
+                           "read 300 30"}
+            << "curl 300/30; other 0/0; none 0/0";
+        QTest::newRow("the owner named by the table has ended")
+            << QStringList{"read 0 0", "sock 1 0 1000 10.0.0.1 1.2.3.4 300 30 pid=99", curl,
+                           "read 300 30"}
+            << "other 0/0; none 300/30";
         QTest::newRow("an IPv4 address through an IPv6 socket")
             << QStringList{"read 0 0", "sock 1 100 1000 ::ffff:10.0.0.1 ::ffff:1.2.3.4 300 30",
                            curl, "read 300 30"}
@@ -326,6 +340,10 @@ private Q_SLOTS:
             << QStringList{"sock 1 100 1000 10.0.0.1 1.2.3.4 0 0", "read 0 0", "read 0 0",
                            "read 0 0"}
             << 1;
+        QTest::newRow("owners named by the table never")
+            << QStringList{"sock 1 0 1000 10.0.0.1 1.2.3.4 0 0 pid=10", "proc 10 1000 curl",
+                           "read 0 0", "read 0 0"}
+            << 0;
         QTest::newRow("other users' sockets and other adapters' never")
             << QStringList{"sock 1 100 1001 10.0.0.1 1.2.3.4 0 0",
                            "sock 2 101 1000 172.17.0.1 172.17.0.2 0 0", "read 0 0", "read 0 0"}
