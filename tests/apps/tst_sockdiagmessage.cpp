@@ -41,9 +41,10 @@ class TestSockDiagMessage : public QObject {
             tcp_info info{};
             info.tcpi_bytes_acked = 1234;
             info.tcpi_bytes_received = 567890;
-            std::vector<char> block(std::size_t(infoSize), 0);
-            std::memcpy(block.data(), &info, std::min(sizeof info, block.size()));
-            mnl_attr_put(nlh, INET_DIAG_INFO, block.size(), block.data());
+            // One spare byte, so that an empty block still has an address to copy from.
+            std::vector<char> block(std::size_t(infoSize) + 1, 0);
+            std::memcpy(block.data(), &info, std::min(sizeof info, std::size_t(infoSize)));
+            mnl_attr_put(nlh, INET_DIAG_INFO, std::size_t(infoSize), block.data());
         }
         if (payloadSize >= 0)
             nlh->nlmsg_len = std::uint32_t(MNL_NLMSG_HDRLEN + payloadSize);
