@@ -136,22 +136,28 @@ void BM_OwnerMap_rebuild(benchmark::State& state) {
 }
 BENCHMARK(BM_OwnerMap_rebuild)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The yardstick: `ss -tin` over the same sockets, its output thrown away; its cost is the real
-// time (the CPU column counts this process only, which waits).
+// The yardstick: `ss -tin` over the same sockets, its output thrown away. Its cost is the real
+// time, and its own CPU time (user and system) in the counter ss_cpu_ms: the CPU column counts
+// this process only, which waits.
 void BM_ss_tin(benchmark::State& state) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     char ss[] = "ss", tin[] = "-tin";
     char* argv[] = {ss, tin, nullptr};
+    double cpu = 0;
     for (auto _ : state) {
         pid_t pid;
         int status = 0;
+        rusage usage{};
         if (posix_spawnp(&pid, "ss", &actions, nullptr, argv, environ) != 0 ||
-            waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+            wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
             state.SkipWithError("ss failed");
+        cpu += double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+               double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
     }
     posix_spawn_file_actions_destroy(&actions);
+    state.counters["ss_cpu_ms"] = benchmark::Counter(cpu, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_ss_tin)->Unit(benchmark::kMillisecond)->UseRealTime();
 
