@@ -125,11 +125,10 @@ QString TopCommand::table(const AppsTally& tally, int seconds, bool bits) {
     for (const QStringList& row : cells)
         for (int c = 0; c < 5; ++c)
             widths[c] = std::max(widths[c], row[c].size());
-    QString out =
-        tr("What each program moved on %1 in %2 s, the most first:")
-            .arg(printable(tally.adapter()))
-            .arg(seconds) +
-        QLatin1Char('\n');
+    QString out = tr("What each program moved on %1 in %2 s, the most first:")
+                      .arg(printable(tally.adapter()))
+                      .arg(seconds) +
+                  QLatin1Char('\n');
     for (const QStringList& row : cells) {
         QString text = row[0].leftJustified(widths[0]);
         for (int c = 1; c < 5; ++c)

@@ -4,8 +4,8 @@
 #include "support/FakeSocketTable.h"
 
 #include <QHostAddress>
-#include <QtEndian>
 #include <QTest>
+#include <QtEndian>
 #include <algorithm>
 
 // The attribution of an adapter's growth, given as steps on fake sources:
