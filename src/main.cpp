@@ -8,6 +8,9 @@
 #include "app/SystemActivation.h"
 #include "app/TerminationSignals.h"
 #include "app/Translations.h"
+#include "apps/SystemAppsSources.h"
+#include "apps/TopCommand.h"
+#include "apps/XdgDesktopEntries.h"
 #include "forms/frmGraph.h"
 #include "net/SystemIfTable.h"
 #include "platform/QtMessageBoxes.h"
@@ -19,13 +22,16 @@
 #include "platform/SystemBootIdentity.h"
 #include "platform/SystemWallClock.h"
 #include "route/SystemRouteWatcher.h"
+#include "settings/LoadSettings.h"
 #include "usage/SqliteUsageStore.h"
 #include "usage/UsageCommand.h"
 #include "usage/UsageRecorder.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <chrono>
 #include <cstdio>
+#include <thread>
 
 namespace {
 
@@ -59,6 +65,45 @@ int printUsage(int argc, char** argv, const CommandLine::UsageRequest& request) 
     return outcome.exitCode;
 }
 
+// Messages of a command without a window go to standard error.
+class ConsoleMessages : public MessageBoxes {
+public:
+    Answer show(const QString& text, const QString&, Buttons, Icon) override {
+        std::fprintf(stderr, "wiretach2: %s\n", text.toLocal8Bit().constData());
+        return Answer::Ok;
+    }
+};
+
+// Which programs move the adapter's bytes, without a display: the meter's settings give the
+// adapter and the units, the system's socket table and processes the rest.
+int printTop(int argc, char** argv, const CommandLine::TopRequest& request) {
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Wiretach2"));
+    Translations translations;
+    translations.installForUser();
+    const auto sources = makeSystemAppsSources();
+    const auto counters = makeSystemAdapterCounters();
+    if (!sources || !counters) {
+        std::fputs("wiretach2: --top is not available on this system\n", stderr);
+        return 1;
+    }
+    ConsoleMessages messages;
+    SettingsStore store(SettingsStore::defaultConfigDir(), messages);
+    AppSettings settings;
+    LoadSettings(settings, store, 0);
+    const auto routes = settings.Automatic ? makeSystemRouteWatcher() : nullptr;
+    const QString adapter =
+        TopCommand::adapterFor(request, settings, routes ? routes->activeInterface() : QString());
+    const TopCommand::Outcome outcome =
+        TopCommand::run(request, adapter, settings.UseBits,
+                        {sources->sources(), *counters, [](int ms) {
+                             std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+                         }});
+    std::fwrite(outcome.out.constData(), 1, size_t(outcome.out.size()), stdout);
+    std::fputs(outcome.err.toLocal8Bit().constData(), stderr);
+    return outcome.exitCode;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -69,6 +114,8 @@ int main(int argc, char** argv) {
         ParentConsole::attach();
     if (command.action == CommandLine::Action::Usage)
         return printUsage(argc, argv, command.usage);
+    if (command.action == CommandLine::Action::Top)
+        return printTop(argc, argv, command.top);
     if (command.action != CommandLine::Action::Run) {
         const bool ok = command.action == CommandLine::Action::Print;
         std::fputs(command.text.toLocal8Bit().constData(), ok ? stdout : stderr);
@@ -110,7 +157,10 @@ int main(int argc, char** argv) {
     UsageRecorder usage(mod, usageStore, wallClock, *adapterCounters, boot);
     QtSaveFileDialog saveDialog;
 
-    frmGraph window({mod, tray, instance, activation, opener, helpFilePath(), &usage, &saveDialog});
+    const auto apps = makeSystemAppsSources();
+    XdgDesktopEntries desktop;
+    frmGraph window({mod, tray, instance, activation, opener, helpFilePath(), &usage, &saveDialog,
+                     apps ? std::optional(apps->sources()) : std::nullopt, &desktop});
     // A logout, `kill` or Ctrl+C ends the program as Exit does; the session manager asking
     // for the program's data gets the window's place saved.
     TerminationSignals termination;

@@ -25,6 +25,17 @@
     </message>
 </context>
 <context>
+    <name>AppsText</name>
+    <message>
+        <source>Other users&apos; programs</source>
+        <translation>Programme anderer Benutzer</translation>
+    </message>
+    <message>
+        <source>Not attributed (UDP, QUIC, closed connections)</source>
+        <translation>Nicht zugeordnet (UDP, QUIC, geschlossene Verbindungen)</translation>
+    </message>
+</context>
+<context>
     <name>CaptionLines</name>
     <message>
         <source>Upload-(out)</source>
@@ -168,6 +179,49 @@ Changes will be lost when the program ends.</source>
     </message>
 </context>
 <context>
+    <name>TopCommand</name>
+    <message>
+        <source>No adapter is chosen: name one with --adapter.</source>
+        <translation>Kein Netzwerkadapter gewählt: Geben Sie einen mit --adapter an.</translation>
+    </message>
+    <message>
+        <source>There is no adapter %1 on this system.</source>
+        <translation>Auf diesem System gibt es keinen Netzwerkadapter %1.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s table of connections could not be read.</source>
+        <translation>Die Verbindungstabelle des Systems konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Programm</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>Downloaded</source>
+        <translation>Empfangen</translation>
+    </message>
+    <message>
+        <source>Uploaded</source>
+        <translation>Gesendet</translation>
+    </message>
+    <message>
+        <source>All of %1</source>
+        <translation>%1 insgesamt</translation>
+    </message>
+    <message>
+        <source>What each program moved on %1 in %2 s, the most first:</source>
+        <translation>Was jedes Programm in %2 s über %1 übertragen hat, das meiste zuerst:</translation>
+    </message>
+</context>
+<context>
     <name>TrayFeedback</name>
     <message>
         <source>In: %1  Out: %2</source>
@@ -221,6 +275,10 @@ Changes will be lost when the program ends.</source>
 Install a viewer for .chm files (for example xchm) and try again.</source>
         <translation>Es wurde kein Programm gefunden, das die Hilfedatei „%1“ anzeigen kann.
 Installieren Sie einen Betrachter für .chm-Dateien (zum Beispiel xchm) und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Applications...</source>
+        <translation>Anwendungen...</translation>
     </message>
 </context>
 <context>
@@ -371,6 +429,53 @@ Nicht gemessen: Wiretach hat die Zähler in dieser Zeit nicht gelesen.</translat
     <message>
         <source>%1 of %2 used since %3; at this pace %4 by %5.</source>
         <translation>%1 von %2 seit %3 verbraucht; bei diesem Tempo %4 bis zum %5.</translation>
+    </message>
+</context>
+<context>
+    <name>frmApps</name>
+    <message>
+        <source>Wiretach Applications</source>
+        <translation>Wiretach-Anwendungen</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Programm</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>Downloaded</source>
+        <translation>Empfangen</translation>
+    </message>
+    <message>
+        <source>Uploaded</source>
+        <translation>Gesendet</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Measuring from the next tick of the meter...</source>
+        <translation>Die Messung beginnt mit dem nächsten Takt des Messgeräts...</translation>
+    </message>
+    <message>
+        <source>No adapter is measured now.</source>
+        <translation>Zurzeit wird kein Netzwerkadapter gemessen.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s table of connections could not be read.</source>
+        <translation>Die Verbindungstabelle des Systems konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>TCP connections on %1 since this window opened. Programs of other users are shown together; UDP, QUIC, connections too short to be seen and the packets&apos; headers are not attributed.</source>
+        <translation>TCP-Verbindungen über %1, seit dieses Fenster geöffnet ist. Programme anderer Benutzer werden zusammen gezeigt; UDP, QUIC, zu kurze Verbindungen und die Kopfdaten der Pakete werden nicht zugeordnet.</translation>
     </message>
 </context>
 <context>

@@ -25,6 +25,17 @@
     </message>
 </context>
 <context>
+    <name>AppsText</name>
+    <message>
+        <source>Other users&apos; programs</source>
+        <translation>Programas de otros usuarios</translation>
+    </message>
+    <message>
+        <source>Not attributed (UDP, QUIC, closed connections)</source>
+        <translation>Sin atribuir (UDP, QUIC, conexiones cerradas)</translation>
+    </message>
+</context>
+<context>
     <name>CaptionLines</name>
     <message>
         <source>Upload-(out)</source>
@@ -168,6 +179,49 @@ Los cambios se perderán cuando el programa termine.</translation>
     </message>
 </context>
 <context>
+    <name>TopCommand</name>
+    <message>
+        <source>No adapter is chosen: name one with --adapter.</source>
+        <translation>No hay ningún adaptador elegido: indique uno con --adapter.</translation>
+    </message>
+    <message>
+        <source>There is no adapter %1 on this system.</source>
+        <translation>No hay ningún adaptador %1 en este sistema.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s table of connections could not be read.</source>
+        <translation>No se pudo leer la tabla de conexiones del sistema.</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Programa</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Descarga</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Subida</translation>
+    </message>
+    <message>
+        <source>Downloaded</source>
+        <translation>Descargado</translation>
+    </message>
+    <message>
+        <source>Uploaded</source>
+        <translation>Subido</translation>
+    </message>
+    <message>
+        <source>All of %1</source>
+        <translation>Todo %1</translation>
+    </message>
+    <message>
+        <source>What each program moved on %1 in %2 s, the most first:</source>
+        <translation>Lo que cada programa transfirió por %1 en %2 s, el que más primero:</translation>
+    </message>
+</context>
+<context>
     <name>TrayFeedback</name>
     <message>
         <source>In: %1  Out: %2</source>
@@ -221,6 +275,10 @@ Los cambios se perderán cuando el programa termine.</translation>
 Install a viewer for .chm files (for example xchm) and try again.</source>
         <translation>No se encontró ningún programa para mostrar el archivo de ayuda «%1».
 Instale un visor de archivos .chm (por ejemplo xchm) e inténtelo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Applications...</source>
+        <translation>Aplicaciones...</translation>
     </message>
 </context>
 <context>
@@ -371,6 +429,53 @@ Sin medir: Wiretach no leyó los contadores en ese momento.</translation>
     <message>
         <source>%1 of %2 used since %3; at this pace %4 by %5.</source>
         <translation>%1 de %2 usados desde el %3; a este ritmo, %4 hasta el %5.</translation>
+    </message>
+</context>
+<context>
+    <name>frmApps</name>
+    <message>
+        <source>Wiretach Applications</source>
+        <translation>Aplicaciones de Wiretach</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Programa</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Descarga</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Subida</translation>
+    </message>
+    <message>
+        <source>Downloaded</source>
+        <translation>Descargado</translation>
+    </message>
+    <message>
+        <source>Uploaded</source>
+        <translation>Subido</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Measuring from the next tick of the meter...</source>
+        <translation>La medición empieza con la próxima lectura del medidor...</translation>
+    </message>
+    <message>
+        <source>No adapter is measured now.</source>
+        <translation>Ahora no se mide ningún adaptador.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s table of connections could not be read.</source>
+        <translation>No se pudo leer la tabla de conexiones del sistema.</translation>
+    </message>
+    <message>
+        <source>TCP connections on %1 since this window opened. Programs of other users are shown together; UDP, QUIC, connections too short to be seen and the packets&apos; headers are not attributed.</source>
+        <translation>Conexiones TCP por %1 desde que se abrió esta ventana. Los programas de otros usuarios se muestran juntos; UDP, QUIC, las conexiones demasiado breves para verse y las cabeceras de los paquetes no se atribuyen.</translation>
     </message>
 </context>
 <context>

@@ -25,6 +25,17 @@
     </message>
 </context>
 <context>
+    <name>AppsText</name>
+    <message>
+        <source>Other users&apos; programs</source>
+        <translation>Programmes d’autres utilisateurs</translation>
+    </message>
+    <message>
+        <source>Not attributed (UDP, QUIC, closed connections)</source>
+        <translation>Non attribué (UDP, QUIC, connexions fermées)</translation>
+    </message>
+</context>
+<context>
     <name>CaptionLines</name>
     <message>
         <source>Upload-(out)</source>
@@ -168,6 +179,49 @@ Les modifications seront perdues à la fin du programme.</translation>
     </message>
 </context>
 <context>
+    <name>TopCommand</name>
+    <message>
+        <source>No adapter is chosen: name one with --adapter.</source>
+        <translation>Aucune carte réseau n’est choisie : indiquez-en une avec --adapter.</translation>
+    </message>
+    <message>
+        <source>There is no adapter %1 on this system.</source>
+        <translation>Il n’y a pas de carte réseau %1 sur ce système.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s table of connections could not be read.</source>
+        <translation>La table des connexions du système n’a pas pu être lue.</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Programme</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Réception</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Envoi</translation>
+    </message>
+    <message>
+        <source>Downloaded</source>
+        <translation>Reçu</translation>
+    </message>
+    <message>
+        <source>Uploaded</source>
+        <translation>Envoyé</translation>
+    </message>
+    <message>
+        <source>All of %1</source>
+        <translation>Total de %1</translation>
+    </message>
+    <message>
+        <source>What each program moved on %1 in %2 s, the most first:</source>
+        <translation>Ce que chaque programme a transféré sur %1 en %2 s, le plus en premier :</translation>
+    </message>
+</context>
+<context>
     <name>TrayFeedback</name>
     <message>
         <source>In: %1  Out: %2</source>
@@ -221,6 +275,10 @@ Les modifications seront perdues à la fin du programme.</translation>
 Install a viewer for .chm files (for example xchm) and try again.</source>
         <translation>Aucun programme n’a été trouvé pour afficher le fichier d’aide «&#xa0;%1&#xa0;».
 Installez une visionneuse de fichiers .chm (par exemple xchm) et réessayez.</translation>
+    </message>
+    <message>
+        <source>Applications...</source>
+        <translation>Applications...</translation>
     </message>
 </context>
 <context>
@@ -371,6 +429,53 @@ Non mesuré&#xa0;: Wiretach n’a pas lu les compteurs à ce moment-là.</transl
     <message>
         <source>%1 of %2 used since %3; at this pace %4 by %5.</source>
         <translation>%1 sur %2 utilisés depuis le %3&#xa0;; à ce rythme %4 d’ici le %5.</translation>
+    </message>
+</context>
+<context>
+    <name>frmApps</name>
+    <message>
+        <source>Wiretach Applications</source>
+        <translation>Applications Wiretach</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Programme</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Réception</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Envoi</translation>
+    </message>
+    <message>
+        <source>Downloaded</source>
+        <translation>Reçu</translation>
+    </message>
+    <message>
+        <source>Uploaded</source>
+        <translation>Envoyé</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Measuring from the next tick of the meter...</source>
+        <translation>La mesure commence au prochain relevé du compteur...</translation>
+    </message>
+    <message>
+        <source>No adapter is measured now.</source>
+        <translation>Aucune carte réseau n’est mesurée pour l’instant.</translation>
+    </message>
+    <message>
+        <source>The system&apos;s table of connections could not be read.</source>
+        <translation>La table des connexions du système n’a pas pu être lue.</translation>
+    </message>
+    <message>
+        <source>TCP connections on %1 since this window opened. Programs of other users are shown together; UDP, QUIC, connections too short to be seen and the packets&apos; headers are not attributed.</source>
+        <translation>Connexions TCP sur %1 depuis l’ouverture de cette fenêtre. Les programmes des autres utilisateurs sont regroupés ; UDP, QUIC, les connexions trop brèves pour être vues et les en-têtes des paquets ne sont pas attribués.</translation>
     </message>
 </context>
 <context>

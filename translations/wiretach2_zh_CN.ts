@@ -25,6 +25,17 @@
     </message>
 </context>
 <context>
+    <name>AppsText</name>
+    <message>
+        <source>Other users&apos; programs</source>
+        <translation>其他用户的程序</translation>
+    </message>
+    <message>
+        <source>Not attributed (UDP, QUIC, closed connections)</source>
+        <translation>未归属（UDP、QUIC、已关闭的连接）</translation>
+    </message>
+</context>
+<context>
     <name>CaptionLines</name>
     <message>
         <source>Upload-(out)</source>
@@ -168,6 +179,49 @@ Changes will be lost when the program ends.</source>
     </message>
 </context>
 <context>
+    <name>TopCommand</name>
+    <message>
+        <source>No adapter is chosen: name one with --adapter.</source>
+        <translation>未选择网络适配器：请用 --adapter 指定一个。</translation>
+    </message>
+    <message>
+        <source>There is no adapter %1 on this system.</source>
+        <translation>此系统上没有网络适配器 %1。</translation>
+    </message>
+    <message>
+        <source>The system&apos;s table of connections could not be read.</source>
+        <translation>无法读取系统的连接表。</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>程序</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>下载</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>上传</translation>
+    </message>
+    <message>
+        <source>Downloaded</source>
+        <translation>已下载</translation>
+    </message>
+    <message>
+        <source>Uploaded</source>
+        <translation>已上传</translation>
+    </message>
+    <message>
+        <source>All of %1</source>
+        <translation>%1 合计</translation>
+    </message>
+    <message>
+        <source>What each program moved on %1 in %2 s, the most first:</source>
+        <translation>各程序在 %2 秒内经 %1 传输的数据，最多者在前：</translation>
+    </message>
+</context>
+<context>
     <name>TrayFeedback</name>
     <message>
         <source>In: %1  Out: %2</source>
@@ -221,6 +275,10 @@ Changes will be lost when the program ends.</source>
 Install a viewer for .chm files (for example xchm) and try again.</source>
         <translation>未找到可以显示帮助文件“%1”的程序。
 请安装 .chm 文件查看器（例如 xchm）后重试。</translation>
+    </message>
+    <message>
+        <source>Applications...</source>
+        <translation>应用程序...</translation>
     </message>
 </context>
 <context>
@@ -371,6 +429,53 @@ Not measured: the meter did not read the counters then.</source>
     <message>
         <source>%1 of %2 used since %3; at this pace %4 by %5.</source>
         <translation>自 %3 起已用 %1，限额 %2；按此速度到 %5 将达 %4。</translation>
+    </message>
+</context>
+<context>
+    <name>frmApps</name>
+    <message>
+        <source>Wiretach Applications</source>
+        <translation>Wiretach 应用程序</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>程序</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>下载</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>上传</translation>
+    </message>
+    <message>
+        <source>Downloaded</source>
+        <translation>已下载</translation>
+    </message>
+    <message>
+        <source>Uploaded</source>
+        <translation>已上传</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Measuring from the next tick of the meter...</source>
+        <translation>将从测量器的下一次读数开始测量...</translation>
+    </message>
+    <message>
+        <source>No adapter is measured now.</source>
+        <translation>当前未测量任何网络适配器。</translation>
+    </message>
+    <message>
+        <source>The system&apos;s table of connections could not be read.</source>
+        <translation>无法读取系统的连接表。</translation>
+    </message>
+    <message>
+        <source>TCP connections on %1 since this window opened. Programs of other users are shown together; UDP, QUIC, connections too short to be seen and the packets&apos; headers are not attributed.</source>
+        <translation>自此窗口打开以来经 %1 的 TCP 连接。其他用户的程序合并显示；UDP、QUIC、过短而未被看到的连接以及数据包的报头不作归属。</translation>
     </message>
 </context>
 <context>

@@ -22,9 +22,10 @@ QString version() {
 }
 
 CommandLine failure(const QString& problem) {
-    return {CommandLine::Action::Fail,
-            QStringLiteral("wiretach2: %1\nTry 'wiretach2 --help'.\n").arg(problem),
-            {}};
+    CommandLine c;
+    c.action = CommandLine::Action::Fail;
+    c.text = QStringLiteral("wiretach2: %1\nTry 'wiretach2 --help'.\n").arg(problem);
+    return c;
 }
 
 // A whole number from 1 to most, else 0.
@@ -62,17 +63,60 @@ struct UsageOptions {
     QCommandLineOption adapter{
         QStringLiteral("adapter"),
         QStringLiteral("With --usage: only the adapter <name>, as the Usage window lists it "
-                       "(all adapters without it)."),
+                       "(all adapters without it). With --top: the adapter to watch (the "
+                       "meter's without it)."),
         QStringLiteral("name")};
     QCommandLineOption json{QStringLiteral("json"),
-                            QStringLiteral("With --usage: JSON, amounts in bytes.")};
+                            QStringLiteral("With --usage or --top: JSON, amounts in bytes.")};
     QCommandLineOption csv{QStringLiteral("csv"),
                            QStringLiteral("With --usage: CSV, amounts in bytes.")};
     QList<QCommandLineOption> all() const {
         return {usage, days, months, hours, adapter, json, csv};
     }
-    QList<QCommandLineOption> shaping() const { return {days, months, hours, adapter, json, csv}; }
+    // Options of the usage report alone.
+    QList<QCommandLineOption> shaping() const { return {days, months, hours, csv}; }
 };
+
+// --top and its own option; --adapter and --json it shares with --usage.
+struct TopOptions {
+    using TopRequest = CommandLine::TopRequest;
+    QCommandLineOption top{
+        QStringLiteral("top"),
+        QStringLiteral("Print which programs moved the adapter's bytes and end, with no display "
+                       "needed: the download and upload of each program over a few seconds, "
+                       "the connections of other users in one row, and what no connection "
+                       "explains (UDP, QUIC, connections that closed) in the last.")};
+    QCommandLineOption seconds{
+        QStringLiteral("seconds"),
+        QStringLiteral("With --top: measure for <N> seconds (1 to %1; %2 unless given).")
+            .arg(TopRequest::MostSeconds)
+            .arg(TopRequest::DefaultSeconds),
+        QStringLiteral("N")};
+};
+
+CommandLine topRequest(const QCommandLineParser& parser, const UsageOptions& u,
+                       const TopOptions& o) {
+    CommandLine c;
+    c.action = CommandLine::Action::Top;
+    for (const QCommandLineOption& option : u.shaping())
+        if (parser.isSet(option))
+            return failure(QStringLiteral("--%1 needs --usage").arg(option.names().constFirst()));
+    if (parser.isSet(u.adapter)) {
+        c.top.adapter = parser.value(u.adapter);
+        if (c.top.adapter.isEmpty())
+            return failure(QStringLiteral("--adapter needs a name"));
+    }
+    c.top.json = parser.isSet(u.json);
+    if (parser.isSet(o.seconds)) {
+        c.top.seconds = count(parser.value(o.seconds), CommandLine::TopRequest::MostSeconds);
+        if (c.top.seconds == 0)
+            return failure(QStringLiteral("--seconds takes a whole number from 1 to %1, not "
+                                          "\"%2\"")
+                               .arg(CommandLine::TopRequest::MostSeconds)
+                               .arg(parser.value(o.seconds)));
+    }
+    return c;
+}
 
 CommandLine usageRequest(const QCommandLineParser& parser, const UsageOptions& o) {
     using UsageRequest = CommandLine::UsageRequest;
@@ -134,6 +178,9 @@ CommandLine CommandLine::parse(const QStringList& args) {
     const UsageOptions usage;
     for (const QCommandLineOption& o : usage.all())
         parser.addOption(o);
+    const TopOptions top;
+    parser.addOption(top.top);
+    parser.addOption(top.seconds);
     for (const char* name : kQtValueOptions) {
         QCommandLineOption o(QString::fromLatin1(name), QString(), QStringLiteral("value"));
         o.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -153,17 +200,34 @@ CommandLine CommandLine::parse(const QStringList& args) {
         QString text = parser.helpText();
         text.replace(0, text.indexOf(QLatin1Char('\n')),
                      QStringLiteral("Usage: %1 [options]").arg(name));
-        return {Action::Print, text, {}};
+        CommandLine c;
+        c.action = Action::Print;
+        c.text = text;
+        return c;
     }
-    if (parser.isSet(versionOption))
-        return {Action::Print, QStringLiteral("Wiretach %1\n").arg(version()), {}};
+    if (parser.isSet(versionOption)) {
+        CommandLine c;
+        c.action = Action::Print;
+        c.text = QStringLiteral("Wiretach %1\n").arg(version());
+        return c;
+    }
     if (!parser.positionalArguments().isEmpty())
         return failure(QStringLiteral("takes no arguments (\"%1\")")
                            .arg(parser.positionalArguments().constFirst()));
+    if (parser.isSet(usage.usage) && parser.isSet(top.top))
+        return failure(QStringLiteral("--usage and --top cannot be given together"));
+    if (parser.isSet(top.top))
+        return topRequest(parser, usage, top);
+    if (parser.isSet(top.seconds))
+        return failure(QStringLiteral("--seconds needs --top"));
     if (!parser.isSet(usage.usage)) {
         for (const QCommandLineOption& o : usage.shaping())
             if (parser.isSet(o))
                 return failure(QStringLiteral("--%1 needs --usage").arg(o.names().constFirst()));
+        for (const QCommandLineOption& o : {usage.adapter, usage.json})
+            if (parser.isSet(o))
+                return failure(
+                    QStringLiteral("--%1 needs --usage or --top").arg(o.names().constFirst()));
         return {};
     }
     return usageRequest(parser, usage);

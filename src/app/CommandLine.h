@@ -10,7 +10,8 @@ struct CommandLine {
         Run,   // start the meter
         Print, // print text to standard output and end with 0
         Fail,  // print text to standard error and end with 2
-        Usage  // print the usage history as `usage` asks and end
+        Usage, // print the usage history as `usage` asks and end
+        Top    // print what each program moved over `top.seconds` and end
     };
     // The usage history report: the last `count` days or calendar months, today's included.
     struct UsageRequest {
@@ -25,9 +26,18 @@ struct CommandLine {
         QString adapter; // empty: all adapters
         Format format = Format::Table;
     };
+    // Which programs move an adapter's bytes, measured over some seconds.
+    struct TopRequest {
+        static constexpr int DefaultSeconds = 5;
+        static constexpr int MostSeconds = 3600;
+        int seconds = DefaultSeconds;
+        QString adapter; // empty: the stored adapter, or the one Automatic follows
+        bool json = false;
+    };
     Action action = Action::Run;
     QString text;
     UsageRequest usage;
+    TopRequest top;
 
     // args: the whole command line, the program's name first.
     static CommandLine parse(const QStringList& args);

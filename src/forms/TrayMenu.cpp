@@ -31,6 +31,8 @@ TrayMenu::TrayMenu(Services services, QWidget* parent) : QObject(parent), m_s(se
     mnuUseWindowsTotals->setCheckable(true);
     mnuUsage = item("mnuUsage", tr("Usage History..."));
     mnuUsage->setEnabled(m_s.usageAvailable);
+    mnuApps = item("mnuApps", tr("Applications..."));
+    mnuApps->setEnabled(m_s.appsAvailable);
     separator("l2");
     mnuAbout = item("mnuAbout", tr("About Wiretach"));
 
@@ -41,6 +43,7 @@ TrayMenu::TrayMenu(Services services, QWidget* parent) : QObject(parent), m_s(se
     connect(mnuReset, &QAction::triggered, this, &TrayMenu::mnuReset_Click);
     connect(mnuUseWindowsTotals, &QAction::triggered, this, &TrayMenu::mnuUseWindowsTotals_Click);
     connect(mnuUsage, &QAction::triggered, this, &TrayMenu::usageRequested);
+    connect(mnuApps, &QAction::triggered, this, &TrayMenu::appsRequested);
     connect(mnuAbout, &QAction::triggered, this, &TrayMenu::mnuAbout_Click);
     m_s.tray.setMenu(mnuFile);
 }

@@ -24,6 +24,7 @@ public:
         TrafficMonitor& monitor;
         QString helpFile; // the help file's full path
         bool usageAvailable = false;
+        bool appsAvailable = false; // the system tells programs' connections apart
     };
     TrayMenu(Services services, QWidget* parent);
 
@@ -43,6 +44,7 @@ public:
     QAction* mnuReset = nullptr;
     QAction* mnuUseWindowsTotals = nullptr;
     QAction* mnuUsage = nullptr;
+    QAction* mnuApps = nullptr;
     QAction* mnuAbout = nullptr;
 
 Q_SIGNALS:
@@ -50,6 +52,7 @@ Q_SIGNALS:
     void exitRequested();
     void optionsRequested();
     void usageRequested();
+    void appsRequested();
 
 private:
     Services m_s;

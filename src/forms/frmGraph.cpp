@@ -9,6 +9,7 @@
 #include "forms/TrayMenu.h"
 #include "forms/WindowFit.h"
 #include "forms/WindowLayout.h"
+#include "forms/frmApps.h"
 #include "forms/frmOptions.h"
 #include "forms/frmUsage.h"
 #include "graph/GraphFormData.h"
@@ -71,13 +72,14 @@ frmGraph::frmGraph(Services services) : QWidget(nullptr), m_s(services) {
     m_resize = new EdgeResize(this);
     buildContent();
     m_monitor = new TrafficMonitor(m_s.mod, *Graph, this);
-    m_menu = new TrayMenu(
-        {m_s.mod, m_s.tray, m_s.opener, *m_monitor, m_s.helpFile, m_s.usage && m_s.saveDialog},
-        this);
+    m_menu = new TrayMenu({m_s.mod, m_s.tray, m_s.opener, *m_monitor, m_s.helpFile,
+                           m_s.usage && m_s.saveDialog, m_s.apps.has_value()},
+                          this);
     connect(m_menu, &TrayMenu::restoreRequested, this, &frmGraph::mnuRestore_Click);
     connect(m_menu, &TrayMenu::exitRequested, this, &frmGraph::mnuExit_Click);
     connect(m_menu, &TrayMenu::optionsRequested, this, &frmGraph::mnuOptions_Click);
     connect(m_menu, &TrayMenu::usageRequested, this, &frmGraph::mnuUsage_Click);
+    connect(m_menu, &TrayMenu::appsRequested, this, &frmGraph::mnuApps_Click);
     m_trayFeedback = new TrayFeedback(m_s.tray);
     connect(m_monitor, &TrafficMonitor::ticked, this, &frmGraph::showFigures);
     if (UsageRecorder* usage = m_s.usage) {
@@ -114,12 +116,18 @@ frmUsage* frmGraph::usageWindow() const {
     return m_usage.data();
 }
 
+frmApps* frmGraph::appsWindow() const {
+    return m_apps.data();
+}
+
 frmGraph::~frmGraph() {
     delete m_trayFeedback;
     if (m_options)
         delete m_options;
     if (m_usage)
         delete m_usage;
+    if (m_apps)
+        delete m_apps;
 }
 
 void frmGraph::buildContent() {
@@ -377,6 +385,8 @@ void frmGraph::endProgram() {
         m_options->close();
     if (m_usage)
         m_usage->close();
+    if (m_apps)
+        m_apps->close();
     // A message box waiting for an answer (a signal may end the program at any moment) would
     // keep its own event loop, and the program, running.
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -426,6 +436,20 @@ void frmGraph::mnuUsage_Click() {
     m_usage->show();
     m_usage->raise();
     m_usage->activateWindow();
+}
+
+void frmGraph::mnuApps_Click() {
+    if (!m_s.apps)
+        return;
+    if (!m_apps) {
+        // The window reads the connections on the meter's ticks while it lives; closed, it is
+        // deleted and nothing reads them.
+        m_apps = new frmApps(m_s.mod, *m_s.apps, m_s.desktop);
+        connect(m_monitor, &TrafficMonitor::ticked, m_apps, &frmApps::tick);
+    }
+    m_apps->show();
+    m_apps->raise();
+    m_apps->activateWindow();
 }
 
 void frmGraph::contentMouseDown(short button, QPoint globalPos) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "apps/AppsMeter.h"
 #include "forms/OptionsHost.h"
 #include "monitor/TickFigures.h"
 
@@ -9,6 +10,7 @@
 #include <optional>
 
 class CaptionStrip;
+class DesktopEntrySource;
 class DragForm;
 class EdgeResize;
 class InstanceActivation;
@@ -22,6 +24,7 @@ class TrayMenu;
 class SaveFileDialog;
 class UrlOpener;
 class UsageRecorder;
+class frmApps;
 class frmOptions;
 class frmUsage;
 
@@ -41,6 +44,10 @@ public:
         // The usage history and where its export is saved; without them the menu item is off.
         UsageRecorder* usage = nullptr;
         SaveFileDialog* saveDialog = nullptr;
+        // The connections of programs and the desktop's names for them; without the first the
+        // Applications item is off.
+        std::optional<AppsMeter::Sources> apps = std::nullopt;
+        DesktopEntrySource* desktop = nullptr;
     };
 
     explicit frmGraph(Services services);
@@ -61,6 +68,7 @@ public:
     void mnuExit_Click();
     void mnuOptions_Click();
     void mnuUsage_Click();
+    void mnuApps_Click();
     // A mouse press on the graph or a strip: 1 drags the window, 2 hides it (or, with no tray
     // to bring it back, opens the menu there).
     void contentMouseDown(short button, QPoint globalPos);
@@ -78,6 +86,7 @@ public:
     TrayMenu* menu() const { return m_menu; }
     frmOptions* options() const;
     frmUsage* usageWindow() const;
+    frmApps* appsWindow() const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -105,6 +114,7 @@ private:
     EdgeResize* m_resize = nullptr;
     QPointer<frmOptions> m_options;
     QPointer<frmUsage> m_usage;
+    QPointer<frmApps> m_apps;
     bool m_ending = false;
     bool m_noAdapter = false;
     std::optional<TickFigures> m_figures; // the last tick's, for strips written when shown

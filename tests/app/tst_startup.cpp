@@ -100,12 +100,33 @@ private Q_SLOTS:
                                               << "wiretach2: Missing value after '--days'.";
         QTest::newRow("adapter empty") << QStringList{"--usage", "--adapter", ""} << fail
                                        << "wiretach2: --adapter needs a name";
-        for (const char* option :
-             {"--days=3", "--months=3", "--hours=3", "--adapter=eth0", "--json", "--csv"})
+        for (const char* option : {"--days=3", "--months=3", "--hours=3", "--csv"})
             QTest::addRow("%s without --usage", option)
                 << QStringList{option} << fail
                 << QStringLiteral("wiretach2: --%1 needs --usage\nTry 'wiretach2 --help'.")
                        .arg(QString::fromLatin1(option).mid(2).section('=', 0, 0));
+        for (const char* option : {"--adapter=eth0", "--json"})
+            QTest::addRow("%s alone", option)
+                << QStringList{option} << fail
+                << QStringLiteral("wiretach2: --%1 needs --usage or --top\nTry 'wiretach2 --help'.")
+                       .arg(QString::fromLatin1(option).mid(2).section('=', 0, 0));
+        const int top = int(CommandLine::Action::Top);
+        QTest::newRow("top") << QStringList{"--top"} << top << "";
+        QTest::newRow("top with all it takes")
+            << QStringList{"--top", "--seconds", "10", "--adapter", "eth0", "--json"} << top << "";
+        QTest::newRow("top and usage") << QStringList{"--top", "--usage"} << fail
+                                       << "wiretach2: --usage and --top cannot be given together";
+        QTest::newRow("seconds without --top")
+            << QStringList{"--seconds", "3"} << fail << "wiretach2: --seconds needs --top";
+        QTest::newRow("seconds 0") << QStringList{"--top", "--seconds", "0"} << fail
+                                   << "wiretach2: --seconds takes a whole number from 1 to 3600";
+        QTest::newRow("seconds beyond an hour")
+            << QStringList{"--top", "--seconds=3601"} << fail
+            << "wiretach2: --seconds takes a whole number from 1 to 3600, not \"3601\"";
+        QTest::newRow("top with a report's option")
+            << QStringList{"--top", "--days", "3"} << fail << "wiretach2: --days needs --usage";
+        QTest::newRow("top with an empty adapter")
+            << QStringList{"--top", "--adapter="} << fail << "wiretach2: --adapter needs a name";
         QTest::newRow("usage and an argument")
             << QStringList{"--usage", "eth0"} << fail << "wiretach2: takes no arguments";
     }
@@ -157,11 +178,37 @@ private Q_SLOTS:
         QVERIFY(c.text.isEmpty());
     }
 
+    // What --top asks for: 5 seconds of the meter's adapter as a table unless told otherwise.
+    void topRequest_data() {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("seconds");
+        QTest::addColumn<QString>("adapter");
+        QTest::addColumn<bool>("json");
+        QTest::newRow("defaults") << QStringList{} << 5 << "" << false;
+        QTest::newRow("seconds") << QStringList{"--seconds", "1"} << 1 << "" << false;
+        QTest::newRow("most seconds") << QStringList{"--seconds=3600"} << 3600 << "" << false;
+        QTest::newRow("adapter, json, before --top")
+            << QStringList{"--json", "--adapter", "wlan0"} << 5 << "wlan0" << true;
+    }
+    void topRequest() {
+        QFETCH(QStringList, args);
+        QFETCH(int, seconds);
+        QFETCH(QString, adapter);
+        QFETCH(bool, json);
+        const CommandLine c =
+            CommandLine::parse(QStringList{"wiretach2"} + args + QStringList{"--top"});
+        QCOMPARE(int(c.action), int(CommandLine::Action::Top));
+        QCOMPARE(c.top.seconds, seconds);
+        QCOMPARE(c.top.adapter, adapter);
+        QCOMPARE(c.top.json, json);
+        QVERIFY(c.text.isEmpty());
+    }
+
     // The help lists the report's options and says that the last minute is not in the file.
     void usageHelp() {
         const QString help = CommandLine::parse({"wiretach2", "--help"}).text;
-        for (const char* option :
-             {"--usage", "--days <N>", "--months <N>", "--adapter <name>", "--json", "--csv"})
+        for (const char* option : {"--usage", "--days <N>", "--months <N>", "--adapter <name>",
+                                   "--json", "--csv", "--top", "--seconds <N>"})
             QVERIFY2(help.contains(QLatin1String(option)), option);
         QVERIFY(help.simplified().contains("(at most a minute) is not in it yet"));
     }

@@ -48,10 +48,10 @@ window_pos() { local w; w=$(main_window); [ -n "$w" ] || { echo ","; return; }
 # No key held down in the X server (a key left down repeats by itself).
 keys_released() { [ -z "$(/usr/bin/python3 "$here/keys-down.py")" ]; }
 # The tray menu's popup window.
-menu_shown() { xwininfo -root -tree | grep '"wiretach2" "Wiretach2"' | grep -qE ' 2[0-9][0-9]x1[0-9][0-9]\+'; }
+menu_shown() { xwininfo -root -tree | grep '"wiretach2" "Wiretach2"' | grep -qE ' 2[0-9][0-9]x[12][0-9][0-9]\+'; }
 # Opens the tray menu with a right click and chooses the item so many places down (separators
 # are skipped): 1 Restore, 2 Exit, 3 Help, 4 Options, 5 Reset Totals, 6 Use Windows Session
-# Totals, 7 Usage History..., 8 About Wiretach.
+# Totals, 7 Usage History..., 8 Applications..., 9 About Wiretach.
 menu_choose() {
   click_tray 3
   wait_for 5 menu_shown || { fail "the tray menu did not open"; import -window root "$artifacts/no-menu.png"

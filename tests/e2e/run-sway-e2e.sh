@@ -156,7 +156,7 @@ for props in re.findall(r"<\(\d+, \{(.*?)\}, (?:@av )?\[\]\)>", sys.argv[1]):
 print("|".join(out))
 PY
 )
-expected="Restore|-|Exit|-|Help|-|Options|Reset Totals (greyed)|Use Windows Session Totals [x]|Usage History...|-|About Wiretach"
+expected="Restore|-|Exit|-|Help|-|Options|Reset Totals (greyed)|Use Windows Session Totals [x]|Usage History...|Applications...|-|About Wiretach"
 [ "$items_text" = "$expected" ] && ok "the exported menu lists the commands in order: $items_text" ||
   fail "exported menu: '$items_text', expected '$expected'"
 
@@ -194,7 +194,7 @@ menu_exit() {
     read -r mx my mw mh <<<"$(screen menu "$HOME/before.ppm" "$HOME/after.ppm")"
     ok "a right click shows the menu at $mx,$my (${mw}x$mh)"
     mapfile -t rows < <(screen rows "$HOME/after.ppm" "$mx" "$my" "$mw" "$mh")
-    [ ${#rows[@]} -eq 8 ] && ok "with eight commands" || fail "the menu shows ${#rows[@]} lines of text, not 8"
+    [ ${#rows[@]} -eq 9 ] && ok "with nine commands" || fail "the menu shows ${#rows[@]} lines of text, not 9"
     read -r ex ey <<<"${rows[1]:-}"
     if [ -n "$ex" ]; then
       # A warp alone does not tell the menu where the pointer is; a small move does.

@@ -256,9 +256,12 @@ private Q_SLOTS:
         QStringList items;
         for (QAction* a : f.window.menu()->mnuFile->actions())
             items << (a->isSeparator() ? QStringLiteral("-") : a->text());
-        QCOMPARE(items, (QStringList{"Restore", "-", "Exit", "-", "Help", "-", "Options",
-                                     "Reset Totals", "Use Windows Session Totals",
-                                     "Usage History...", "-", "About Wiretach"}));
+        QCOMPARE(items,
+                 (QStringList{"Restore", "-", "Exit", "-", "Help", "-", "Options", "Reset Totals",
+                              "Use Windows Session Totals", "Usage History...", "Applications...",
+                              "-", "About Wiretach"}));
+        // Without the system's connections (the fixture has none) the item is greyed.
+        QVERIFY(!f.window.menu()->mnuApps->isEnabled());
         QVERIFY(f.window.menu()->mnuUseWindowsTotals->isChecked());
         QVERIFY(!f.window.menu()->mnuReset->isEnabled());
         // The tray shows this very menu (XEmbed on a right click, StatusNotifier over D-Bus).

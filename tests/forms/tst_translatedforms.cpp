@@ -99,6 +99,10 @@ private Q_SLOTS:
         row("de", "mnuReset", "Gesamtwerte zurücksetzen");
         row("de", "mnuUsage", "Nutzungsverlauf...");
         row("de", "mnuAbout", "Über Wiretach");
+        row("de", "mnuApps", "Anwendungen...");
+        row("fr", "mnuApps", "Applications...");
+        row("es", "mnuApps", "Aplicaciones...");
+        row("zh_CN", "mnuApps", "应用程序...");
         row("fr", "Frame2", QStringLiteral("Carte réseau\u00a0:"));
         row("fr", "cmdOK", "Appliquer");
         row("fr", "mnuExit", "Quitter");

@@ -1,0 +1,25 @@
+#include "apps/AppsText.h"
+
+#include "monitor/FormatAmount.h"
+
+QString AppsText::name(const AppsTally::Row& row) {
+    switch (row.kind) {
+    case AppsTally::Kind::OtherUsers:
+        return tr("Other users' programs");
+    case AppsTally::Kind::NotAttributed:
+        return tr("Not attributed (UDP, QUIC, closed connections)");
+    case AppsTally::Kind::Program:
+        break;
+    }
+    return row.name;
+}
+
+QString AppsText::rate(double bytesPerSecond, bool bits, const QLocale& locale) {
+    const double kb = bytesPerSecond / 1024;
+    return bits ? FormatBitRate(kb, true, {}, locale)
+                : FormatAmount(kb, true, {}, locale) + QStringLiteral("/s");
+}
+
+QString AppsText::amount(qint64 bytes, const QLocale& locale) {
+    return FormatAmount(double(bytes) / 1024, true, {}, locale);
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "apps/AppsMeter.h"
+
+#include <memory>
+
+// The system's socket table, process list and interface addresses, owned together; none where
+// the system offers no way to tell programs apart.
+class SystemAppsSources {
+public:
+    virtual ~SystemAppsSources() = default;
+    virtual AppsMeter::Sources sources() = 0;
+};
+
+std::unique_ptr<SystemAppsSources> makeSystemAppsSources();

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "apps/SocketTableSource.h"
+
+// The TCP connections of Windows, IPv4 and IPv6, with the owning process of each
+// (GetExtendedTcpTable) and its bytes where the system collects them
+// (GetPerTcpConnectionEStats). Collecting is switched on per connection, which only an
+// administrator may do: without it the rows come without counters. Windows has no socket
+// cookie: a connection is keyed by its addresses, ports and process. Plain C++ with no Qt, so
+// that the wine probe builds it alone.
+class WinSocketTable : public SocketTableSource {
+public:
+    bool read(std::vector<TcpSocket>& rows) override;
+
+    // Windows has no users' ids: 0 stands for the processes this user may open, 1 for others.
+    static constexpr std::uint32_t OwnUid = 0;
+    static constexpr std::uint32_t OtherUid = 1;
+};

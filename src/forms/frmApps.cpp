@@ -1,0 +1,104 @@
+#include "forms/frmApps.h"
+
+#include "app/ModWiretach.h"
+#include "apps/AppsText.h"
+#include "apps/DesktopEntrySource.h"
+#include "platform/MonotonicClock.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QIcon>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+frmApps::frmApps(ModWiretach& mod, AppsMeter::Sources sources, DesktopEntrySource* desktop,
+                 QWidget* parent)
+    : QDialog(parent), m_mod(mod), m_sources(sources), m_desktop(desktop) {
+    setObjectName("frmApps");
+    setWindowTitle(tr("Wiretach Applications"));
+    setModal(false);
+    setAttribute(Qt::WA_DeleteOnClose);
+    tblApps = new QTableWidget(0, 5);
+    tblApps->setObjectName("tblApps");
+    tblApps->setHorizontalHeaderLabels(
+        {tr("Program"), tr("Download"), tr("Upload"), tr("Downloaded"), tr("Uploaded")});
+    tblApps->verticalHeader()->hide();
+    tblApps->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tblApps->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tblApps->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    tblApps->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    lblStatus = new QLabel;
+    lblStatus->setObjectName("lblStatus");
+    lblStatus->setWordWrap(true);
+    cmdClose = new QPushButton(tr("Close"));
+    cmdClose->setObjectName("cmdClose");
+    connect(cmdClose, &QPushButton::clicked, this, &QDialog::close);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(lblStatus, 1);
+    bottom->addWidget(cmdClose);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(tblApps, 1);
+    layout->addLayout(bottom);
+    resize(640, 360);
+    lblStatus->setText(tr("Measuring from the next tick of the meter..."));
+}
+
+frmApps::~frmApps() = default;
+
+void frmApps::tick(const TickFigures& figures) {
+    const std::int64_t now = m_mod.clock().nowNs();
+    if (figures.Adapter.isEmpty()) {
+        // Nothing read: the next reading starts over.
+        m_meter.reset();
+        lblStatus->setText(tr("No adapter is measured now."));
+        return;
+    }
+    if (!m_meter || figures.Adapter != m_adapter) {
+        // Another adapter's bytes are another count.
+        m_meter = std::make_unique<AppsMeter>(m_sources);
+        m_tally = AppsTally();
+        m_adapter = figures.Adapter;
+    }
+    const double seconds = m_lastNs ? double(now - m_lastNs) / 1e9 : 0;
+    m_lastNs = now;
+    m_tally.add(m_meter->step(m_adapter, {figures.DeltaIn, figures.DeltaOut}), seconds);
+    showRows();
+}
+
+void frmApps::showRows() {
+    const QList<AppsTally::Row> rows = m_tally.rows(AppsTally::Order::Rate);
+    const bool bits = m_mod.settings.UseBits;
+    tblApps->setRowCount(int(rows.size()));
+    for (int i = 0; i < rows.size(); ++i) {
+        const AppsTally::Row& r = rows[i];
+        QString name = AppsText::name(r);
+        QIcon icon;
+        if (r.kind == AppsTally::Kind::Program && m_desktop)
+            if (const std::optional<DesktopEntry> entry = m_desktop->find(r.name)) {
+                name = entry->name;
+                icon = QIcon::fromTheme(entry->icon);
+            }
+        const QStringList texts = {
+            name, AppsText::rate(r.downloadRate, bits), AppsText::rate(r.uploadRate, bits),
+            AppsText::amount(r.total.download), AppsText::amount(r.total.upload)};
+        for (int col = 0; col < texts.size(); ++col) {
+            auto* item = new QTableWidgetItem(texts[col]);
+            if (col > 0)
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            else if (r.kind == AppsTally::Kind::Program)
+                item->setToolTip(r.name);
+            if (col == 0 && !icon.isNull())
+                item->setIcon(icon);
+            tblApps->setItem(i, col, item);
+        }
+    }
+    lblStatus->setText(
+        m_tally.readable()
+            ? tr("TCP connections on %1 since this window opened. Programs of other users are "
+                 "shown together; UDP, QUIC, connections too short to be seen and the packets' "
+                 "headers are not attributed.")
+                  .arg(m_adapter)
+            : tr("The system's table of connections could not be read."));
+}
