@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Builds the benchmarks optimised and runs them: scripts/bench.sh [graph|tick|desktop|counters|usage|all] [args...]
+# Builds the benchmarks optimised and runs them: scripts/bench.sh [graph|tick|desktop|counters|interfaces|usage|all] [args...]
 #   graph  the graph's redraw at its widest and its CPU per hour at the fastest speed
 #   tick   the tick's accuracy against the kernel's counters in private namespaces (root)
 #   desktop  the real program's CPU an hour and memory on a desktop, beside a minimal Qt meter
 #            (root; args: SECONDS_PER_CASE [CASE...], cases defaults hidden wide minimal)
 #   counters  one tick's counter read, and the usage history's minute, at 5 and 1,001 interfaces
 #            in a private namespace (root)
+#   interfaces  the whole program idle at 5 and at 1,001 interfaces over the same minutes, and
+#            the ratio (root; args: SECONDS, default 300)
 #   usage  one write to the usage history and opening the Usage window over 36,500 daily rows
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -27,8 +29,10 @@ case $what in
              "$dir/bench/forms/wt_minimal_meter" "${@:-60}" ;;
   counters) exec "$dir/bench/net/wt_counter_read" --benchmark_repetitions=5 \
               --benchmark_report_aggregates_only=true "$@" ;;
+  interfaces) ensure_packages "${E2E_PACKAGES[@]}" || exit 1
+              exec "$root/bench/net/idle_interfaces.sh" "$dir/wiretach2" "$@" ;;
   usage) exec "$dir/bench/usage/wt_usage" "$@" ;;
   all) "$dir/bench/graph/wt_graph_redraw" --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
        exec "$dir/bench/monitor/wt_tick_accuracy" "$@" ;;
-  *) echo "usage: scripts/bench.sh [graph|tick|desktop|counters|usage|all]" >&2; exit 2 ;;
+  *) echo "usage: scripts/bench.sh [graph|tick|desktop|counters|interfaces|usage|all]" >&2; exit 2 ;;
 esac

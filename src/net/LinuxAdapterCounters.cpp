@@ -1,17 +1,71 @@
 #include "net/LinuxAdapterCounters.h"
 
 #include "net/RtnlLinks.h"
+#include "net/RtnlStats.h"
 
 #include <net/if.h>
 
-bool LinuxAdapterCounters::readAll(std::vector<AdapterCounters>& rows) {
+AdapterCounters LinuxAdapterCounters::row(const RtnlLinks::Link& l) {
+    return {l.name, l.index, l.rxBytes, l.txBytes, (l.flags & IFF_LOOPBACK) == 0 && !l.virtualLink};
+}
+
+void LinuxAdapterCounters::remember(const RtnlLinks::Link& l) {
+    // A link the kernel sent without a name cannot be told apart: learned again next time.
+    if (!l.name.empty())
+        m_known[l.index] = {l.name, row(l).physical};
+}
+
+bool LinuxAdapterCounters::readByDump(std::vector<AdapterCounters>& rows) {
     rows.clear();
     std::vector<RtnlLinks::Link> links;
     if (!RtnlLinks::dump(links))
         return false;
     rows.reserve(links.size());
     for (const RtnlLinks::Link& l : links)
-        rows.push_back({l.name, l.index, l.rxBytes, l.txBytes,
-                        (l.flags & IFF_LOOPBACK) == 0 && !l.virtualLink});
+        rows.push_back(row(l));
+    return true;
+}
+
+bool LinuxAdapterCounters::readAll(std::vector<AdapterCounters>& rows) {
+    rows.clear();
+    // News first: a link renamed, removed or made again under an old index is forgotten before
+    // the counters are matched to what was learned of it.
+    std::vector<std::uint32_t> changed;
+    if (!m_events.take(changed))
+        m_known.clear();
+    for (const std::uint32_t index : changed)
+        m_known.erase(index);
+
+    std::vector<RtnlStats::LinkCounters> stats;
+    if (!RtnlStats::dump(stats)) {
+        // A kernel without RTM_GETSTATS: the whole dump, and nothing learned is needed.
+        m_known.clear();
+        return readByDump(rows);
+    }
+    std::size_t unknown = 0;
+    for (const RtnlStats::LinkCounters& s : stats)
+        unknown += m_known.count(s.index) == 0 ? 1 : 0;
+    if (unknown > LearnOneByOne) {
+        std::vector<RtnlLinks::Link> links;
+        if (!RtnlLinks::dump(links))
+            return false;
+        for (const RtnlLinks::Link& l : links)
+            remember(l);
+    }
+    rows.reserve(stats.size());
+    for (const RtnlStats::LinkCounters& s : stats) {
+        auto known = m_known.find(s.index);
+        // Unknown, or sent without its counters: one request for that link, which carries
+        // both. A link gone since the dump is left out, as if the dump had come a moment later.
+        if (known == m_known.end() || !s.known) {
+            RtnlLinks::Link l;
+            if (!RtnlLinks::get(s.index, l) || l.name.empty())
+                continue;
+            remember(l);
+            rows.push_back(row(l));
+            continue;
+        }
+        rows.push_back({known->second.name, s.index, s.rxBytes, s.txBytes, known->second.physical});
+    }
     return true;
 }
