@@ -4,6 +4,7 @@
 #include "net/RtnlStats.h"
 
 #include <net/if.h>
+#include <unordered_set>
 
 AdapterCounters LinuxAdapterCounters::row(const RtnlLinks::Link& l) {
     return {l.name, l.index, l.rxBytes, l.txBytes, (l.flags & IFF_LOOPBACK) == 0 && !l.virtualLink};
@@ -66,6 +67,13 @@ bool LinuxAdapterCounters::readAll(std::vector<AdapterCounters>& rows) {
             continue;
         }
         rows.push_back({known->second.name, s.index, s.rxBytes, s.txBytes, known->second.physical});
+    }
+    // Links gone without news (none should be) are not kept for ever.
+    if (m_known.size() > rows.size()) {
+        std::unordered_set<std::uint32_t> present;
+        for (const AdapterCounters& r : rows)
+            present.insert(r.index);
+        std::erase_if(m_known, [&](const auto& k) { return present.count(k.first) == 0; });
     }
     return true;
 }

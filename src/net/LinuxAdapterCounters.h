@@ -12,6 +12,7 @@ struct Link;
 // Every link of the network namespace: the counters from one RTM_GETSTATS dump (a few hundred
 // bytes a link), the name and kind of a link learned once per index and forgotten when the
 // kernel tells of a change to it. The plain RTM_GETLINK dump is the fallback and the reference.
+// It reads the network namespace it was made in (the news come from there).
 class LinuxAdapterCounters : public AdapterCountersSource {
 public:
     bool readAll(std::vector<AdapterCounters>& rows) override;

@@ -5,6 +5,7 @@
 #include <QTemporaryFile>
 #include <QTest>
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -33,7 +34,9 @@ class TestLinuxAdapterCounters : public QObject {
     Q_OBJECT
 
     TestNetns m_net;
-    LinuxAdapterCounters m_reader; // one reader for the whole run: what it learned must hold
+    // One reader for the whole run: what it learned must hold. Made inside the namespace, as
+    // its socket for the kernel's news belongs to the namespace it was opened in.
+    std::unique_ptr<LinuxAdapterCounters> m_reader;
 
     bool ip(const QStringList& args) { return m_net.run(QStringLiteral("ip"), args); }
     bool batch(const QString& commands) {
@@ -50,7 +53,7 @@ class TestLinuxAdapterCounters : public QObject {
         std::vector<AdapterCounters> before, fast, after;
         for (int tries = 0; tries < 40; ++tries) {
             QVERIFY(LinuxAdapterCounters::readByDump(before));
-            QVERIFY(m_reader.readAll(fast));
+            QVERIFY(m_reader->readAll(fast));
             QVERIFY(LinuxAdapterCounters::readByDump(after));
             if (byIndex(before) == byIndex(after))
                 break;
@@ -60,13 +63,14 @@ class TestLinuxAdapterCounters : public QObject {
         QVERIFY2(byIndex(fast) == byIndex(before), where + "\nfast:\n" + describe(byIndex(fast)) +
                                                        "dump:\n" + describe(byIndex(before)));
         // Everything read is known now; nothing more is asked of the kernel until news.
-        QCOMPARE(m_reader.known(), fast.size());
+        QCOMPARE(m_reader->known(), fast.size());
     }
 
 private Q_SLOTS:
     void initTestCase() {
         if (!m_net.setUp())
             QSKIP(qPrintable(m_net.error()));
+        m_reader = std::make_unique<LinuxAdapterCounters>();
         // Links made here send nothing of their own (no IPv6 addresses, no solicitations).
         QVERIFY(m_net.run("sysctl", {"-qw", "net.ipv6.conf.default.disable_ipv6=1"}));
         QVERIFY(m_net.run("sysctl", {"-qw", "net.ipv6.conf.all.disable_ipv6=1"}));
