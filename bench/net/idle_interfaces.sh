@@ -4,7 +4,9 @@
 # 499 more veth pairs; this kernel has no dummy driver) on a desktop of its own (Xvfb, openbox,
 # the tray host trayer), both running at once, so that the machine's drift hits both alike. CPU
 # time comes from the scheduler's per-thread accounting; the usage history reads every adapter
-# once a minute, so a run should span a few minutes (default 300 s after 8 s of start-up).
+# once a minute, so a run should span a few minutes (default 300 s after 8 s of start-up). A
+# ping every 5 s out of wt0 (its peer wt1 has no address and drops it) moves two adapters a
+# minute, as a real card always does, so each minute writes the history.
 #   idle_interfaces.sh PROGRAM [SECONDS]
 # Prints each case's CPU seconds an hour and the ratio 1,001 : 5 (the goal is 1.15 at most).
 set -euo pipefail
@@ -20,7 +22,9 @@ if [ "${1:-}" != "--inside" ]; then
     ip netns exec "$ns" sysctl -qw net.ipv6.conf.default.disable_ipv6=1 net.ipv6.conf.all.disable_ipv6=1
     batch=$work/batch-$count
     { echo "link set lo up"
-      echo "link add wt0 type veth peer name wt1"; echo "link set wt0 up"; echo "link set wt1 up"
+      echo "link add wt0 type veth peer name wt1 address 02:00:00:00:03:02"
+      echo "link set wt0 up"; echo "link set wt1 up"; echo "addr add 10.98.0.1/24 dev wt0"
+      echo "neigh replace 10.98.0.2 lladdr 02:00:00:00:03:02 dev wt0 nud permanent"
       for ((i = 1; i < (count - 1) / 2; i++)); do
         echo "link add wtb${i}a type veth peer name wtb${i}b"; echo "link set wtb${i}a up"; echo "link set wtb${i}b up"
       done; } >"$batch"
@@ -57,6 +61,7 @@ openbox >"$home/openbox.log" 2>&1 &
 trayer --edge bottom --align right --widthtype request --height 24 --SetDockType true \
   --expand false >"$home/trayer.log" 2>&1 &
 wait_for 5 xdotool search --class trayer || true
+ping -q -i 5 10.98.0.2 >/dev/null 2>&1 &
 "$program" >"$home/program.log" 2>&1 & pid=$!
 sleep 8 # the start (the first read learns every link) is not the steady cost
 p0=$(cpu_ns "$pid")
