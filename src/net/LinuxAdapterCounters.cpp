@@ -28,7 +28,6 @@ bool LinuxAdapterCounters::readByDump(std::vector<AdapterCounters>& rows) {
 }
 
 bool LinuxAdapterCounters::readAll(std::vector<AdapterCounters>& rows) {
-    rows.clear();
     // News first: a link renamed, removed or made again under an old index is forgotten before
     // the counters are matched to what was learned of it.
     std::vector<std::uint32_t> changed;
@@ -36,13 +35,28 @@ bool LinuxAdapterCounters::readAll(std::vector<AdapterCounters>& rows) {
         m_known.clear();
     for (const std::uint32_t index : changed)
         m_known.erase(index);
-
-    std::vector<RtnlStats::LinkCounters> stats;
-    if (!RtnlStats::dump(stats)) {
-        // A kernel without RTM_GETSTATS: the whole dump, and nothing learned is needed.
-        m_known.clear();
-        return readByDump(rows);
+    if (readFast(rows))
+        return true;
+    // A kernel without RTM_GETSTATS, a broken answer or a link that could not be asked about:
+    // the whole dump, one consistent picture. Leaving a link that still exists out of one read
+    // would count its whole counter again at the next.
+    std::vector<RtnlLinks::Link> links;
+    rows.clear();
+    if (!RtnlLinks::dump(links))
+        return false;
+    rows.reserve(links.size());
+    for (const RtnlLinks::Link& l : links) {
+        remember(l);
+        rows.push_back(row(l));
     }
+    return true;
+}
+
+bool LinuxAdapterCounters::readFast(std::vector<AdapterCounters>& rows) {
+    rows.clear();
+    std::vector<RtnlStats::LinkCounters> stats;
+    if (!RtnlStats::dump(stats))
+        return false;
     std::size_t unknown = 0;
     for (const RtnlStats::LinkCounters& s : stats)
         unknown += m_known.count(s.index) == 0 ? 1 : 0;
@@ -57,11 +71,11 @@ bool LinuxAdapterCounters::readAll(std::vector<AdapterCounters>& rows) {
     for (const RtnlStats::LinkCounters& s : stats) {
         auto known = m_known.find(s.index);
         // Unknown, or sent without its counters: one request for that link, which carries
-        // both. A link gone since the dump is left out, as if the dump had come a moment later.
+        // both; a link gone since the dump sends the whole read to the fallback.
         if (known == m_known.end() || !s.known) {
             RtnlLinks::Link l;
             if (!RtnlLinks::get(s.index, l) || l.name.empty())
-                continue;
+                return false;
             remember(l);
             rows.push_back(row(l));
             continue;

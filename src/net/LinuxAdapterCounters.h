@@ -30,6 +30,8 @@ private:
         std::string name;
         bool physical = false;
     };
+    // RTM_GETSTATS and what is known; false when any part failed (nothing is left out).
+    bool readFast(std::vector<AdapterCounters>& rows);
     static AdapterCounters row(const RtnlLinks::Link& l);
     void remember(const RtnlLinks::Link& l);
 

@@ -25,9 +25,12 @@ int attribute(const nlattr* a, void* data) {
 }
 
 int message(const nlmsghdr* nlh, void* data) {
-    // A message too short for its header is the kernel's mistake: left out, not read past.
-    if (nlh->nlmsg_type != RTM_NEWSTATS || mnl_nlmsg_get_payload_len(nlh) < sizeof(if_stats_msg))
+    if (nlh->nlmsg_type != RTM_NEWSTATS)
         return MNL_CB_OK;
+    // A message too short for its header names no link: the whole read is not to be trusted
+    // (a link left out would be counted whole at the next).
+    if (mnl_nlmsg_get_payload_len(nlh) < sizeof(if_stats_msg))
+        return MNL_CB_ERROR;
     const auto* ifsm = static_cast<const if_stats_msg*>(mnl_nlmsg_get_payload(nlh));
     LinkCounters l;
     l.index = ifsm->ifindex;

@@ -16,7 +16,8 @@ struct LinkCounters {
 };
 
 // Every link of the calling thread's network namespace; false when the kernel refused (a kernel
-// without RTM_GETSTATS) or an answer was broken.
+// without RTM_GETSTATS) or an answer was broken. A link whose 64-bit block is missing or short
+// is listed with known false.
 bool dump(std::vector<LinkCounters>& links);
 
 } // namespace RtnlStats
