@@ -3,8 +3,10 @@
 // into a network and mount namespace of its own (sysfs mounted anew) and makes the pairs with
 // `ip -batch`. Compared: the one-adapter reader the tick uses (sysfs, and its rtnetlink
 // fallback), the whole table searched by description (what a tick cost before), and the whole
-// tick on the one-adapter reader; and the usage history's minute (every adapter in one dump,
-// counted and written) beside listing the adapters as the options dialog does. Needs root.
+// tick on the one-adapter reader; every adapter's counters as the usage history reads them
+// (RTM_GETSTATS with names and kinds learned once) beside the full RTM_GETLINK dump it used;
+// and the usage history's minute (every adapter read, counted and written) beside listing the
+// adapters as the options dialog does. Needs root.
 #include "app/ModWiretach.h"
 #include "monitor/TrafficMonitor.h"
 #include "net/CIpHelper.h"
@@ -127,8 +129,37 @@ void BM_Tick(benchmark::State& state) {
         benchmark::DoNotOptimize(monitor.Timer1_Timer());
 }
 
-// The usage history's minute: every adapter read in one dump, counted against the last read,
-// and written with the new baseline in one transaction (a file on this machine's disk).
+// Every adapter's counters once: the reader the history uses (after its first read, which
+// learns every link's name and kind), and the full dump it replaced, in the same run.
+void BM_AllCounters_stats(benchmark::State& state) {
+    if (!prepare(state))
+        return;
+    LinuxAdapterCounters counters;
+    std::vector<AdapterCounters> rows;
+    if (!counters.readAll(rows) || counters.known() != rows.size())
+        state.SkipWithError("the counters could not be read");
+    for (auto _ : state) {
+        counters.readAll(rows);
+        benchmark::DoNotOptimize(rows.data());
+    }
+    state.counters["adapters"] = double(rows.size());
+}
+
+void BM_AllCounters_dump(benchmark::State& state) {
+    if (!prepare(state))
+        return;
+    std::vector<AdapterCounters> rows;
+    for (auto _ : state) {
+        if (!LinuxAdapterCounters::readByDump(rows))
+            state.SkipWithError("the counters could not be read");
+        benchmark::DoNotOptimize(rows.data());
+    }
+    state.counters["adapters"] = double(rows.size());
+}
+
+// The usage history's minute: every adapter read, counted against the last read, and written
+// with the new baseline in one transaction (a file on this machine's disk; only the adapters
+// that moved are rewritten, idle here).
 void BM_UsageMinute(benchmark::State& state) {
     if (!prepare(state))
         return;
@@ -183,12 +214,16 @@ BENCHMARK(BM_OneAdapter_rtnetlink)->Arg(5)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WholeTable)->Arg(5)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Tick)->Arg(5)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ListAdapters)->Arg(5)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AllCounters_dump)->Arg(5)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AllCounters_stats)->Arg(5)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_UsageMinute)->Args({5, 0})->Args({5, 1})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OneAdapter_sysfs)->Arg(1001)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OneAdapter_rtnetlink)->Arg(1001)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WholeTable)->Arg(1001)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Tick)->Arg(1001)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ListAdapters)->Arg(1001)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AllCounters_dump)->Arg(1001)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AllCounters_stats)->Arg(1001)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_UsageMinute)->Args({1001, 0})->Args({1001, 1})->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {

@@ -97,6 +97,8 @@ void SqliteUsageStore::close() {
         QSqlDatabase::removeDatabase(m_connection);
     }
     m_open = false;
+    // Whatever opens next may hold another last read.
+    m_lastRead.reset();
 }
 
 bool SqliteUsageStore::isCorrupt(const QSqlError& error) {
@@ -219,6 +221,7 @@ UsageStore::Result SqliteUsageStore::migrate(QSqlDatabase& db) {
 UsageStore::Result SqliteUsageStore::moveAside() {
     close();
     m_kindsWritten.clear();
+    m_lastRead.reset();
     const QString file = filePath();
     const QString stem =
         file + QStringLiteral(".corrupt-") + m_clock.now().date().toString(Qt::ISODate);
@@ -240,7 +243,8 @@ UsageStore::Result SqliteUsageStore::moveAside() {
 }
 
 QSqlError SqliteUsageStore::writeIn(QSqlDatabase& db, const UsageWrite& w,
-                                    const QHash<QString, bool>& kinds) {
+                                    const QHash<QString, bool>& kinds,
+                                    const QMap<QString, CounterBaseline::Adapter>* stored) {
     QSqlQuery q(db);
     auto run = [&q](const QVariantList& values) {
         for (const QVariant& v : values)
@@ -286,13 +290,30 @@ QSqlError SqliteUsageStore::writeIn(QSqlDatabase& db, const UsageWrite& w,
     if (!w.baseline)
         return {};
     const CounterBaseline& b = *w.baseline;
-    if (!q.exec(QStringLiteral("DELETE FROM last_read")))
+    // Only the adapters whose read changed (moved, made, made again, gone) are written: a row
+    // left alone already holds this read's very values, so the file ends as a full rewrite
+    // would leave it.
+    if (stored) {
+        q.prepare(QStringLiteral("DELETE FROM last_read WHERE adapter = ?"));
+        for (auto a = stored->cbegin(); a != stored->cend(); ++a)
+            if (!b.adapters.contains(a.key()) && !run({a.key()}))
+                return q.lastError();
+    } else if (!q.exec(QStringLiteral("DELETE FROM last_read"))) {
         return q.lastError();
+    }
     q.prepare(QStringLiteral("INSERT INTO last_read (adapter, ifindex, download, upload, "
-                             "physical) VALUES (?, ?, ?, ?, ?)"));
-    for (auto a = b.adapters.cbegin(); a != b.adapters.cend(); ++a)
+                             "physical) VALUES (?, ?, ?, ?, ?) ON CONFLICT (adapter) DO UPDATE "
+                             "SET ifindex = excluded.ifindex, download = excluded.download, "
+                             "upload = excluded.upload, physical = excluded.physical"));
+    for (auto a = b.adapters.cbegin(); a != b.adapters.cend(); ++a) {
+        if (stored) {
+            const auto before = stored->constFind(a.key());
+            if (before != stored->cend() && before.value() == a.value())
+                continue;
+        }
         if (!run({a.key(), a->index, qint64(a->download), qint64(a->upload), int(a->physical)}))
             return q.lastError();
+    }
     q.prepare(QStringLiteral("INSERT INTO adapter_kind (adapter, physical) VALUES (?, ?) "
                              "ON CONFLICT (adapter) DO UPDATE SET physical = excluded.physical"));
     for (auto k = kinds.cbegin(); k != kinds.cend(); ++k)
@@ -321,7 +342,7 @@ UsageStore::Result SqliteUsageStore::write(const UsageWrite& w) {
         if (!db.transaction()) {
             error = db.lastError();
         } else {
-            error = writeIn(db, w, kinds);
+            error = writeIn(db, w, kinds, m_lastRead ? &*m_lastRead : nullptr);
             if (!error.isValid() && !db.commit())
                 error = db.lastError();
             if (error.isValid())
@@ -329,6 +350,8 @@ UsageStore::Result SqliteUsageStore::write(const UsageWrite& w) {
         }
         if (!error.isValid()) {
             m_kindsWritten.insert(kinds);
+            if (w.baseline)
+                m_lastRead = w.baseline->adapters;
             break;
         }
         // The file was broken under the running program: start anew and write there.

@@ -42,8 +42,11 @@ private:
     Result migrate(QSqlDatabase& db);
     Result moveAside();
     // The statements of one write inside its transaction; the first error, if any.
+    // stored: the last read the file holds, when this store wrote it; null: unknown, all of it
+    // is written anew.
     static QSqlError writeIn(QSqlDatabase& db, const UsageWrite& w,
-                             const QHash<QString, bool>& kinds);
+                             const QHash<QString, bool>& kinds,
+                             const QMap<QString, CounterBaseline::Adapter>* stored);
     void close();
     Result failure(const QString& doing, const QSqlError& error) const;
     static bool isCorrupt(const QSqlError& error);
@@ -55,4 +58,6 @@ private:
     bool m_open = false;
     QString m_notice;                    // told with the next result: the file was replaced
     QHash<QString, bool> m_kindsWritten; // adapter: a network card, as this store wrote it
+    // The last read the file holds, as this store wrote it: a write changes only what moved.
+    std::optional<QMap<QString, CounterBaseline::Adapter>> m_lastRead;
 };

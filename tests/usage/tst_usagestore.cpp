@@ -10,10 +10,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
+
+Q_DECLARE_METATYPE(UsageRows)
 
 // The SQLite history file: what is written comes back after a reopen, the file is a sound WAL
 // database of the current schema, and every way a file or folder can fail leaves the meter
@@ -169,6 +172,153 @@ private Q_SLOTS:
         QVERIFY(again.readHistory(QDate(2026, 12, 1), h).ok);
         QCOMPARE(h.hours, (UsageHourRows{{"eth0", hour, 301, 32}}));
         QCOMPARE(h.measuredHours, QSet<qint64>{hour});
+    }
+
+    // The last read is written only where it changed, and the file then holds what a full
+    // rewrite would: a random walk of reads (counters moved, adapters made, made again under
+    // another index, gone, of another kind), each read back by a store opened anew as the next
+    // start would, with writes refused by a lock and stores reopened along the way. A trigger
+    // counts the rows each write touches.
+    void lastReadWrittenWhereMoved_data() {
+        QTest::addColumn<quint32>("seed");
+        QTest::addColumn<int>("reopenEvery");
+        QTest::addColumn<int>("lockEvery");
+        QTest::newRow("one store") << 1u << 0 << 0;
+        QTest::newRow("reopened now and then") << 2u << 7 << 0;
+        QTest::newRow("writes refused now and then") << 3u << 0 << 5;
+        QTest::newRow("both") << 4u << 6 << 4;
+    }
+    void lastReadWrittenWhereMoved() {
+        QFETCH(quint32, seed);
+        QFETCH(int, reopenEvery);
+        QFETCH(int, lockEvery);
+        QTemporaryDir dir;
+        FakeWallClock wall;
+        auto store = std::make_unique<SqliteUsageStore>(dir.path(), wall);
+        QRandomGenerator random(seed);
+        CounterBaseline b;
+        b.boot = "boot-1";
+        quint32 nextIndex = 1;
+        for (int i = 0; i < 40; ++i)
+            b.adapters.insert(QStringLiteral("if%1").arg(i), {nextIndex++, 0, 0, i % 3 == 0});
+        QVERIFY(store->write({{}, {}, {}, b, {}, {}, 0}).ok);
+        Peer peer(store->filePath());
+        QVERIFY(peer.exec("CREATE TABLE test_touched (n INTEGER NOT NULL)"));
+        QVERIFY(peer.exec("INSERT INTO test_touched VALUES (0)"));
+        for (const char* on : {"INSERT", "UPDATE", "DELETE"})
+            QVERIFY(peer.exec(QStringLiteral("CREATE TRIGGER test_%1 AFTER %1 ON last_read BEGIN "
+                                             "UPDATE test_touched SET n = n + 1; END")
+                                  .arg(on)));
+        bool fresh = false; // the store was reopened: it writes the whole read once
+        CounterBaseline written = b;
+        for (int step = 1; step <= 60; ++step) {
+            const QByteArray at = "step " + QByteArray::number(step);
+            b.readAtMs += 60'000;
+            for (auto a = b.adapters.begin(); a != b.adapters.end();) {
+                const quint32 r = random.bounded(100u);
+                if (r < 10) {
+                    a->download += 1 + random.bounded(5000u);
+                    a->upload += random.bounded(500u);
+                } else if (r < 12) {
+                    a = b.adapters.erase(a);
+                    continue;
+                } else if (r < 14) {
+                    *a = {nextIndex++, random.bounded(100u), 0, a->physical};
+                } else if (r == 14) {
+                    a->physical = !a->physical;
+                }
+                ++a;
+            }
+            if (random.bounded(4u) == 0)
+                b.adapters.insert(QStringLiteral("new%1").arg(step), {nextIndex++, 7, 7, true});
+            if (reopenEvery && step % reopenEvery == 0) {
+                store = std::make_unique<SqliteUsageStore>(dir.path(), wall);
+                fresh = true;
+            }
+            if (lockEvery && step % lockEvery == 0) {
+                QVERIFY(peer.exec("BEGIN EXCLUSIVE"));
+                QVERIFY2(!store->write({{}, {}, {}, b, {}, {}, 0}).ok, at);
+                QVERIFY(peer.exec("COMMIT"));
+                continue; // the next read is written instead, against what the file holds
+            }
+            const qint64 touchedBefore = peer.value("SELECT n FROM test_touched").toLongLong();
+            QVERIFY2(store->write({{}, {}, {}, b, {}, {}, 0}).ok, at);
+            const qint64 touched =
+                peer.value("SELECT n FROM test_touched").toLongLong() - touchedBefore;
+            int changed = 0;
+            for (auto a = written.adapters.cbegin(); a != written.adapters.cend(); ++a)
+                changed += b.adapters.value(a.key(), {0, 0, 0, !a->physical}) == *a ? 0 : 1;
+            for (auto a = b.adapters.cbegin(); a != b.adapters.cend(); ++a)
+                changed += written.adapters.contains(a.key()) ? 0 : 1;
+            if (!fresh)
+                QVERIFY2(touched == changed, at + ": " + QByteArray::number(touched) +
+                                                 " rows written, " + QByteArray::number(changed) +
+                                                 " changed");
+            fresh = false;
+            written = b;
+            SqliteUsageStore next(dir.path(), wall);
+            CounterBaseline kept;
+            QVERIFY2(next.readBaseline(kept).ok, at);
+            QVERIFY2(kept == b, at);
+        }
+    }
+
+    // The next start counts from rows an idle adapter's reads never rewrote: what it moved while
+    // the meter was closed, its whole counter when it was made again, nothing when it is gone.
+    void idleAdapterCountedAtTheNextStart_data() {
+        QTest::addColumn<QString>("whileClosed");
+        QTest::addColumn<UsageRows>("counted");
+        const QDate day(2026, 12, 17);
+        QTest::newRow("moved") << "moved"
+                               << UsageRows{{"eth0", day, 5, 5}, {"wlan0", day, 700, 70}};
+        QTest::newRow("made again (another index)")
+            << "made again" << UsageRows{{"eth0", day, 5, 5}, {"wlan0", day, 300, 30}};
+        QTest::newRow("gone") << "gone" << UsageRows{{"eth0", day, 5, 5}};
+        QTest::newRow("still idle") << "idle" << UsageRows{{"eth0", day, 5, 5}};
+    }
+    void idleAdapterCountedAtTheNextStart() {
+        QFETCH(QString, whileClosed);
+        QFETCH(UsageRows, counted);
+        QTemporaryDir dir;
+        FakeIfTable table;
+        FakeMessageBoxes boxes;
+        FakeClock clock;
+        FakeWallClock wall;
+        ModWiretach mod(table, boxes, clock, dir.filePath("config"));
+        FakeAdapterCounters counters;
+        FakeBootIdentity boot;
+        counters.rows = {{"eth0", 2, 1000, 100, true}, {"wlan0", 3, 5000, 500, true}};
+        {
+            SqliteUsageStore store(dir.filePath("data"), wall);
+            UsageRecorder recorder(mod, store, wall, counters, boot);
+            recorder.start();
+            // Minutes in which only eth0 moves: wlan0's row stays as the first write left it.
+            for (int minute = 0; minute < 5; ++minute) {
+                wall.at = wall.at.addSecs(60);
+                counters.rows[0].download += 10;
+                QVERIFY(recorder.flush());
+            }
+        }
+        wall.at = wall.at.addSecs(3600);
+        counters.rows[0].download += 5;
+        counters.rows[0].upload += 5;
+        if (whileClosed == "moved") {
+            counters.rows[1].download += 700;
+            counters.rows[1].upload += 70;
+        } else if (whileClosed == "made again") {
+            counters.rows[1] = {"wlan0", 9, 300, 30, true};
+        } else if (whileClosed == "gone") {
+            counters.rows.pop_back();
+        }
+        SqliteUsageStore store(dir.filePath("data"), wall);
+        UsageRecorder recorder(mod, store, wall, counters, boot);
+        recorder.start();
+        UsageHistory h;
+        QVERIFY(store.readHistory(QDate(2026, 12, 17), h).ok);
+        UsageRows closed;
+        for (const UsageGap& g : h.gaps)
+            closed.append({g.adapter, g.day, g.download, g.upload});
+        QCOMPARE(closed, counted);
     }
 
     // A file that is no database, or one whose pages were overwritten, is moved aside with the
