@@ -181,10 +181,9 @@ private Q_SLOTS:
                                .arg(box->width());
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('|'))));
         // A title bar and frame of up to 40 pixels around it, and a panel of 48.
-        QVERIFY2(t.options->width() + 16 <= 1366 && t.options->height() + 40 + 48 <= 768,
-                 qPrintable(QStringLiteral("%1 x %2")
-                                .arg(t.options->width())
-                                .arg(t.options->height())));
+        QVERIFY2(
+            t.options->width() + 16 <= 1366 && t.options->height() + 40 + 48 <= 768,
+            qPrintable(QStringLiteral("%1 x %2").arg(t.options->width()).arg(t.options->height())));
     }
 
     // A language's longer labels push the values right, past the longest label; the values
