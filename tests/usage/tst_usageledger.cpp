@@ -117,8 +117,9 @@ private Q_SLOTS:
         QTest::newRow("25 hours") << "Europe/Berlin" << QDate(2026, 10, 25) << 25
                                   << "2026-10-24T22:00:00Z"
                                   << "2026-10-25T22:00:00Z";
+        // Windows knows this zone by its older name.
         QTest::newRow("half an hour off UTC")
-            << "Asia/Kolkata" << QDate(2026, 12, 17) << 24 << "2026-12-16T18:30:00Z"
+            << "Asia/Kolkata Asia/Calcutta" << QDate(2026, 12, 17) << 24 << "2026-12-16T18:30:00Z"
             << "2026-12-17T17:30:00Z";
     }
     void hoursOfADay() {
@@ -127,7 +128,11 @@ private Q_SLOTS:
         QFETCH(int, count);
         QFETCH(QString, first);
         QFETCH(QString, last);
-        const QTimeZone tz(zone.toLatin1());
+        QTimeZone tz;
+        for (const QString& name : zone.split(' '))
+            if (!tz.isValid())
+                tz = QTimeZone(name.toLatin1());
+        QVERIFY2(tz.isValid(), qPrintable(zone));
         const QList<qint64> hours = UsageHour::hoursOf(day, tz);
         QCOMPARE(hours.size(), count);
         const auto utc = [](qint64 ms) {
