@@ -127,9 +127,10 @@ xdotool search --name '^Please select LAN adapter$' windowfocus --sync >/dev/nul
 xdotool key Return
 wait_for 10 titled 'Wiretach Options' && ok "the options dialog opens" || fail "no options dialog"
 sleep 1; shot options
-# Close (bottom right: nine tenths across, four fifths down) applies and closes.
+# Close (bottom right: nine tenths across, the middle of the button row at 8167 of the dialog's
+# 8460 twips) applies and closes.
 read -r ox oy ow oh <<<"$(geometry "$(titled 'Wiretach Options' | head -1)")"
-xdotool mousemove $((ox + ow * 899 / 1000)) $((oy + oh * 8125 / 10000)) click 1
+xdotool mousemove $((ox + ow * 899 / 1000)) $((oy + oh * 9654 / 10000)) click 1
 wait_for 10 sh -c '! xdotool search --name "^Wiretach Options$"' && ok "the dialog closes" ||
   fail "the options dialog is still open"
 wait_for 5 grep -q '^Automatic=True' "$ini" && ok "Automatic is stored in $(basename "$ini")" ||
