@@ -84,8 +84,8 @@ for i in range(1, 30):
 con.execute("PRAGMA user_version = 3")
 con.commit()
 PY
-for spec in "${languages[@]}"; do
-  lang=${spec%@*}; scale=1; [ "$spec" != "$lang" ] && scale=${spec#*@}
+for choice in "${languages[@]}"; do
+  lang=${choice%@*}; scale=1; [ "$choice" != "$lang" ] && scale=${choice#*@}
   echo "== LANGUAGE=$lang at $((scale * 100)) %"
   [ -n "${title[$lang]:-}" ] || { fail "no expected texts for $lang"; continue; }
   mkdir -p "$(dirname "$ini")"
