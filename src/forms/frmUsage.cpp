@@ -182,7 +182,7 @@ void frmUsage::showReport() {
             return locale.toString(l.date, tr("MMMM yyyy", "date format of a month row"));
         },
         kForecastRow);
-    showForecast(report);
+    showForecast();
     // The hour a clock set back repeats: told apart by the zone's name.
     QHash<qint64, QString> hourNames;
     QHash<QString, int> seen;
@@ -200,7 +200,7 @@ void frmUsage::showReport() {
     showGaps(m_days, m_hours);
 }
 
-void frmUsage::showForecast(const UsageReport&) {
+void frmUsage::showForecast() {
     const QDate month(m_today.year(), m_today.month(), 1);
     const std::optional<UsageForecast> f =
         UsageForecast::of(m_history, selectedAdapter(), month, month.addMonths(1), m_now);

@@ -48,7 +48,7 @@ public:
 private:
     void buildControls();
     void showReport();
-    void showForecast(const UsageReport& report);
+    void showForecast();
     void showChart();
     void showGaps(const QList<UsageTotal>& days, const QList<UsageTotal>& hours);
 
