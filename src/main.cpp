@@ -10,7 +10,6 @@
 #include "app/Translations.h"
 #include "apps/SystemAppsSources.h"
 #include "apps/TopCommand.h"
-#include "apps/XdgDesktopEntries.h"
 #include "forms/frmGraph.h"
 #include "net/SystemIfTable.h"
 #include "platform/QtMessageBoxes.h"
@@ -158,9 +157,9 @@ int main(int argc, char** argv) {
     QtSaveFileDialog saveDialog;
 
     const auto apps = makeSystemAppsSources();
-    XdgDesktopEntries desktop;
     frmGraph window({mod, tray, instance, activation, opener, helpFilePath(), &usage, &saveDialog,
-                     apps ? std::optional(apps->sources()) : std::nullopt, &desktop});
+                     apps ? std::optional(apps->sources()) : std::nullopt,
+                     apps ? &apps->names() : nullptr});
     // A logout, `kill` or Ctrl+C ends the program as Exit does; the session manager asking
     // for the program's data gets the window's place saved.
     TerminationSignals termination;

@@ -120,7 +120,7 @@ AppsSample AppsMeter::step(const QString& adapter, Traffic growth) {
             auto it = index.find(g.holder->name);
             if (it == index.end()) {
                 it = index.insert(g.holder->name, sample.programs.size());
-                sample.programs.append({g.holder->name, {}, 0});
+                sample.programs.append({g.holder->name, {}, 0, 0});
             }
             row = &sample.programs[*it];
         } else {
@@ -132,6 +132,8 @@ AppsSample AppsMeter::step(const QString& adapter, Traffic growth) {
         const Traffic moved{qint64(g.received), qint64(g.acked)};
         row->bytes += moved;
         row->connections += 1;
+        if (!g.counted)
+            row->uncounted += 1;
         attributed += moved;
     }
     sample.notAttributed = {std::max<qint64>(0, growth.download - attributed.download),

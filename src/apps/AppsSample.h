@@ -23,6 +23,7 @@ struct ProgramTraffic {
     QString name; // the executable's file name
     Traffic bytes;
     int connections = 0;
+    int uncounted = 0; // connections the system gave no bytes of (not counted in bytes)
 };
 
 // The adapter's growth between two reads, split by who moved it. The rows and the not

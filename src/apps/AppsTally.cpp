@@ -8,12 +8,15 @@ AppsTally::Row& AppsTally::row(Kind kind, const QString& name) {
     auto it = m_index.find(key);
     if (it == m_index.end()) {
         it = m_index.insert(key, m_rows.size());
-        m_rows.append({kind, name, 0, 0, {}});
+        m_rows.append({kind, name, 0, 0, {}, 0, 0});
     }
     return m_rows[*it];
 }
 
-void AppsTally::count(Row& row, const Traffic& bytes, double seconds) {
+void AppsTally::count(Row& row, const ProgramTraffic& traffic, double seconds) {
+    const Traffic& bytes = traffic.bytes;
+    row.connections = traffic.connections;
+    row.uncounted = traffic.uncounted;
     row.total += bytes;
     row.downloadRate = seconds > 0 ? double(bytes.download) / seconds : 0;
     row.uploadRate = seconds > 0 ? double(bytes.upload) / seconds : 0;
@@ -25,14 +28,19 @@ void AppsTally::add(const AppsSample& sample, double seconds) {
     if (sample.baseline)
         return;
     m_adapter += sample.adapterGrowth;
-    // A row that moved nothing in this read shows a rate of 0.
-    for (Row& r : m_rows)
+    // A row that moved nothing in this read shows a rate of 0 and no connections.
+    for (Row& r : m_rows) {
         r.downloadRate = r.uploadRate = 0;
-    for (const ProgramTraffic& p : sample.programs)
-        count(row(Kind::Program, p.name), p.bytes, seconds);
+        r.connections = r.uncounted = 0;
+    }
+    m_withheld = sample.otherUsers.uncounted > 0;
+    for (const ProgramTraffic& p : sample.programs) {
+        count(row(Kind::Program, p.name), p, seconds);
+        m_withheld = m_withheld || p.uncounted > 0;
+    }
     if (sample.otherUsers.connections > 0)
-        count(row(Kind::OtherUsers, {}), sample.otherUsers.bytes, seconds);
-    count(m_notAttributed, sample.notAttributed, seconds);
+        count(row(Kind::OtherUsers, {}), sample.otherUsers, seconds);
+    count(m_notAttributed, {{}, sample.notAttributed, 0, 0}, seconds);
 }
 
 Traffic AppsTally::notAttributedTotal() const {
@@ -54,6 +62,9 @@ QList<AppsTally::Row> AppsTally::rows(Order order) const {
             return ka > kb;
         if (order == Order::Rate && a.total.total() != b.total.total())
             return a.total.total() > b.total.total();
+        // Where the bytes are withheld, the connections are what tells the programs apart.
+        if (a.connections != b.connections)
+            return a.connections > b.connections;
         return a.name < b.name;
     });
     Row rest = m_notAttributed;

@@ -20,6 +20,12 @@ QString AppsText::rate(double bytesPerSecond, bool bits, const QLocale& locale) 
                 : FormatAmount(kb, true, {}, locale) + QStringLiteral("/s");
 }
 
+QString AppsText::withheld() {
+    return tr("The system gives the bytes of each connection only to an administrator: the "
+              "programs are listed with their connections, and their bytes count as not "
+              "attributed. Start Wiretach as administrator to count them.");
+}
+
 QString AppsText::amount(qint64 bytes, const QLocale& locale) {
     return FormatAmount(double(bytes) / 1024, true, {}, locale);
 }

@@ -15,4 +15,8 @@ public:
     static QString name(const AppsTally::Row& row);
     static QString rate(double bytesPerSecond, bool bits, const QLocale& locale = QLocale());
     static QString amount(qint64 bytes, const QLocale& locale = QLocale());
+    // What is shown in place of an amount the system withheld.
+    static QString unknown() { return QStringLiteral("-"); }
+    // Why the programs are listed without their bytes.
+    static QString withheld();
 };

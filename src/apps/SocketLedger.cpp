@@ -51,7 +51,7 @@ std::vector<SocketLedger::Growth> SocketLedger::step(const std::vector<TcpSocket
         // Born since the previous read: all it moved is new.
         if (fresh && !m_baseline)
             e.based = true;
-        Growth g{i, 0, 0, &e.holder, e.uid};
+        Growth g{i, 0, 0, &e.holder, e.uid, s.counted};
         count(e, s, g);
         out.push_back(g);
     }

@@ -32,6 +32,8 @@ public:
         // The owner's user as the socket showed it while a process held it: the kernel reports
         // root for an orphan and for a closed socket.
         std::optional<std::uint32_t> uid;
+        // The system gave the socket's counters (Windows gives them only to an administrator).
+        bool counted = true;
     };
 
     // The growth of every socket of rows since the previous step (nothing on the first). The

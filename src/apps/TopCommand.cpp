@@ -75,6 +75,8 @@ TopCommand::Outcome TopCommand::run(const Request& request, const QString& adapt
     if (!tally.readable())
         outcome.err =
             tr("The system's table of connections could not be read.") + QLatin1Char('\n');
+    else if (tally.bytesWithheld())
+        outcome.err = AppsText::withheld() + QLatin1Char('\n');
     outcome.out = request.json ? json(tally, request.seconds)
                                : table(tally, request.seconds, bits).toLocal8Bit();
     return outcome;
@@ -89,6 +91,7 @@ QByteArray TopCommand::json(const AppsTally& tally, int seconds) {
         switch (r.kind) {
         case AppsTally::Kind::Program:
             o.insert(QStringLiteral("name"), r.name);
+            o.insert(QStringLiteral("connections"), r.connections);
             programs.append(o);
             break;
         case AppsTally::Kind::OtherUsers:
@@ -106,24 +109,37 @@ QByteArray TopCommand::json(const AppsTally& tally, int seconds) {
                              {QStringLiteral("unit"), QStringLiteral("bytes")},
                              {QStringLiteral("programs"), programs},
                              {QStringLiteral("other_users"), other},
-                             {QStringLiteral("not_attributed"), rest}};
+                             {QStringLiteral("not_attributed"), rest},
+                             {QStringLiteral("bytes_withheld"), tally.bytesWithheld()}};
     return QJsonDocument(report).toJson(QJsonDocument::Indented);
 }
 
 QString TopCommand::table(const AppsTally& tally, int seconds, bool bits) {
+    // Where the system withheld bytes, each program's connections show what is known.
+    const bool withheld = tally.bytesWithheld();
     QList<QStringList> cells = {
         {tr("Program"), tr("Download"), tr("Upload"), tr("Downloaded"), tr("Uploaded")}};
-    const auto line = [&](const QString& name, const Traffic& t) {
-        cells.append({printable(name), AppsText::rate(double(t.download) / seconds, bits),
-                      AppsText::rate(double(t.upload) / seconds, bits),
-                      AppsText::amount(t.download), AppsText::amount(t.upload)});
+    if (withheld)
+        cells[0].append(tr("Connections"));
+    const auto line = [&](const QString& name, const Traffic& t, bool known,
+                          const QString& connections) {
+        const QString unknown = AppsText::unknown();
+        cells.append({printable(name),
+                      known ? AppsText::rate(double(t.download) / seconds, bits) : unknown,
+                      known ? AppsText::rate(double(t.upload) / seconds, bits) : unknown,
+                      known ? AppsText::amount(t.download) : unknown,
+                      known ? AppsText::amount(t.upload) : unknown});
+        if (withheld)
+            cells.last().append(connections);
     };
     for (const AppsTally::Row& r : tally.rows(AppsTally::Order::Total))
-        line(AppsText::name(r), r.total);
-    line(tr("All of %1").arg(printable(tally.adapter())), tally.adapterTotal());
-    QList<qsizetype> widths(5, 0);
+        line(AppsText::name(r), r.total, !r.bytesUnknown(),
+             r.kind == AppsTally::Kind::NotAttributed ? QString() : QString::number(r.connections));
+    line(tr("All of %1").arg(printable(tally.adapter())), tally.adapterTotal(), true, {});
+    const qsizetype columns = cells[0].size();
+    QList<qsizetype> widths(columns, 0);
     for (const QStringList& row : cells)
-        for (int c = 0; c < 5; ++c)
+        for (qsizetype c = 0; c < columns; ++c)
             widths[c] = std::max(widths[c], row[c].size());
     QString out = tr("What each program moved on %1 in %2 s, the most first:")
                       .arg(printable(tally.adapter()))
@@ -131,7 +147,7 @@ QString TopCommand::table(const AppsTally& tally, int seconds, bool bits) {
                   QLatin1Char('\n');
     for (const QStringList& row : cells) {
         QString text = row[0].leftJustified(widths[0]);
-        for (int c = 1; c < 5; ++c)
+        for (qsizetype c = 1; c < columns; ++c)
             text += QStringLiteral("  ") + row[c].rightJustified(widths[c]);
         out += text + QLatin1Char('\n');
     }

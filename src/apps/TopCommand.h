@@ -36,8 +36,10 @@ public:
     static Outcome run(const Request& request, const QString& adapter, bool bits,
                        Services services);
     // {"adapter": {"name", "download", "upload"}, "seconds", "unit": "bytes", "programs":
-    // [{"name", "download", "upload"}], "other_users": {...}, "not_attributed": {...}}: bytes
-    // over the seconds; programs by their total, the larger first.
+    // [{"name", "download", "upload", "connections"}], "other_users": {...}, "not_attributed":
+    // {...}, "bytes_withheld"}: bytes over the seconds; programs by their total, the larger
+    // first; connections open at the last read; bytes_withheld when the system gave some
+    // connection's bytes to nobody but an administrator.
     static QByteArray json(const AppsTally& tally, int seconds);
     // One line a row: the name, the rates over the whole time, the amounts.
     static QString table(const AppsTally& tally, int seconds, bool bits);

@@ -1,5 +1,6 @@
 #include "apps/WinSocketTable.h"
 
+#include "apps/WinProcessOwner.h"
 #include "net/WinIphlp.h"
 
 #include <cstring>
@@ -27,15 +28,6 @@ std::uint64_t key(const TcpSocket& s) {
     mix(&s.remotePort, 2);
     mix(&s.pid, 4);
     return h | 1; // never 0
-}
-
-// Another user's process (or the system's) cannot be opened for a query by this one.
-std::uint32_t owner(DWORD pid) {
-    HANDLE h = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, pid);
-    if (!h)
-        return WinSocketTable::OtherUid;
-    CloseHandle(h);
-    return WinSocketTable::OwnUid;
 }
 
 // The bytes of one connection where their collection is on; it is switched on where allowed.
@@ -107,7 +99,7 @@ bool WinSocketTable::read(std::vector<TcpSocket>& rows) {
         s.localPort = port(r.dwLocalPort);
         s.remotePort = port(r.dwRemotePort);
         s.pid = r.dwOwningPid;
-        s.uid = owner(r.dwOwningPid);
+        s.uid = WinProcessOwner::uid(r.dwOwningPid);
         s.cookie = key(s);
         MIB_TCPROW row{};
         row.dwState = r.dwState;
@@ -137,7 +129,7 @@ bool WinSocketTable::read(std::vector<TcpSocket>& rows) {
         s.localPort = port(r.dwLocalPort);
         s.remotePort = port(r.dwRemotePort);
         s.pid = r.dwOwningPid;
-        s.uid = owner(r.dwOwningPid);
+        s.uid = WinProcessOwner::uid(r.dwOwningPid);
         s.cookie = key(s);
         MIB_TCP6ROW row{};
         row.State = MIB_TCP_STATE(r.dwState);

@@ -10,9 +10,6 @@
 // that the wine probe builds it alone.
 class WinSocketTable : public SocketTableSource {
 public:
+    // The rows' users are WinProcessOwner's.
     bool read(std::vector<TcpSocket>& rows) override;
-
-    // Windows has no users' ids: 0 stands for the processes this user may open, 1 for others.
-    static constexpr std::uint32_t OwnUid = 0;
-    static constexpr std::uint32_t OtherUid = 1;
 };

@@ -5,6 +5,9 @@
 #include "apps/DesktopEntrySource.h"
 #include "platform/MonotonicClock.h"
 
+#include <QDir>
+#include <QFileIconProvider>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QIcon>
@@ -20,10 +23,12 @@ frmApps::frmApps(ModWiretach& mod, AppsMeter::Sources sources, DesktopEntrySourc
     setWindowTitle(tr("Wiretach Applications"));
     setModal(false);
     setAttribute(Qt::WA_DeleteOnClose);
-    tblApps = new QTableWidget(0, 5);
+    tblApps = new QTableWidget(0, 6);
     tblApps->setObjectName("tblApps");
-    tblApps->setHorizontalHeaderLabels(
-        {tr("Program"), tr("Download"), tr("Upload"), tr("Downloaded"), tr("Uploaded")});
+    tblApps->setHorizontalHeaderLabels({tr("Program"), tr("Download"), tr("Upload"),
+                                        tr("Downloaded"), tr("Uploaded"), tr("Connections")});
+    // Shown only where the system withholds the bytes: then the connections are what is known.
+    tblApps->setColumnHidden(ConnectionsColumn, true);
     tblApps->verticalHeader()->hide();
     tblApps->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tblApps->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -67,9 +72,21 @@ void frmApps::tick(const TickFigures& figures) {
     showRows();
 }
 
+QIcon frmApps::iconOf(const QString& icon) {
+    if (!QDir::isAbsolutePath(icon))
+        return QIcon::fromTheme(icon);
+    // A program's own image (Windows) carries its icon; a picture is drawn as it is.
+    const QFileInfo file(icon);
+    if (file.suffix().compare(QLatin1String("exe"), Qt::CaseInsensitive) == 0)
+        return QFileIconProvider().icon(file);
+    return QIcon(icon);
+}
+
 void frmApps::showRows() {
     const QList<AppsTally::Row> rows = m_tally.rows(AppsTally::Order::Rate);
     const bool bits = m_mod.settings.UseBits;
+    const bool withheld = m_tally.bytesWithheld();
+    tblApps->setColumnHidden(ConnectionsColumn, !withheld);
     tblApps->setRowCount(int(rows.size()));
     for (int i = 0; i < rows.size(); ++i) {
         const AppsTally::Row& r = rows[i];
@@ -78,11 +95,17 @@ void frmApps::showRows() {
         if (r.kind == AppsTally::Kind::Program && m_desktop)
             if (const std::optional<DesktopEntry> entry = m_desktop->find(r.name)) {
                 name = entry->name;
-                icon = QIcon::fromTheme(entry->icon);
+                icon = iconOf(entry->icon);
             }
+        const bool known = !r.bytesUnknown();
+        const QString unknown = AppsText::unknown();
         const QStringList texts = {
-            name, AppsText::rate(r.downloadRate, bits), AppsText::rate(r.uploadRate, bits),
-            AppsText::amount(r.total.download), AppsText::amount(r.total.upload)};
+            name,
+            known ? AppsText::rate(r.downloadRate, bits) : unknown,
+            known ? AppsText::rate(r.uploadRate, bits) : unknown,
+            known ? AppsText::amount(r.total.download) : unknown,
+            known ? AppsText::amount(r.total.upload) : unknown,
+            r.kind == AppsTally::Kind::NotAttributed ? QString() : QString::number(r.connections)};
         for (int col = 0; col < texts.size(); ++col) {
             auto* item = new QTableWidgetItem(texts[col]);
             if (col > 0)
@@ -95,10 +118,11 @@ void frmApps::showRows() {
         }
     }
     lblStatus->setText(
-        m_tally.readable()
-            ? tr("TCP connections on %1 since this window opened. Programs of other users are "
+        !m_tally.readable() ? tr("The system's table of connections could not be read.")
+        : withheld
+            ? AppsText::withheld()
+            : tr("TCP connections on %1 since this window opened. Programs of other users are "
                  "shown together; UDP, QUIC, connections too short to be seen and the packets' "
                  "headers are not attributed.")
-                  .arg(m_adapter)
-            : tr("The system's table of connections could not be read."));
+                  .arg(m_adapter));
 }

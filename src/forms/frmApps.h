@@ -9,6 +9,7 @@
 
 class DesktopEntrySource;
 class ModWiretach;
+class QIcon;
 class QLabel;
 class QPushButton;
 class QTableWidget;
@@ -31,9 +32,12 @@ public:
     QTableWidget* tblApps = nullptr;
     QLabel* lblStatus = nullptr;
     QPushButton* cmdClose = nullptr;
+    static constexpr int ConnectionsColumn = 5;
 
 private:
     void showRows();
+    // A desktop entry's icon: a theme's icon by name, or a file.
+    static QIcon iconOf(const QString& icon);
 
     ModWiretach& m_mod;
     AppsMeter::Sources m_sources;

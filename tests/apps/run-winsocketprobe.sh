@@ -7,6 +7,6 @@ src=$1
 out=$2
 . "$src/tests/net/winprobe-build.sh"
 "$cxx" -std=c++20 -O1 -Wall -Wextra -Werror -static -I"$src/src" \
-  "$src/tests/apps/winsocketprobe.cpp" "$src/src/apps/WinSocketTable.cpp" \
+  "$src/tests/apps/winsocketprobe.cpp" "$src/src/apps/WinSocketTable.cpp" "$src/src/apps/WinProcessOwner.cpp" \
   -liphlpapi -lws2_32 -o "$out/winsocketprobe.exe"
 timeout 240 wine "$out/winsocketprobe.exe"

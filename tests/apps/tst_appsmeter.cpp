@@ -58,10 +58,13 @@ class TestAppsMeter : public QObject {
             s.remote = address(a[5]);
             s.bytesReceived = n(6);
             s.bytesAcked = n(7);
-            s.counted = a.value(8) != QLatin1String("nocount");
-            // "pid=N": the table names the owner itself, as Windows' does.
-            if (a.value(8).startsWith(QLatin1String("pid=")))
-                s.pid = a.value(8).mid(4).toUInt();
+            // "nocount": the system gave no counters; "pid=N": the table names the owner itself,
+            // as Windows' does.
+            const QStringList flags = a.mid(8);
+            s.counted = !flags.contains(QLatin1String("nocount"));
+            for (const QString& f : flags)
+                if (f.startsWith(QLatin1String("pid=")))
+                    s.pid = f.mid(4).toUInt();
             auto it = std::find_if(w.table.rows.begin(), w.table.rows.end(),
                                    [&](const TcpSocket& r) { return r.cookie == s.cookie; });
             if (it == w.table.rows.end())
@@ -134,13 +137,19 @@ class TestAppsMeter : public QObject {
         std::sort(programs.begin(), programs.end(),
                   [](const auto& a, const auto& b) { return a.name < b.name; });
         QStringList out;
-        const auto text = [](const QString& name, const Traffic& t) {
-            return QStringLiteral("%1 %2/%3").arg(name).arg(t.download).arg(t.upload);
+        // Connections given without bytes are shown as "(2 of 3 without bytes)".
+        const auto text = [](const QString& name, const Traffic& t, const ProgramTraffic& p) {
+            const QString bytes =
+                QStringLiteral("%1 %2/%3").arg(name).arg(t.download).arg(t.upload);
+            if (p.uncounted == 0)
+                return bytes;
+            return bytes +
+                   QStringLiteral(" (%1 of %2 without bytes)").arg(p.uncounted).arg(p.connections);
         };
         for (const ProgramTraffic& p : programs)
-            out << text(p.name, p.bytes);
-        out << text(QStringLiteral("other"), s.otherUsers.bytes)
-            << text(QStringLiteral("none"), s.notAttributed);
+            out << text(p.name, p.bytes, p);
+        out << text(QStringLiteral("other"), s.otherUsers.bytes, s.otherUsers)
+            << text(QStringLiteral("none"), s.notAttributed, {});
         return out.join(QStringLiteral("; "));
     }
 
@@ -259,6 +268,18 @@ private Q_SLOTS:
             << QStringList{"read 0 0", "sock 1 0 1000 10.0.0.1 1.2.3.4 300 30 pid=99", curl,
                            "read 300 30"}
             << "other 0/0; none 300/30";
+        QTest::newRow("bytes withheld (no administrator): connections listed, bytes the rest's")
+            << QStringList{"read 0 0",
+                           "sock 1 0 1000 10.0.0.1 1.2.3.4 0 0 nocount pid=10",
+                           "sock 2 0 1000 10.0.0.1 1.2.3.5 0 0 nocount pid=10",
+                           "sock 3 0 1001 10.0.0.1 1.2.3.6 0 0 nocount pid=20",
+                           curl,
+                           "read 300 30"}
+            << "curl 0/0 (2 of 2 without bytes); other 0/0 (1 of 1 without bytes); none 300/30";
+        QTest::newRow("bytes given for some connections only: those counted")
+            << QStringList{"read 0 0", "sock 1 0 1000 10.0.0.1 1.2.3.4 0 0 nocount pid=10",
+                           "sock 2 0 1000 10.0.0.1 1.2.3.5 200 20 pid=10", curl, "read 300 30"}
+            << "curl 200/20 (1 of 2 without bytes); other 0/0; none 100/10";
         QTest::newRow("an IPv4 address through an IPv6 socket")
             << QStringList{"read 0 0", "sock 1 100 1000 ::ffff:10.0.0.1 ::ffff:1.2.3.4 300 30",
                            curl, "read 300 30"}

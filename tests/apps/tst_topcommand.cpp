@@ -134,6 +134,9 @@ private Q_SLOTS:
         QCOMPARE(programs[1].toObject()["name"].toString(), QStringLiteral("curl"));
         QCOMPARE(programs[1].toObject()["download"].toInteger(), 7000);
         QCOMPARE(programs[1].toObject()["upload"].toInteger(), 40);
+        QCOMPARE(programs[0].toObject()["connections"].toInt(), 1);
+        QCOMPARE(programs[1].toObject()["connections"].toInt(), 2);
+        QCOMPARE(j["bytes_withheld"].toBool(), false);
         QCOMPARE(j["other_users"].toObject()["download"].toInteger(), 1000);
         QCOMPARE(j["other_users"].toObject()["upload"].toInteger(), 70);
         QCOMPARE(j["not_attributed"].toObject()["download"].toInteger(), 150);
@@ -190,6 +193,46 @@ private Q_SLOTS:
         QVERIFY(o.out.isEmpty());
         QCOMPARE(o.err, err);
         QCOMPARE(w.sockets.reads, 0);
+    }
+
+    // A system that gives the connections' bytes to administrators only (Windows): the programs
+    // with their connections, their amounts unknown, the bytes in the rest, and why.
+    void bytesWithheld() {
+        for (const bool json : {false, true}) {
+            World w;
+            for (TcpSocket& s : w.sockets.rows)
+                s.counted = false;
+            w.seconds = {{{0, 0}, {0, 0}, {0, 0}, {0, 0}, {3072, 1024}}};
+            TopCommand::Request r;
+            r.seconds = 1;
+            r.json = json;
+            const TopCommand::Outcome o = w.run(r, QStringLiteral("eth0"));
+            QCOMPARE(o.exitCode, 0);
+            QVERIFY(o.err.startsWith(
+                QStringLiteral("The system gives the bytes of each connection only to an "
+                               "administrator")));
+            if (json) {
+                const QJsonObject j = QJsonDocument::fromJson(o.out).object();
+                QCOMPARE(j["bytes_withheld"].toBool(), true);
+                const QJsonArray programs = j["programs"].toArray();
+                QCOMPARE(programs.size(), 2);
+                QCOMPARE(programs[0].toObject()["name"].toString(), QStringLiteral("curl"));
+                QCOMPARE(programs[0].toObject()["connections"].toInt(), 2);
+                QCOMPARE(programs[0].toObject()["download"].toInteger(), 0);
+                QCOMPARE(j["not_attributed"].toObject()["download"].toInteger(), 3072);
+                continue;
+            }
+            const QStringList lines = QString::fromLocal8Bit(o.out).split(QLatin1Char('\n'));
+            QCOMPARE(lines.value(1).simplified(),
+                     QStringLiteral("Program Download Upload Downloaded Uploaded Connections"));
+            QCOMPARE(lines.value(2).simplified(), QStringLiteral("curl - - - - 2"));
+            QCOMPARE(lines.value(3).simplified(),
+                     QStringLiteral("Other users' programs - - - - 1"));
+            QCOMPARE(lines.value(4).simplified(), QStringLiteral("wget - - - - 1"));
+            QCOMPARE(lines.value(5).simplified(),
+                     QStringLiteral("Not attributed (UDP, QUIC, closed connections) 3.00 KB/s "
+                                    "1.00 KB/s 3.00 KB 1.00 KB"));
+        }
     }
 
     // The socket table unreadable: everything in the rest, and a note.

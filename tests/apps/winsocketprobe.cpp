@@ -2,6 +2,7 @@
 // program over the loopback, IPv4, must be listed with this process as its owner and as this
 // user's; its bytes are printed where the system collects them (an administrator's Windows),
 // else the probe says that they are not collected. Exits 1 when the connection is missing.
+#include "apps/WinProcessOwner.h"
 #include "apps/WinSocketTable.h"
 #include "net/WinIphlp.h"
 
@@ -59,7 +60,7 @@ int main() {
         std::printf("FAIL: owner %u, not this process %lu\n", found->pid, GetCurrentProcessId());
         ++failures;
     }
-    if (found->uid != WinSocketTable::OwnUid) {
+    if (found->uid != WinProcessOwner::OwnUid) {
         std::printf("FAIL: this program's connection is shown as another user's\n");
         ++failures;
     }

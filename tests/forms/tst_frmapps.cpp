@@ -106,10 +106,12 @@ class TestFrmApps : public QObject {
         }
     };
 
+    // The texts of the columns shown.
     static QStringList row(QTableWidget* t, int r) {
         QStringList texts;
         for (int c = 0; c < t->columnCount(); ++c)
-            texts << (t->item(r, c) ? t->item(r, c)->text() : QString());
+            if (!t->isColumnHidden(c))
+                texts << (t->item(r, c) ? t->item(r, c)->text() : QString());
         return texts;
     }
 
@@ -118,9 +120,10 @@ private Q_SLOTS:
 
     void rows_data() {
         QTest::addColumn<bool>("bits");
+        QTest::addColumn<bool>("withheld");
         QTest::addColumn<QList<QStringList>>("expected");
         QTest::newRow("bytes")
-            << false
+            << false << false
             << QList<QStringList>{
                    {"Firefox ESR", "300.00 KB/s", "10.00 KB/s", "500.00 KB", "20.00 KB"},
                    {"Other users' programs", "200.00 KB/s", "0 Bytes/s", "200.00 KB", "0 Bytes"},
@@ -128,18 +131,30 @@ private Q_SLOTS:
                    {"Not attributed (UDP, QUIC, closed connections)", "50.00 KB/s", "1.00 KB/s",
                     "50.00 KB", "2.00 KB"}};
         QTest::newRow("bits")
-            << true
+            << true << false
             << QList<QStringList>{
                    {"Firefox ESR", "2.46 Mbit/s", "81.92 kbit/s", "500.00 KB", "20.00 KB"},
                    {"Other users' programs", "1.64 Mbit/s", "0 bit/s", "200.00 KB", "0 Bytes"},
                    {"curl", "0 bit/s", "0 bit/s", "100.00 KB", "0 Bytes"},
                    {"Not attributed (UDP, QUIC, closed connections)", "409.60 kbit/s",
                     "8.19 kbit/s", "50.00 KB", "2.00 KB"}};
+        // No administrator on Windows: the connections without their bytes, which all stay in
+        // the rest.
+        QTest::newRow("bytes withheld")
+            << false << true
+            << QList<QStringList>{{"Other users' programs", "-", "-", "-", "-", "1"},
+                                  {"curl", "-", "-", "-", "-", "1"},
+                                  {"Firefox ESR", "-", "-", "-", "-", "1"},
+                                  {"Not attributed (UDP, QUIC, closed connections)", "550.00 KB/s",
+                                   "11.00 KB/s", "850.00 KB", "22.00 KB", ""}};
     }
     void rows() {
         QFETCH(bool, bits);
+        QFETCH(bool, withheld);
         QFETCH(QList<QStringList>, expected);
         Program p;
+        for (TcpSocket& s : p.sockets.rows)
+            s.counted = !withheld;
         if (bits)
             p.mod.store.WriteSetting(SettingsKeys::App, SettingsKeys::Settings, "UseBits", "True");
         QVERIFY(p.window.Form_Load());
@@ -156,6 +171,11 @@ private Q_SLOTS:
         QCOMPARE(t->rowCount(), expected.size());
         for (int r = 0; r < expected.size(); ++r)
             QCOMPARE(row(t, r), expected[r]);
+        QCOMPARE(t->isColumnHidden(frmApps::ConnectionsColumn), !withheld);
+        if (withheld) {
+            QVERIFY(w->lblStatus->text().contains("administrator"));
+            return;
+        }
         QCOMPARE(t->item(0, 0)->toolTip(), QStringLiteral("firefox-esr"));
         QVERIFY(w->lblStatus->text().contains("eth0"));
     }
