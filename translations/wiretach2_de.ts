@@ -34,6 +34,10 @@
         <source>Not attributed (UDP, QUIC, closed connections)</source>
         <translation>Nicht zugeordnet (UDP, QUIC, geschlossene Verbindungen)</translation>
     </message>
+    <message>
+        <source>The system gives the bytes of each connection only to an administrator: the programs are listed with their connections, and their bytes count as not attributed. Start Wiretach as administrator to count them.</source>
+        <translation>Das System gibt die Bytes jeder Verbindung nur einem Administrator heraus: Die Programme werden mit ihren Verbindungen aufgeführt, ihre Bytes zählen als nicht zugeordnet. Starten Sie Wiretach als Administrator, um sie zu zählen.</translation>
+    </message>
 </context>
 <context>
     <name>CaptionLines</name>
@@ -219,6 +223,10 @@ Changes will be lost when the program ends.</source>
     <message>
         <source>What each program moved on %1 in %2 s, the most first:</source>
         <translation>Was jedes Programm in %2 s über %1 übertragen hat, das meiste zuerst:</translation>
+    </message>
+    <message>
+        <source>Connections</source>
+        <translation>Verbindungen</translation>
     </message>
 </context>
 <context>
@@ -476,6 +484,10 @@ Nicht gemessen: Wiretach hat die Zähler in dieser Zeit nicht gelesen.</translat
     <message>
         <source>TCP connections on %1 since this window opened. Programs of other users are shown together; UDP, QUIC, connections too short to be seen and the packets&apos; headers are not attributed.</source>
         <translation>TCP-Verbindungen über %1, seit dieses Fenster geöffnet ist. Programme anderer Benutzer werden zusammen gezeigt; UDP, QUIC, zu kurze Verbindungen und die Kopfdaten der Pakete werden nicht zugeordnet.</translation>
+    </message>
+    <message>
+        <source>Connections</source>
+        <translation>Verbindungen</translation>
     </message>
 </context>
 <context>

@@ -34,6 +34,10 @@
         <source>Not attributed (UDP, QUIC, closed connections)</source>
         <translation>Sin atribuir (UDP, QUIC, conexiones cerradas)</translation>
     </message>
+    <message>
+        <source>The system gives the bytes of each connection only to an administrator: the programs are listed with their connections, and their bytes count as not attributed. Start Wiretach as administrator to count them.</source>
+        <translation>El sistema solo da los bytes de cada conexión a un administrador: los programas se muestran con sus conexiones y sus bytes cuentan como no atribuidos. Inicie Wiretach como administrador para contarlos.</translation>
+    </message>
 </context>
 <context>
     <name>CaptionLines</name>
@@ -220,6 +224,10 @@ Los cambios se perderán cuando el programa termine.</translation>
         <source>What each program moved on %1 in %2 s, the most first:</source>
         <translation>Lo que cada programa transfirió por %1 en %2 s, el que más primero:</translation>
     </message>
+    <message>
+        <source>Connections</source>
+        <translation>Conexiones</translation>
+    </message>
 </context>
 <context>
     <name>TrayFeedback</name>
@@ -307,7 +315,7 @@ Total: %4</translation>
     <message>
         <source>MMMM yyyy</source>
         <comment>date format of a month row</comment>
-        <translation>MMMM 'de' yyyy</translation>
+        <translation>MMMM &apos;de&apos; yyyy</translation>
     </message>
     <message>
         <source>%1 to %2</source>
@@ -476,6 +484,10 @@ Sin medir: Wiretach no leyó los contadores en ese momento.</translation>
     <message>
         <source>TCP connections on %1 since this window opened. Programs of other users are shown together; UDP, QUIC, connections too short to be seen and the packets&apos; headers are not attributed.</source>
         <translation>Conexiones TCP por %1 desde que se abrió esta ventana. Los programas de otros usuarios se muestran juntos; UDP, QUIC, las conexiones demasiado breves para verse y las cabeceras de los paquetes no se atribuyen.</translation>
+    </message>
+    <message>
+        <source>Connections</source>
+        <translation>Conexiones</translation>
     </message>
 </context>
 <context>

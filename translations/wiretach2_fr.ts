@@ -34,6 +34,10 @@
         <source>Not attributed (UDP, QUIC, closed connections)</source>
         <translation>Non attribué (UDP, QUIC, connexions fermées)</translation>
     </message>
+    <message>
+        <source>The system gives the bytes of each connection only to an administrator: the programs are listed with their connections, and their bytes count as not attributed. Start Wiretach as administrator to count them.</source>
+        <translation>Le système ne donne les octets de chaque connexion qu’à un administrateur&#xa0;: les programmes sont listés avec leurs connexions, et leurs octets comptent comme non attribués. Lancez Wiretach en tant qu’administrateur pour les compter.</translation>
+    </message>
 </context>
 <context>
     <name>CaptionLines</name>
@@ -219,6 +223,10 @@ Les modifications seront perdues à la fin du programme.</translation>
     <message>
         <source>What each program moved on %1 in %2 s, the most first:</source>
         <translation>Ce que chaque programme a transféré sur %1 en %2 s, le plus en premier :</translation>
+    </message>
+    <message>
+        <source>Connections</source>
+        <translation>Connexions</translation>
     </message>
 </context>
 <context>
@@ -476,6 +484,10 @@ Non mesuré&#xa0;: Wiretach n’a pas lu les compteurs à ce moment-là.</transl
     <message>
         <source>TCP connections on %1 since this window opened. Programs of other users are shown together; UDP, QUIC, connections too short to be seen and the packets&apos; headers are not attributed.</source>
         <translation>Connexions TCP sur %1 depuis l’ouverture de cette fenêtre. Les programmes des autres utilisateurs sont regroupés ; UDP, QUIC, les connexions trop brèves pour être vues et les en-têtes des paquets ne sont pas attribués.</translation>
+    </message>
+    <message>
+        <source>Connections</source>
+        <translation>Connexions</translation>
     </message>
 </context>
 <context>

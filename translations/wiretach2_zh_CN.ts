@@ -34,6 +34,10 @@
         <source>Not attributed (UDP, QUIC, closed connections)</source>
         <translation>未归属（UDP、QUIC、已关闭的连接）</translation>
     </message>
+    <message>
+        <source>The system gives the bytes of each connection only to an administrator: the programs are listed with their connections, and their bytes count as not attributed. Start Wiretach as administrator to count them.</source>
+        <translation>系统只向管理员提供每个连接的字节数：程序与其连接一起列出，其字节计入“未归属”。以管理员身份启动 Wiretach 即可统计。</translation>
+    </message>
 </context>
 <context>
     <name>CaptionLines</name>
@@ -219,6 +223,10 @@ Changes will be lost when the program ends.</source>
     <message>
         <source>What each program moved on %1 in %2 s, the most first:</source>
         <translation>各程序在 %2 秒内经 %1 传输的数据，最多者在前：</translation>
+    </message>
+    <message>
+        <source>Connections</source>
+        <translation>连接数</translation>
     </message>
 </context>
 <context>
@@ -476,6 +484,10 @@ Not measured: the meter did not read the counters then.</source>
     <message>
         <source>TCP connections on %1 since this window opened. Programs of other users are shown together; UDP, QUIC, connections too short to be seen and the packets&apos; headers are not attributed.</source>
         <translation>自此窗口打开以来经 %1 的 TCP 连接。其他用户的程序合并显示；UDP、QUIC、过短而未被看到的连接以及数据包的报头不作归属。</translation>
+    </message>
+    <message>
+        <source>Connections</source>
+        <translation>连接数</translation>
     </message>
 </context>
 <context>

@@ -13,6 +13,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 
 if [ "${1:-}" != "--inside" ]; then
   stage=$(readlink -f "$1"); artifacts=$2
+  # A Windows program that downloads, for the Applications (optional third argument).
+  [ -n "${3:-}" ] && export WT_WINPULL=$(readlink -f "$3")
   if [ "$(id -u)" -ne 0 ]; then echo "SKIP: needs root for network namespaces"; exit 77; fi
   for tool in Xvfb openbox trayer xdotool xwininfo dbus-run-session import ip wine wineboot; do
     command -v "$tool" >/dev/null || { echo "missing tool: $tool" >&2; exit 1; }
@@ -191,6 +193,48 @@ got=$(/usr/bin/python3 -c 'import json,sys; d=json.load(sys.stdin)["days"][0]; p
 [ "$got" = "$((rx1 - rx0)) $((tx1 - tx0))" ] &&
   ok "--usage --json: wt0 $got, as the kernel counted" ||
   fail "--usage --json printed '$got', the kernel counted '$((rx1 - rx0)) $((tx1 - tx0))' ($(cat "$work/usage.err"))"
+
+step "which program moves the bytes: --top"
+# After the history's check, which the meter counted while it ran: this traffic is not its.
+if [ -n "${WT_WINPULL:-}" ]; then
+  ip netns exec "$WT_PEER_NS" /usr/bin/python3 "$here/../apps/flow-server.py" 10.97.0.2 9100 "$work/flows.log" &
+  wait_for 10 ip netns exec "$WT_PEER_NS" sh -c "ss -ltn | grep -q ':9100 '"
+  # 3 MB at 300 KB/s: ten seconds, longer than the two reads below.
+  wine "$WT_WINPULL" 10.97.0.2 9100 3000000 300000 >"$work/winpull.log" 2>&1 & pull=$!
+  wait_for 30 grep -q '^adapter:' "$work/winpull.log" || fail "winpull did not connect: $(cat "$work/winpull.log")"
+  adapter=$(sed -n 's/^adapter: //p' "$work/winpull.log" | tr -d '\r')
+  json=$( (cd "$stage" && wine ./wiretach2.exe --top --adapter "$adapter" --seconds 3 --json) 2>"$work/top.err" | tr -d '\r')
+  echo "$json" >"$artifacts/wine-top.json"
+  (cd "$stage" && wine ./wiretach2.exe --top --adapter "$adapter" --seconds 2) 2>&1 | tr -d '\r' >"$artifacts/wine-top.txt"
+  verdict=$(/usr/bin/python3 -c '
+import json, sys
+d = json.load(sys.stdin)
+rows = [p for p in d["programs"] if p["name"].lower() == "winpull.exe"]
+if not rows: print("winpull.exe is not listed:", [p["name"] for p in d["programs"]]); sys.exit()
+p = rows[0]
+if p["connections"] < 1: print("winpull.exe without connections"); sys.exit()
+if d["adapter"]["name"] != sys.argv[1]: print("adapter", d["adapter"]["name"]); sys.exit()
+if d["adapter"]["download"] < 300000: print("the adapter moved only", d["adapter"]["download"]); sys.exit()
+withheld = d["bytes_withheld"]
+if withheld and d["not_attributed"]["download"] != d["adapter"]["download"] - d["other_users"]["download"]:
+    print("the withheld bytes are not in the rest"); sys.exit()
+if not withheld and p["download"] < 300000: print("winpull.exe counted", p["download"]); sys.exit()
+print("ok", p["connections"], withheld)' "$adapter" <<<"$json" 2>&1)
+  case $verdict in
+    "ok "*) ok "--top names winpull.exe on $adapter (connections, bytes withheld: ${verdict#ok })" ;;
+    *) fail "--top: $verdict (see wine-top.json)" ;;
+  esac
+  if grep -q 'bytes_withheld": true' <<<"$json"; then
+    grep -q 'administrator' "$work/top.err" && ok "--top says that the bytes need an administrator" ||
+      fail "--top does not say why the bytes are missing ($(cat "$work/top.err"))"
+    grep -qi '^winpull.exe .* - .* [0-9]*$' "$artifacts/wine-top.txt" && grep -q 'Connections' "$artifacts/wine-top.txt" &&
+      ok "the table lists winpull.exe with its connections" || fail "the table: $(cat "$artifacts/wine-top.txt")"
+  fi
+  wait "$pull"
+  grep -q '^received 3000' "$work/winpull.log" && ok "winpull received its 3 MB" || fail "winpull: $(cat "$work/winpull.log")"
+else
+  echo "note: no winpull program given: skipped"
+fi
 
 echo "artifacts: $artifacts"
 [ $failures -eq 0 ] && echo "all checks passed" || echo "$failures checks failed"

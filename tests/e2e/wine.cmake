@@ -1,6 +1,8 @@
 # The Windows program as the zip and the setup carry it (the windows_package target stages it),
-# under wine on a headless desktop inside network namespaces of its own.
+# under wine on a headless desktop inside network namespaces of its own; winpull is a Windows
+# program that downloads, for the Applications.
 add_test(NAME e2e_wine
-    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/run-wine-e2e.sh ${WT_STAGE} ${CMAKE_BINARY_DIR}/artifacts)
+    COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/run-wine-e2e.sh ${WT_STAGE} ${CMAKE_BINARY_DIR}/artifacts
+        $<TARGET_FILE:winpull>)
 set_tests_properties(e2e_wine PROPERTIES
     LABELS "e2e;wine" SKIP_RETURN_CODE 77 TIMEOUT 300 RUN_SERIAL TRUE)
