@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <tcpestats.h>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -82,6 +83,14 @@ bool moving(DWORD state) {
 bool WinSocketTable::read(std::vector<TcpSocket>& rows) {
     rows.clear();
     static const bool bytes = estatsWork();
+    // A process's owner asked once a read: a browser holds dozens of connections.
+    std::unordered_map<DWORD, std::uint32_t> owners;
+    const auto owner = [&owners](DWORD pid) {
+        const auto [it, fresh] = owners.try_emplace(pid, 0);
+        if (fresh)
+            it->second = WinProcessOwner::uid(pid);
+        return it->second;
+    };
     std::vector<std::uint8_t> buffer;
     if (!fetch<MIB_TCPTABLE_OWNER_PID>(AF_INET, buffer))
         return false;
@@ -99,7 +108,7 @@ bool WinSocketTable::read(std::vector<TcpSocket>& rows) {
         s.localPort = port(r.dwLocalPort);
         s.remotePort = port(r.dwRemotePort);
         s.pid = r.dwOwningPid;
-        s.uid = WinProcessOwner::uid(r.dwOwningPid);
+        s.uid = owner(r.dwOwningPid);
         s.cookie = key(s);
         MIB_TCPROW row{};
         row.dwState = r.dwState;
@@ -129,7 +138,7 @@ bool WinSocketTable::read(std::vector<TcpSocket>& rows) {
         s.localPort = port(r.dwLocalPort);
         s.remotePort = port(r.dwRemotePort);
         s.pid = r.dwOwningPid;
-        s.uid = WinProcessOwner::uid(r.dwOwningPid);
+        s.uid = owner(r.dwOwningPid);
         s.cookie = key(s);
         MIB_TCP6ROW row{};
         row.State = MIB_TCP_STATE(r.dwState);

@@ -38,7 +38,7 @@ class TestWinAppsSources : public QObject {
             if (bind(listener, reinterpret_cast<sockaddr*>(&a), len) != 0 ||
                 listen(listener, 1) != 0 ||
                 getsockname(listener, reinterpret_cast<sockaddr*>(&a), &len) != 0 ||
-                connect(client, reinterpret_cast<sockaddr*>(&a), len) != 0)
+                ::connect(client, reinterpret_cast<sockaddr*>(&a), len) != 0)
                 return false;
             server = accept(listener, nullptr, nullptr);
             return server != INVALID_SOCKET;
@@ -70,6 +70,11 @@ class TestWinAppsSources : public QObject {
             if (a.address.loopback() && !a.adapter.empty())
                 return a.adapter;
         return {};
+    }
+
+    // A Linux path under wine is on its drive Z:.
+    static QString windowsPath(const QString& path) {
+        return path.startsWith(QLatin1Char('/')) ? QStringLiteral("Z:") + path : path;
     }
 
 private Q_SLOTS:
@@ -107,11 +112,10 @@ private Q_SLOTS:
         QVERIFY(entry);
         QCOMPARE(entry->name, self.name);
         QCOMPARE(QFileInfo(entry->icon).fileName(), self.name);
-        // The system's programs describe themselves.
-        wchar_t system[MAX_PATH];
-        QVERIFY(GetSystemDirectoryW(system, MAX_PATH) > 0);
-        const QString notepad = QString::fromWCharArray(system) + QStringLiteral("\\notepad.exe");
-        QVERIFY2(!WinProgramNames::fileDescription(notepad).isEmpty(), qPrintable(notepad));
+        // The meter describes itself (WT_PROGRAM: its image).
+        const QString program = windowsPath(qEnvironmentVariable("WT_PROGRAM"));
+        QCOMPARE(WinProgramNames::fileDescription(program),
+                 QStringLiteral("Wiretach 2 network traffic meter"));
         QVERIFY(
             WinProgramNames::fileDescription(QStringLiteral("C:\\nothing\\such.exe")).isEmpty());
     }
@@ -138,8 +142,10 @@ private Q_SLOTS:
             std::find_if(sample.programs.begin(), sample.programs.end(),
                          [&](const ProgramTraffic& p) { return p.name.toLower() == exe; });
         QVERIFY2(mine != sample.programs.end(), "this program's connection is not attributed");
-        // Both ends of the connection are this program's.
-        QCOMPARE(mine->connections, 2);
+        // Wine names the process of a socket only once the process has used it: an end it does
+        // not name is nobody's yet, and not attributed.
+        QVERIFY(mine->connections >= 1);
+        QCOMPARE(sample.otherUsers.connections, 0);
         // Where the system gives no bytes (no administrator, or wine), they stay in the rest.
         if (mine->uncounted > 0)
             QCOMPARE(sample.notAttributed.total(), qint64(200000) - mine->bytes.total());
@@ -186,17 +192,16 @@ private Q_SLOTS:
         const int row = found.first()->row();
         if (w.tally().bytesWithheld()) {
             QVERIFY(!w.tblApps->isColumnHidden(frmApps::ConnectionsColumn));
-            QCOMPARE(w.tblApps->item(row, frmApps::ConnectionsColumn)->text(), QStringLiteral("2"));
+            QVERIFY(w.tblApps->item(row, frmApps::ConnectionsColumn)->text().toInt() >= 1);
             QCOMPARE(w.tblApps->item(row, 3)->text(), QStringLiteral("-"));
             QVERIFY(w.lblStatus->text().contains(QStringLiteral("administrator")));
         } else {
             QVERIFY(w.tblApps->isColumnHidden(frmApps::ConnectionsColumn));
             QVERIFY(w.lblStatus->text().contains(lo));
         }
-        // A Linux path under wine is on its drive Z:.
-        QString artifacts = qEnvironmentVariable("WT_ARTIFACTS");
-        if (artifacts.startsWith(QLatin1Char('/')))
-            artifacts.prepend(QStringLiteral("Z:"));
+        const QString artifacts = windowsPath(qEnvironmentVariable("WT_ARTIFACTS"));
+        // Laid out as the event loop would before it paints: the status label wraps.
+        QTest::qWait(100);
         if (!artifacts.isEmpty() && QDir().mkpath(artifacts))
             QVERIFY(w.grab().save(QDir(artifacts).filePath(QStringLiteral("wine-apps.png"))));
     }

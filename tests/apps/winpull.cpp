@@ -5,6 +5,8 @@
 // connected, and the bytes it received when the server closes.
 #include "net/WinIphlp.h"
 
+#include <ws2tcpip.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>

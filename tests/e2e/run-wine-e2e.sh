@@ -199,8 +199,10 @@ step "which program moves the bytes: --top"
 if [ -n "${WT_WINPULL:-}" ]; then
   ip netns exec "$WT_PEER_NS" /usr/bin/python3 "$here/../apps/flow-server.py" 10.97.0.2 9100 "$work/flows.log" &
   wait_for 10 ip netns exec "$WT_PEER_NS" sh -c "ss -ltn | grep -q ':9100 '"
-  # 3 MB at 300 KB/s: ten seconds, longer than the two reads below.
-  wine "$WT_WINPULL" 10.97.0.2 9100 3000000 300000 >"$work/winpull.log" 2>&1 & pull=$!
+  # The meter first: a new session ends every program of the last.
+  new_session; start_program
+  # 9 MB at 300 KB/s: thirty seconds, longer than the two reads and the window below.
+  wine "$WT_WINPULL" 10.97.0.2 9100 9000000 300000 >"$work/winpull.log" 2>&1 & pull=$!
   wait_for 30 grep -q '^adapter:' "$work/winpull.log" || fail "winpull did not connect: $(cat "$work/winpull.log")"
   adapter=$(sed -n 's/^adapter: //p' "$work/winpull.log" | tr -d '\r')
   json=$( (cd "$stage" && wine ./wiretach2.exe --top --adapter "$adapter" --seconds 3 --json) 2>"$work/top.err" | tr -d '\r')
@@ -230,8 +232,32 @@ print("ok", p["connections"], withheld)' "$adapter" <<<"$json" 2>&1)
     grep -qi '^winpull.exe .* - .* [0-9]*$' "$artifacts/wine-top.txt" && grep -q 'Connections' "$artifacts/wine-top.txt" &&
       ok "the table lists winpull.exe with its connections" || fail "the table: $(cat "$artifacts/wine-top.txt")"
   fi
+
+  step "the Applications window from the tray menu"
+  wait_for 30 meter_shown && meter=$(main_window) || fail "no meter window"
+  wait_for 15 tray_docked
+  for try in 1 2 3; do click_tray 3; wait_for 5 menu_shown && break; done
+  if menu_shown; then
+    read -r mx my mw mh <<<"$(geometry "$(menu_window)")"
+    # "Applications..." is the eighth item, 178/218 of the way down the menu.
+    xdotool mousemove $((mx + mw / 2)) $((my + mh * 178 / 218)) click 1
+    if wait_for 15 titled 'Wiretach Applications'; then
+      ok "Applications... opens the window"
+      sleep 4; shot apps
+      apps=$(titled 'Wiretach Applications' | head -1)
+      kill -0 "$pull" 2>/dev/null && ok "the window showed while winpull downloaded" || fail "winpull ended before the picture"
+      xdotool windowclose "$apps" 2>/dev/null || xdotool windowkill "$apps"
+      wait_for 10 sh -c '! xdotool search --name "^Wiretach Applications$"' && ok "the window closes" ||
+        fail "the Applications window is still open"
+    else
+      fail "no Applications window"; shot no-apps
+    fi
+  else
+    echo "note: wine docked a blank tray icon that takes no clicks: the window is not opened"
+  fi
+  exit_program "" lenient
   wait "$pull"
-  grep -q '^received 3000' "$work/winpull.log" && ok "winpull received its 3 MB" || fail "winpull: $(cat "$work/winpull.log")"
+  grep -q '^received 9000' "$work/winpull.log" && ok "winpull received its 9 MB" || fail "winpull: $(cat "$work/winpull.log")"
 else
   echo "note: no winpull program given: skipped"
 fi
