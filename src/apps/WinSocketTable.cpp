@@ -31,18 +31,25 @@ std::uint64_t key(const TcpSocket& s) {
     return h | 1; // never 0
 }
 
-// The bytes of one connection where their collection is on; it is switched on where allowed.
+// The bytes of one connection where their collection is on; it is switched on where allowed
+// (denied: false once an administrator's right was found missing, so as not to ask again).
 template <typename Row, typename Get, typename Set>
-void counters(Row& row, Get get, Set set, TcpSocket& s) {
+void counters(Row& row, Get get, Set set, TcpSocket& s, bool& denied) {
     TCP_ESTATS_DATA_RW_v0 rw{};
     TCP_ESTATS_DATA_ROD_v0 rod{};
     if (get(&row, TcpConnectionEstatsData, reinterpret_cast<PUCHAR>(&rw), 0, sizeof rw, nullptr, 0,
             0, reinterpret_cast<PUCHAR>(&rod), 0, sizeof rod) != NO_ERROR)
         return;
     if (!rw.EnableCollection) {
-        // Needs an administrator; counted from the next read where it works.
+        if (denied)
+            return;
         TCP_ESTATS_DATA_RW_v0 on{TRUE};
-        set(&row, TcpConnectionEstatsData, reinterpret_cast<PUCHAR>(&on), 0, sizeof on, 0);
+        const ULONG rc =
+            set(&row, TcpConnectionEstatsData, reinterpret_cast<PUCHAR>(&on), 0, sizeof on, 0);
+        denied = rc == ERROR_ACCESS_DENIED;
+        // Counted from now on, from 0: a connection is not shown without its bytes for a read
+        // (which would tell the user that they are withheld).
+        s.counted = rc == NO_ERROR;
         return;
     }
     s.counted = true;
@@ -117,7 +124,7 @@ bool WinSocketTable::read(std::vector<TcpSocket>& rows) {
         row.dwRemoteAddr = r.dwRemoteAddr;
         row.dwRemotePort = r.dwRemotePort;
         if (bytes)
-            counters(row, GetPerTcpConnectionEStats, SetPerTcpConnectionEStats, s);
+            counters(row, GetPerTcpConnectionEStats, SetPerTcpConnectionEStats, s, m_denied);
         rows.push_back(s);
     }
     std::vector<std::uint8_t> buffer6;
@@ -149,7 +156,7 @@ bool WinSocketTable::read(std::vector<TcpSocket>& rows) {
         row.dwRemoteScopeId = r.dwRemoteScopeId;
         row.dwRemotePort = r.dwRemotePort;
         if (bytes)
-            counters(row, GetPerTcp6ConnectionEStats, SetPerTcp6ConnectionEStats, s);
+            counters(row, GetPerTcp6ConnectionEStats, SetPerTcp6ConnectionEStats, s, m_denied);
         rows.push_back(s);
     }
     return true;

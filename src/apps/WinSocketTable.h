@@ -12,4 +12,9 @@ class WinSocketTable : public SocketTableSource {
 public:
     // The rows' users are WinProcessOwner's.
     bool read(std::vector<TcpSocket>& rows) override;
+
+private:
+    // This user may not switch the counting on: an administrator's right, the same for the
+    // whole run.
+    bool m_denied = false;
 };

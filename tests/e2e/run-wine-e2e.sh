@@ -125,9 +125,13 @@ start_program
 wait_for 30 titled 'Please select LAN adapter' && ok "the missing-adapter message shows" ||
   fail "no missing-adapter message"
 shot first-run
-xdotool search --name '^Please select LAN adapter$' windowfocus --sync >/dev/null 2>&1
-xdotool key Return
-wait_for 10 titled 'Wiretach Options' && ok "the options dialog opens" || fail "no options dialog"
+# A key pressed while wine still hands the focus over is lost: pressed again while the box shows.
+for try in 1 2 3; do
+  xdotool search --name '^Please select LAN adapter$' windowfocus --sync >/dev/null 2>&1
+  xdotool key Return
+  wait_for 10 titled 'Wiretach Options' && break
+done
+titled 'Wiretach Options' >/dev/null && ok "the options dialog opens" || fail "no options dialog"
 sleep 1; shot options
 # Close (bottom right: nine tenths across, the middle of the button row at 8167 of the dialog's
 # 8460 twips) applies and closes.
@@ -232,6 +236,12 @@ print("ok", p["connections"], withheld)' "$adapter" <<<"$json" 2>&1)
     grep -qi '^winpull.exe .* - .* [0-9]*$' "$artifacts/wine-top.txt" && grep -q 'Connections' "$artifacts/wine-top.txt" &&
       ok "the table lists winpull.exe with its connections" || fail "the table: $(cat "$artifacts/wine-top.txt")"
   fi
+
+  # Without --adapter: the one Automatic follows (the stored configuration's choice).
+  followed=$( (cd "$stage" && wine ./wiretach2.exe --top --seconds 1 --json) 2>/dev/null | tr -d '\r' |
+    /usr/bin/python3 -c 'import json,sys; print(json.load(sys.stdin)["adapter"]["name"])' 2>&1)
+  [ "$followed" = "$adapter" ] && ok "--top without --adapter watches $followed, which Automatic follows" ||
+    fail "--top without --adapter watched '$followed', not $adapter"
 
   step "the Applications window from the tray menu"
   wait_for 30 meter_shown && meter=$(main_window) || fail "no meter window"
