@@ -127,6 +127,7 @@ wait_for 30 titled 'Please select LAN adapter' && ok "the missing-adapter messag
 shot first-run
 # A key pressed while wine still hands the focus over is lost: pressed again while the box shows.
 for try in 1 2 3; do
+  titled 'Please select LAN adapter' >/dev/null || break
   xdotool search --name '^Please select LAN adapter$' windowfocus --sync >/dev/null 2>&1
   xdotool key Return
   wait_for 10 titled 'Wiretach Options' && break
