@@ -4,6 +4,7 @@
 // a socket's counters.
 #include "apps/SockDiagMessage.h"
 #include "apps/SocketLedger.h"
+#include "net/NetlinkMessages.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -39,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size)
         std::memcpy(aligned.data(), data, size);
     std::vector<TcpSocket> rows;
-    const std::size_t whole = SockDiagMessage::wholeMessages(aligned.data(), size);
+    const std::size_t whole = NetlinkMessages::whole(aligned.data(), size);
     require(whole <= size, "more whole messages than bytes");
     mnl_cb_run(aligned.data(), whole, 0, 0, message, &rows);
     // The same rows read twice, the second time half of them as closing reports.
