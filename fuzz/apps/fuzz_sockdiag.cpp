@@ -2,6 +2,7 @@
 // reports): the parser must not crash or read past a message (AddressSanitizer watches), must
 // give counters only with the block that holds them, and the ledger must never count more than
 // a socket's counters.
+#include "FuzzInvariant.h"
 #include "apps/SockDiagMessage.h"
 #include "apps/SocketLedger.h"
 #include "net/NetlinkMessages.h"
@@ -13,13 +14,6 @@
 #include <vector>
 
 namespace {
-
-void require(bool ok, const char* what) {
-    if (!ok) {
-        std::fprintf(stderr, "broken invariant: %s\n", what);
-        std::abort();
-    }
-}
 
 int message(const nlmsghdr* nlh, void* data) {
     TcpSocket s;
