@@ -2,8 +2,10 @@
 // reports): the parser must not crash or read past a message (AddressSanitizer watches), must
 // give counters only with the block that holds them, and the ledger must never count more than
 // a socket's counters.
+#include "FuzzInvariant.h"
 #include "apps/SockDiagMessage.h"
 #include "apps/SocketLedger.h"
+#include "net/NetlinkMessages.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -12,13 +14,6 @@
 #include <vector>
 
 namespace {
-
-void require(bool ok, const char* what) {
-    if (!ok) {
-        std::fprintf(stderr, "broken invariant: %s\n", what);
-        std::abort();
-    }
-}
 
 int message(const nlmsghdr* nlh, void* data) {
     TcpSocket s;
@@ -39,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size)
         std::memcpy(aligned.data(), data, size);
     std::vector<TcpSocket> rows;
-    const std::size_t whole = SockDiagMessage::wholeMessages(aligned.data(), size);
+    const std::size_t whole = NetlinkMessages::whole(aligned.data(), size);
     require(whole <= size, "more whole messages than bytes");
     mnl_cb_run(aligned.data(), whole, 0, 0, message, &rows);
     // The same rows read twice, the second time half of them as closing reports.

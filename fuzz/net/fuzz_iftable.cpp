@@ -1,5 +1,6 @@
 // Arbitrary bytes as the interface table: the decoder must not crash, read past the buffer
 // (AddressSanitizer watches) or yield records that no table could hold.
+#include "FuzzInvariant.h"
 #include "net/CIpHelper.h"
 #include "net/IfTableRows.h"
 #include "support/FakeMessageBoxes.h"
@@ -22,13 +23,6 @@ public:
         return !rows.empty();
     }
 };
-
-void require(bool ok, const char* what) {
-    if (!ok) {
-        std::fprintf(stderr, "broken invariant: %s\n", what);
-        std::abort();
-    }
-}
 
 } // namespace
 

@@ -1,5 +1,6 @@
 // INI text in, settings and the window's place out: whatever a settings file holds, every value
 // is one the program can use and the window lands on a screen at a size that shows it.
+#include "FuzzInvariant.h"
 #include "forms/WindowFit.h"
 #include "settings/AppSettings.h"
 #include "settings/LoadSettings.h"
@@ -13,13 +14,6 @@
 #include <cstdlib>
 
 namespace {
-
-void require(bool condition, const char* what) {
-    if (!condition) {
-        std::fprintf(stderr, "invariant broken: %s\n", what);
-        std::abort();
-    }
-}
 
 bool colour(qint32 c) {
     return c >= 0 && c <= 0xFFFFFF;

@@ -1,6 +1,7 @@
 #include "apps/LinuxSocketTable.h"
 
 #include "apps/SockDiagMessage.h"
+#include "net/NetlinkMessages.h"
 
 #include <cerrno>
 #include <cstring>
@@ -81,8 +82,8 @@ bool LinuxSocketTable::readClosed(std::vector<TcpSocket>& rows) {
         if (n == 0)
             return true;
         // Multicast reports carry no sequence number and come from the kernel (port 0).
-        mnl_cb_run(buf.get(), SockDiagMessage::wholeMessages(buf.get(), std::size_t(n)), 0, 0,
-                   message, &rows);
+        mnl_cb_run(buf.get(), NetlinkMessages::whole(buf.get(), std::size_t(n)), 0, 0, message,
+                   &rows);
     }
 }
 
@@ -110,9 +111,8 @@ bool LinuxSocketTable::read(std::vector<TcpSocket>& rows) {
         const ssize_t n = mnl_socket_recvfrom(nl.get(), buf.get(), BufferSize);
         // A read that is not whole messages is no answer of the kernel's.
         const int rc =
-            n > 0 && SockDiagMessage::wholeMessages(buf.get(), std::size_t(n)) == std::size_t(n)
-                ? mnl_cb_run(buf.get(), std::size_t(n), seq, portid, message, &rows)
-                : MNL_CB_ERROR;
+            n > 0 ? NetlinkMessages::run(buf.get(), std::size_t(n), seq, portid, message, &rows)
+                  : MNL_CB_ERROR;
         if (rc == MNL_CB_ERROR) {
             rows.clear();
             return false;

@@ -43,20 +43,6 @@ IpAddress address(std::uint8_t family, const __be32* words) {
 
 } // namespace
 
-std::size_t wholeMessages(const void* buffer, std::size_t size) {
-    const auto* bytes = static_cast<const std::uint8_t*>(buffer);
-    std::size_t at = 0;
-    while (size - at >= sizeof(nlmsghdr)) {
-        std::uint32_t length;
-        std::memcpy(&length, bytes + at, sizeof length); // nlmsg_len comes first
-        if (length < sizeof(nlmsghdr) || length > size - at)
-            break;
-        // The next message starts 4-aligned; the last may end unaligned.
-        at += std::min<std::size_t>(MNL_ALIGN(std::size_t(length)), size - at);
-    }
-    return at;
-}
-
 bool parse(const nlmsghdr* nlh, TcpSocket& socket) {
     if (mnl_nlmsg_get_payload_len(nlh) < sizeof(inet_diag_msg))
         return false;

@@ -23,13 +23,26 @@ struct Scale {
     std::vector<UnitRow> rows;
 };
 
-QString numberText(double amount, const Scale& scale, const QLocale& locale, QString& unit) {
-    QLocale loc = locale;
+const Scale& bytes() {
+    static const Scale scale{"Bytes",
+                             {{1048576.0, 1024.0, "KB"},
+                              {1073741824.0, 1048576.0, "MB"},
+                              {1099511627776.0, 1073741824.0, "GB"},
+                              {Beyond, 1099511627776.0, "TB"}}};
+    return scale;
+}
+
+// Line speeds are sold in powers of 1000.
+const Scale& bits() {
+    static const Scale scale{"bit/s",
+                             {{1e6, 1e3, "kbit/s"}, {1e9, 1e6, "Mbit/s"}, {Beyond, 1e9, "Gbit/s"}}};
+    return scale;
+}
+
+ShownValue shown(double amount, const Scale& scale) {
     if (amount < scale.rows.front().divisor || std::isnan(amount)) {
-        unit = QLatin1String(scale.wholeUnit);
-        loc.setNumberOptions(loc.numberOptions() & ~QLocale::OmitGroupSeparator);
         const double whole = std::isfinite(amount) ? std::round(amount) : 0.0;
-        return loc.toString(qint64(std::max(whole, -9.2e18)));
+        return {scale.wholeUnit, std::max(whole, -9.2e18)};
     }
     const UnitRow* row = &scale.rows.back();
     for (const UnitRow& r : scale.rows)
@@ -37,11 +50,18 @@ QString numberText(double amount, const Scale& scale, const QLocale& locale, QSt
             row = &r;
             break;
         }
-    unit = QLatin1String(row->unit);
-    const double divisor = row->divisor;
-    loc.setNumberOptions(loc.numberOptions() | QLocale::OmitGroupSeparator);
     // std::round takes halves away from zero; the unit was fixed before.
-    return loc.toString(std::round(amount / divisor * 100) / 100, 'f', 2);
+    return {row->unit, std::round(amount / row->divisor * 100) / 100};
+}
+
+QString numberText(const ShownValue& value, const Scale& scale, const QLocale& locale) {
+    QLocale loc = locale;
+    if (value.unit == scale.wholeUnit) {
+        loc.setNumberOptions(loc.numberOptions() & ~QLocale::OmitGroupSeparator);
+        return loc.toString(qint64(value.number));
+    }
+    loc.setNumberOptions(loc.numberOptions() | QLocale::OmitGroupSeparator);
+    return loc.toString(value.number, 'f', 2);
 }
 
 // The fewest leading spaces that make the text PaddedWidthTwips wide. Counted from one space's
@@ -66,29 +86,29 @@ QString padded(const QString& text, const TextWidthTwips& measure) {
 
 QString formatted(double amount, const Scale& scale, bool shortForm,
                   const TextWidthTwips& textWidthTwips, const QLocale& locale) {
-    QString unit;
-    QString text = numberText(amount, scale, locale, unit);
+    const ShownValue value = shown(amount, scale);
+    QString text = numberText(value, scale, locale);
     if (!shortForm && textWidthTwips)
         text = padded(text, textWidthTwips);
-    return text + QLatin1Char(' ') + unit;
+    return text + QLatin1Char(' ') + QLatin1String(value.unit);
 }
 
 } // namespace
 
 QString FormatAmount(double value, bool shortForm, const TextWidthTwips& textWidthTwips,
                      const QLocale& locale) {
-    static const Scale bytes{"Bytes",
-                             {{1048576.0, 1024.0, "KB"},
-                              {1073741824.0, 1048576.0, "MB"},
-                              {1099511627776.0, 1073741824.0, "GB"},
-                              {Beyond, 1099511627776.0, "TB"}}};
-    return formatted(value * 1024, bytes, shortForm, textWidthTwips, locale);
+    return formatted(value * 1024, bytes(), shortForm, textWidthTwips, locale);
 }
 
 QString FormatBitRate(double kbPerSecond, bool shortForm, const TextWidthTwips& textWidthTwips,
                       const QLocale& locale) {
-    // Line speeds are sold in powers of 1000.
-    static const Scale bits{"bit/s",
-                            {{1e6, 1e3, "kbit/s"}, {1e9, 1e6, "Mbit/s"}, {Beyond, 1e9, "Gbit/s"}}};
-    return formatted(kbPerSecond * 1024 * 8, bits, shortForm, textWidthTwips, locale);
+    return formatted(kbPerSecond * 1024 * 8, bits(), shortForm, textWidthTwips, locale);
+}
+
+ShownValue AmountShown(double value) {
+    return shown(value * 1024, bytes());
+}
+
+ShownValue BitRateShown(double kbPerSecond) {
+    return shown(kbPerSecond * 1024 * 8, bits());
 }

@@ -14,6 +14,17 @@ using TextWidthTwips = std::function<double(const QString&)>;
 QString FormatAmount(double value, bool shortForm, const TextWidthTwips& textWidthTwips,
                      const QLocale& locale = QLocale());
 
+// What the short text of an amount or a rate shows: its unit and its rounded number. Equal for
+// two values exactly when their texts (in one locale) are equal, and far cheaper to make, so a
+// tick can leave a text that would not change as it is.
+struct ShownValue {
+    const char* unit = nullptr;
+    double number = 0;
+    bool operator==(const ShownValue&) const = default;
+};
+ShownValue AmountShown(double value);
+ShownValue BitRateShown(double kbPerSecond);
+
 // A rate given in KB per second as bits per second, "/s" included, with decimal units (bit/s,
 // kbit/s, Mbit/s, Gbit/s; 1 kbit = 1000 bit) and the same rounding and padding as the amounts.
 QString FormatBitRate(double kbPerSecond, bool shortForm, const TextWidthTwips& textWidthTwips,

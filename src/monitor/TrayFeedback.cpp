@@ -30,17 +30,26 @@ QString TrayFeedback::tip() const {
     return text.left(NotifyIcon::MaxTipLength);
 }
 
+void TrayFeedback::setRate(QString& part, ShownValue& shown, float kb, bool useBits) {
+    const ShownValue now = useBits ? BitRateShown(kb) : AmountShown(kb);
+    if (now == shown)
+        return;
+    shown = now;
+    part =
+        useBits ? FormatBitRate(kb, true, {}) : FormatAmount(kb, true, {}) + QStringLiteral("/s");
+}
+
 void TrayFeedback::show(const TickFigures& f, const AppSettings& s) {
-    const auto rate = [&](float kb) {
-        return s.UseBits ? FormatBitRate(kb, true, {})
-                         : FormatAmount(kb, true, {}) + QStringLiteral("/s");
-    };
     if (s.ShowAvrOut)
-        TipOut = rate(f.AvgOut);
+        setRate(TipOut, m_shownOut, f.AvgOut, s.UseBits);
     if (s.ShowAvrIn)
-        TipIn = rate(f.AvgIn);
+        setRate(TipIn, m_shownIn, f.AvgIn, s.UseBits);
     Followed = f.Followed;
-    send(TrayIcons::indexFor(f.InActive, f.OutActive), tip());
+    // Most ticks change no part of the tip: it is made again only when one did.
+    if (!m_made || TipIn != m_made->in || TipOut != m_made->out || Followed != m_made->followed ||
+        Usage != m_made->usage)
+        m_made = MadeTip{TipIn, TipOut, Followed, Usage, tip()};
+    send(TrayIcons::indexFor(f.InActive, f.OutActive), m_made->text);
 }
 
 void TrayFeedback::send(int index, const QString& text) {

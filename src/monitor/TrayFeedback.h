@@ -1,10 +1,12 @@
 #pragma once
 
+#include "monitor/FormatAmount.h"
 #include "monitor/TickFigures.h"
 
 #include <QCoreApplication>
 #include <QIcon>
 #include <QString>
+#include <optional>
 
 struct AppSettings;
 class NotifyIcon;
@@ -36,10 +38,20 @@ public:
 
 private:
     void send(int index, const QString& tip);
+    // Sets a part of the tooltip from an average, made only when what it shows changed.
+    void setRate(QString& part, ShownValue& shown, float kb, bool useBits);
 
     NotifyIcon& m_icon;
     QIcon TrayPic[4];
     // What the icon shows now; -1: nothing known.
     int m_sentIndex = -1;
     QString m_sentTip;
+    // What TipIn and TipOut show.
+    ShownValue m_shownIn;
+    ShownValue m_shownOut;
+    // The tooltip made last, and the parts it was made of.
+    struct MadeTip {
+        QString in, out, followed, usage, text;
+    };
+    std::optional<MadeTip> m_made;
 };

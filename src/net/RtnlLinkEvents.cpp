@@ -1,5 +1,7 @@
 #include "net/RtnlLinkEvents.h"
 
+#include "net/NetlinkMessages.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <libmnl/libmnl.h>
@@ -36,6 +38,11 @@ RtnlLinkEvents::RtnlLinkEvents() : m_socket(mnl_socket_open(NETLINK_ROUTE)) {
 
 RtnlLinkEvents::~RtnlLinkEvents() = default;
 
+bool RtnlLinkEvents::parse(const void* buffer, std::size_t size,
+                           std::vector<std::uint32_t>& indexes) {
+    return NetlinkMessages::run(buffer, size, 0, 0, message, &indexes) != MNL_CB_ERROR;
+}
+
 bool RtnlLinkEvents::take(std::vector<std::uint32_t>& indexes) {
     indexes.clear();
     if (!m_socket)
@@ -56,7 +63,7 @@ bool RtnlLinkEvents::take(std::vector<std::uint32_t>& indexes) {
         if (n <= 0)
             return false;
         // Broken news names no link: treated as lost.
-        if (mnl_cb_run(buf.get(), std::size_t(n), 0, 0, message, &indexes) == MNL_CB_ERROR)
+        if (!parse(buf.get(), std::size_t(n), indexes))
             complete = false;
     }
 }

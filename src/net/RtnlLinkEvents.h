@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -19,6 +20,10 @@ public:
     // have been lost (the socket's buffer overflowed, or there is no socket): nothing learned
     // before can be trusted then.
     bool take(std::vector<std::uint32_t>& indexes);
+
+    // The link indexes named by one read of link news, added to indexes; false when the read is
+    // broken (its messages do not all fit).
+    static bool parse(const void* buffer, std::size_t size, std::vector<std::uint32_t>& indexes);
 
 private:
     struct Closer {

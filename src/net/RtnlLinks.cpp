@@ -77,8 +77,12 @@ bool linkRequest(bool all, std::uint32_t index, std::vector<Link>& links) {
 
 } // namespace
 
+bool parse(const void* buffer, std::size_t size, std::vector<Link>& links) {
+    return NetlinkMessages::run(buffer, size, 0, 0, message, &links) != MNL_CB_ERROR;
+}
+
 bool request(std::uint16_t type, bool dump, const void* header, std::size_t headerSize,
-             Callback callback, void* data) {
+             NetlinkMessages::Callback callback, void* data) {
     Socket nl(mnl_socket_open(NETLINK_ROUTE));
     if (!nl || mnl_socket_bind(nl.get(), 0, MNL_SOCKET_AUTOPID) < 0)
         return false;
@@ -96,7 +100,7 @@ bool request(std::uint16_t type, bool dump, const void* header, std::size_t head
         const ssize_t n = mnl_socket_recvfrom(nl.get(), buf.get(), BufferSize);
         if (n <= 0)
             return false;
-        const int rc = mnl_cb_run(buf.get(), std::size_t(n), seq, portid, callback, data);
+        const int rc = NetlinkMessages::run(buf.get(), std::size_t(n), seq, portid, callback, data);
         if (rc == MNL_CB_ERROR)
             return false;
         // A dump ends with NLMSG_DONE (STOP); a single answer is one message.

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "net/NetlinkMessages.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
-
-struct nlmsghdr;
 
 // The kernel's network interfaces through rtnetlink (RTM_GETLINK), with the 64-bit counters of
 // IFLA_STATS64.
@@ -29,10 +29,13 @@ bool dump(std::vector<Link>& links);
 // One interface by index; false when it does not exist (any more).
 bool get(std::uint32_t index, Link& link);
 
+// One read of RTM_GETLINK answers or link news, every link it describes added to links; false
+// when the read is broken (its messages do not all fit).
+bool parse(const void* buffer, std::size_t size, std::vector<Link>& links);
+
 // Sends one request of the given type with its family header on a socket of its own and hands
 // every answer to callback, up to the end of a dump or the one answer; false on failure.
-using Callback = int (*)(const nlmsghdr* nlh, void* data);
 bool request(std::uint16_t type, bool dump, const void* header, std::size_t headerSize,
-             Callback callback, void* data);
+             NetlinkMessages::Callback callback, void* data);
 
 } // namespace RtnlLinks

@@ -1,5 +1,6 @@
 #include "net/RtnlStats.h"
 
+#include "net/NetlinkMessages.h"
 #include "net/RtnlLinks.h"
 
 #include <cstring>
@@ -35,12 +36,16 @@ int message(const nlmsghdr* nlh, void* data) {
     LinkCounters l;
     l.index = ifsm->ifindex;
     if (mnl_attr_parse(nlh, sizeof(if_stats_msg), attribute, &l) < 0)
-        l.known = false;
+        l = LinkCounters{ifsm->ifindex};
     static_cast<std::vector<LinkCounters>*>(data)->push_back(l);
     return MNL_CB_OK;
 }
 
 } // namespace
+
+bool parse(const void* buffer, std::size_t size, std::vector<LinkCounters>& links) {
+    return NetlinkMessages::run(buffer, size, 0, 0, message, &links) != MNL_CB_ERROR;
+}
 
 bool dump(std::vector<LinkCounters>& links) {
     links.clear();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -19,5 +20,8 @@ struct LinkCounters {
 // without RTM_GETSTATS) or an answer was broken. A link whose 64-bit block is missing or short
 // is listed with known false.
 bool dump(std::vector<LinkCounters>& links);
+// One read of RTM_GETSTATS answers, every link it names added to links; false when the read is
+// broken (its messages do not all fit, or a message names no link).
+bool parse(const void* buffer, std::size_t size, std::vector<LinkCounters>& links);
 
 } // namespace RtnlStats

@@ -1,5 +1,6 @@
 #include "route/LinuxRouteWatcher.h"
 
+#include "net/NetlinkMessages.h"
 #include "net/RtnlLinks.h"
 
 #include <QSocketNotifier>
@@ -143,6 +144,11 @@ void LinuxRouteWatcher::readNotifications() {
         }
         if (n <= 0)
             break;
+        // A read that is not whole messages lost news as an overflow does.
+        if (NetlinkMessages::whole(buf.get(), std::size_t(n)) != std::size_t(n)) {
+            resync();
+            continue;
+        }
         mnl_cb_run(buf.get(), std::size_t(n), 0, 0, onMessage, this);
     }
     update();

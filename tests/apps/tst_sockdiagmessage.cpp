@@ -102,39 +102,6 @@ private Q_SLOTS:
         QCOMPARE(s.bytesReceived, counted ? 567890u : 0u);
         QCOMPARE(s.bytesAcked, counted ? 1234u : 0u);
     }
-
-    // Only whole messages reach libmnl: a length of 2 GiB or more would make it step on the
-    // spot for ever.
-    void wholeMessages_data() {
-        QTest::addColumn<QList<quint32>>("lengths"); // nlmsg_len of each header in turn
-        QTest::addColumn<int>("size");               // the buffer's size
-        QTest::addColumn<int>("whole");
-        QTest::newRow("one") << QList<quint32>{20} << 20 << 20;
-        QTest::newRow("two, the first padded") << QList<quint32>{18, 16} << 36 << 36;
-        QTest::newRow("the last unaligned") << QList<quint32>{16, 18} << 34 << 34;
-        QTest::newRow("a length beyond the buffer") << QList<quint32>{20, 40} << 40 << 20;
-        QTest::newRow("a length of 2 GiB") << QList<quint32>{20, 0x80000000u} << 60 << 20;
-        QTest::newRow("the largest length") << QList<quint32>{20, 0xffffffffu} << 60 << 20;
-        QTest::newRow("a length under a header") << QList<quint32>{20, 8} << 40 << 20;
-        QTest::newRow("a header cut") << QList<quint32>{20} << 30 << 20;
-        QTest::newRow("nothing") << QList<quint32>{} << 0 << 0;
-    }
-    void wholeMessages() {
-        QFETCH(QList<quint32>, lengths);
-        QFETCH(int, size);
-        QFETCH(int, whole);
-        std::vector<std::uint32_t> buf(std::size_t(size + 3) / 4 + 1, 0);
-        auto* bytes = reinterpret_cast<std::uint8_t*>(buf.data());
-        std::size_t at = 0;
-        for (quint32 l : lengths) {
-            if (at + 4 <= std::size_t(size))
-                std::memcpy(bytes + at, &l, 4);
-            at += (std::size_t(l) + 3) & ~std::size_t(3);
-            if (at > std::size_t(size))
-                break;
-        }
-        QCOMPARE(SockDiagMessage::wholeMessages(buf.data(), std::size_t(size)), std::size_t(whole));
-    }
 };
 
 QTEST_GUILESS_MAIN(TestSockDiagMessage)

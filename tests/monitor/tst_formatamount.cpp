@@ -1,6 +1,10 @@
 #include "monitor/FormatAmount.h"
 
+#include <QRandomGenerator>
 #include <QTest>
+#include <cmath>
+#include <iterator>
+#include <limits>
 
 // Amount texts in two locales, short and padded.
 class TestFormatAmount : public QObject {
@@ -141,6 +145,59 @@ private Q_SLOTS:
         const QString bare = english.left(english.lastIndexOf(QLatin1Char(' ')));
         QCOMPARE(number.trimmed(), bare);
         QCOMPARE(number.size(), std::max<qsizetype>(7, bare.size()));
+    }
+
+    // What a text shows is equal for two values exactly when their texts are, on a random walk
+    // of neighbouring values through every unit, both signs, the edges and what is no number.
+    void shownMatchesText_data() {
+        QTest::addColumn<bool>("useBits");
+        QTest::addColumn<QLocale>("locale");
+        const QLocale en(QLocale::English, QLocale::UnitedStates);
+        const QLocale de(QLocale::German, QLocale::Germany);
+        QTest::newRow("bytes, English") << false << en;
+        QTest::newRow("bytes, German") << false << de;
+        QTest::newRow("bits, English") << true << en;
+        QTest::newRow("bits, German") << true << de;
+    }
+    void shownMatchesText() {
+        QFETCH(bool, useBits);
+        QFETCH(QLocale, locale);
+        const auto text = [&](double v) {
+            return useBits ? FormatBitRate(v, true, {}, locale) : FormatAmount(v, true, {}, locale);
+        };
+        const auto shown = [&](double v) { return useBits ? BitRateShown(v) : AmountShown(v); };
+        const double edges[] = {0.0,
+                                -0.0,
+                                1000.0 / 8192,
+                                1.0,
+                                1023.995,
+                                1e6 / 8192,
+                                1e9 / 8192,
+                                1099511627776.0,
+                                -1e30,
+                                std::numeric_limits<double>::infinity(),
+                                -std::numeric_limits<double>::infinity(),
+                                std::numeric_limits<double>::quiet_NaN()};
+        QRandomGenerator random(7);
+        const auto between = [&](double low, double high) {
+            return low + random.bounded(high - low);
+        };
+        double v = 0;
+        int changes = 0;
+        for (int i = 0; i < 20000; ++i) {
+            // Mostly small steps, as an average takes from tick to tick; now and then a jump.
+            const double next = i % 500 == 0 ? edges[(i / 500) % std::size(edges)]
+                                : i % 50 == 0
+                                    ? std::pow(10.0, between(-3, 13))
+                                    : v * (1 + between(-0.002, 0.002)) + between(-0.001, 0.001);
+            const bool sameText = text(v) == text(next);
+            QVERIFY2((shown(v) == shown(next)) == sameText,
+                     qPrintable(QStringLiteral("%1 -> %2").arg(v).arg(next)));
+            changes += sameText ? 0 : 1;
+            v = next;
+        }
+        // A walk whose texts never changed, or always did, would prove little.
+        QVERIFY(changes > 1000 && changes < 19000);
     }
 
     void brokenMeasureStillEnds() {

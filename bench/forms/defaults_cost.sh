@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# The meter at its defaults (window shown) beside a plain Qt meter that repaints a 1600 x 300
+# graph once a second, in one run of the desktop benchmark (same desktop, same traffic), each
+# case twice and interleaved against the machine's drift; prints the ratio of the program's CPU
+# (the goal is 0.5 at most), and the same against the label meter for reference.
+#   defaults_cost.sh PROGRAM MINIMAL_METER [SECONDS_PER_CASE]
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+out=$("$here/desktop_cost.sh" "$1" "$2" "${3:-120}" defaults graph minimal defaults graph minimal)
+echo "$out"
+echo "$out" | awk -F'|' '$2 ~ /defaults/ {d += $3} $2 ~ /graph/ {g += $3} $2 ~ /minimal/ {m += $3}
+  END { if (g > 0) printf "defaults : graph meter = %.2f (goal <= 0.5)\n", d / g
+        if (m > 0) printf "defaults : label meter = %.2f\n", d / m }'

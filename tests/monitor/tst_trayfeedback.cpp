@@ -1,0 +1,89 @@
+#include "monitor/FormatAmount.h"
+#include "monitor/TrayFeedback.h"
+#include "monitor/TrayIcons.h"
+#include "settings/AppSettings.h"
+#include "support/FakeNotifyIcon.h"
+
+#include <QRandomGenerator>
+#include <QTest>
+
+// The tray after every tick of a random walk shows the tooltip made afresh from the figures
+// (each direction's last average while its line was on, the followed interface, the month's
+// use), and the image of the activity; a tick that changes neither sends nothing.
+class TestTrayFeedback : public QObject {
+    Q_OBJECT
+
+    static QString rate(float kb, bool useBits) {
+        return useBits ? FormatBitRate(kb, true, {})
+                       : FormatAmount(kb, true, {}) + QStringLiteral("/s");
+    }
+
+private Q_SLOTS:
+    void walk_data() {
+        QTest::addColumn<quint32>("seed");
+        QTest::addColumn<bool>("useBits");
+        QTest::newRow("bytes") << 1u << false;
+        QTest::newRow("bits") << 2u << true;
+        QTest::newRow("bytes, another walk") << 3u << false;
+    }
+    void walk() {
+        QFETCH(quint32, seed);
+        QFETCH(bool, useBits);
+        QRandomGenerator random(seed);
+        FakeNotifyIcon icon;
+        TrayFeedback feedback(icon);
+        feedback.add();
+        AppSettings s;
+        s.ShowAvrIn = s.ShowAvrOut = true;
+        s.UseBits = useBits;
+        TickFigures f;
+        QString in, out, sent = QStringLiteral("Wire Tach");
+        int index = TrayIcons::Idle, sends = 0;
+        float base = 2048;
+        for (int i = 0; i < 3000; ++i) {
+            const int roll = int(random.bounded(1000));
+            if (roll < 5)
+                s.UseBits = !s.UseBits;
+            else if (roll < 15)
+                s.ShowAvrIn = !s.ShowAvrIn;
+            else if (roll < 25)
+                s.ShowAvrOut = !s.ShowAvrOut;
+            else if (roll < 30)
+                f.Followed = f.Followed.isEmpty() ? QStringLiteral("wlan0") : QString();
+            else if (roll < 35)
+                feedback.Usage =
+                    feedback.Usage.isEmpty() ? QStringLiteral("Month: 1.00 GB") : QString();
+            else if (roll < 60)
+                base = float(random.bounded(100000.0));
+            // Averages drift a little from tick to tick, as they do under steady traffic.
+            f.AvgIn = base * float(1 + random.bounded(0.004));
+            f.AvgOut = base / 8 * float(1 + random.bounded(0.004));
+            f.InActive = random.bounded(4) != 0;
+            f.OutActive = random.bounded(4) == 0;
+            feedback.show(f, s);
+
+            if (s.ShowAvrIn)
+                in = rate(f.AvgIn, s.UseBits);
+            if (s.ShowAvrOut)
+                out = rate(f.AvgOut, s.UseBits);
+            QString tip = QStringLiteral("In: %1  Out: %2").arg(in, out);
+            if (!f.Followed.isEmpty())
+                tip += QLatin1Char('\n') + f.Followed;
+            if (!feedback.Usage.isEmpty())
+                tip += QLatin1Char('\n') + feedback.Usage;
+            tip = tip.left(NotifyIcon::MaxTipLength);
+            const int now = TrayIcons::indexFor(f.InActive, f.OutActive);
+            if (tip != sent || now != index)
+                ++sends;
+            sent = tip;
+            index = now;
+            QCOMPARE(icon.calls.last().tip, tip);
+            QCOMPARE(icon.calls.size(), sends + 1); // the Add first
+        }
+        // A walk that never kept its tip, or always did, would prove little.
+        QVERIFY(sends > 100 && sends < 2900);
+    }
+};
+
+QTEST_MAIN(TestTrayFeedback)
+#include "tst_trayfeedback.moc"
