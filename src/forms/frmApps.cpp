@@ -73,13 +73,20 @@ void frmApps::tick(const TickFigures& figures) {
 }
 
 QIcon frmApps::iconOf(const QString& icon) {
-    if (!QDir::isAbsolutePath(icon))
-        return QIcon::fromTheme(icon);
-    // A program's own image (Windows) carries its icon; a picture is drawn as it is.
+    const auto known = m_icons.constFind(icon);
+    if (known != m_icons.cend())
+        return *known;
+    QIcon found;
     const QFileInfo file(icon);
-    if (file.suffix().compare(QLatin1String("exe"), Qt::CaseInsensitive) == 0)
-        return QFileIconProvider().icon(file);
-    return QIcon(icon);
+    if (!QDir::isAbsolutePath(icon))
+        found = QIcon::fromTheme(icon);
+    // A program's own image (Windows) carries its icon; a picture is drawn as it is.
+    else if (file.suffix().compare(QLatin1String("exe"), Qt::CaseInsensitive) == 0)
+        found = QFileIconProvider().icon(file);
+    else
+        found = QIcon(icon);
+    m_icons.insert(icon, found);
+    return found;
 }
 
 void frmApps::showRows() {

@@ -5,11 +5,12 @@
 #include "monitor/TickFigures.h"
 
 #include <QDialog>
+#include <QHash>
+#include <QIcon>
 #include <memory>
 
 class DesktopEntrySource;
 class ModWiretach;
-class QIcon;
 class QLabel;
 class QPushButton;
 class QTableWidget;
@@ -36,8 +37,9 @@ public:
 
 private:
     void showRows();
-    // A desktop entry's icon: a theme's icon by name, or a file.
-    static QIcon iconOf(const QString& icon);
+    // A desktop entry's icon: a theme's icon by name, or a file; each looked up once, not on
+    // every tick (a program's image is read for it on Windows).
+    QIcon iconOf(const QString& icon);
 
     ModWiretach& m_mod;
     AppsMeter::Sources m_sources;
@@ -45,5 +47,6 @@ private:
     std::unique_ptr<AppsMeter> m_meter;
     AppsTally m_tally;
     QString m_adapter;
+    QHash<QString, QIcon> m_icons;
     std::int64_t m_lastNs = 0;
 };
