@@ -23,7 +23,7 @@ mkdir -p "$root/build"
 cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=Release -DWT_WERROR=OFF >"$dir.configure.log" 2>&1 ||
   { cat "$dir.configure.log" >&2; exit 1; }
 cmake --build "$dir" -j"$(nproc 2>/dev/null || echo 2)" --target wt_graph_redraw wt_tick_accuracy \
-  wiretach2 wt_minimal_meter wt_terminal_meter wt_graph_meter wt_counter_read wt_usage wt_socket_table \
+  wiretach2 wt_minimal_meter wt_terminal_meter wt_graph_meter wt_idle_tray wt_counter_read wt_usage wt_socket_table \
   >"$dir.build.log" 2>&1 || { tail -30 "$dir.build.log" >&2; exit 1; }
 case $what in
   graph) exec "$dir/bench/graph/wt_graph_redraw" --benchmark_repetitions=3 --benchmark_report_aggregates_only=true "$@" ;;

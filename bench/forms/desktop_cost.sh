@@ -6,9 +6,11 @@
 # down, 256 KiB/s up, to addresses inside the namespaces only). CPU time is read from the
 # scheduler's own per-thread accounting (nanoseconds), so short runs are exact enough.
 #   desktop_cost.sh PROGRAM MINIMAL_METER [SECONDS_PER_CASE] [CASE...]
-# Cases: defaults hidden wide minimal terminal graph (all but terminal and graph by default;
+# Cases: defaults hidden wide minimal terminal graph tray tray2 (the first four by default;
 # terminal is a terminal meter, wt_terminal_meter beside MINIMAL_METER, printing to a file as
-# ifstat would; graph is a plain Qt meter repainting a 1600 x 300 graph, wt_graph_meter beside it).
+# ifstat would; graph is a plain Qt meter repainting a 1600 x 300 graph, wt_graph_meter beside it;
+# tray and tray2 are a Qt program with only a tray icon and an empty timer, wt_idle_tray, waking
+# once and twice a second: the floor under a hidden meter and under the meter at its defaults).
 # The meter writes its usage history first
 # 60 s after its start, and that first write opens the database and loads SQLite (about 1.6 MB
 # resident): a run of 53 s or more per case counts it, a shorter one does not. WT_BENCH_WRAP prefixes the program's
@@ -87,6 +89,8 @@ run_case() { # name
     if [ "$name" = minimal ]; then "$minimal" wt0 >"$home/program.log" 2>&1 & pid=$!
     elif [ "$name" = terminal ]; then "$(dirname "$minimal")/wt_terminal_meter" wt0 >"$home/program.log" 2>&1 & pid=$!
     elif [ "$name" = graph ]; then "$(dirname "$minimal")/wt_graph_meter" wt0 >"$home/program.log" 2>&1 & pid=$!
+    elif [ "$name" = tray ]; then "$(dirname "$minimal")/wt_idle_tray" 1000 >"$home/program.log" 2>&1 & pid=$!
+    elif [ "$name" = tray2 ]; then "$(dirname "$minimal")/wt_idle_tray" 500 >"$home/program.log" 2>&1 & pid=$!
     else ${WT_BENCH_WRAP:-} "$program" >"$home/program.log" 2>&1 & pid=$!; fi
     sleep 8 # start-up and the graph filling its first screen are not the steady cost
     p0=$(cpu_ns "$pid"); x0=$(cpu_ns "$xpid"); t0=$(date +%s.%N); s0=$(switches "$pid"); read -r u0 k0 <<<"$(ticks "$pid")"
