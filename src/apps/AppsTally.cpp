@@ -33,14 +33,16 @@ void AppsTally::add(const AppsSample& sample, double seconds) {
         r.downloadRate = r.uploadRate = 0;
         r.connections = r.uncounted = 0;
     }
-    m_withheld = sample.otherUsers.uncounted > 0;
-    for (const ProgramTraffic& p : sample.programs) {
+    for (const ProgramTraffic& p : sample.programs)
         count(row(Kind::Program, p.name), p, seconds);
-        m_withheld = m_withheld || p.uncounted > 0;
-    }
     if (sample.otherUsers.connections > 0)
         count(row(Kind::OtherUsers, {}), sample.otherUsers, seconds);
     count(m_notAttributed, {{}, sample.notAttributed, 0, 0}, seconds);
+}
+
+bool AppsTally::bytesWithheld() const {
+    return std::any_of(m_rows.cbegin(), m_rows.cend(),
+                       [](const Row& r) { return r.uncounted > 0; });
 }
 
 Traffic AppsTally::notAttributedTotal() const {

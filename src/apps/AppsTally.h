@@ -36,7 +36,7 @@ public:
     bool readable() const { return m_readable; }
     // Whether the system withheld the bytes of some connection at the last read (Windows gives
     // them only to an administrator): their programs are listed with their connections.
-    bool bytesWithheld() const { return m_withheld; }
+    bool bytesWithheld() const;
 
 private:
     Row& row(Kind kind, const QString& name);
@@ -48,5 +48,4 @@ private:
     Traffic m_adapter;
     QString m_adapterName;
     bool m_readable = true;
-    bool m_withheld = false;
 };

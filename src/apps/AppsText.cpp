@@ -20,6 +20,14 @@ QString AppsText::rate(double bytesPerSecond, bool bits, const QLocale& locale) 
                 : FormatAmount(kb, true, {}, locale) + QStringLiteral("/s");
 }
 
+QStringList AppsText::figures(double downloadRate, double uploadRate, const Traffic& amounts,
+                              bool known, bool bits) {
+    if (!known)
+        return QStringList(4, unknown());
+    return {rate(downloadRate, bits), rate(uploadRate, bits), amount(amounts.download),
+            amount(amounts.upload)};
+}
+
 QString AppsText::withheld() {
     return tr("The system gives the bytes of each connection only to an administrator: the "
               "programs are listed with their connections, and their bytes count as not "

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QLocale>
+#include <QStringList>
 
 // The texts of the Applications window and of --top: the names of the rows of the rest and
 // the amounts in the meter's units (rates in bits per second when the user chose bits).
@@ -17,6 +18,9 @@ public:
     static QString amount(qint64 bytes, const QLocale& locale = QLocale());
     // What is shown in place of an amount the system withheld.
     static QString unknown() { return QStringLiteral("-"); }
+    // A row's download and upload rates and amounts, each unknown() where nothing was counted.
+    static QStringList figures(double downloadRate, double uploadRate, const Traffic& amounts,
+                               bool known, bool bits);
     // Why the programs are listed without their bytes.
     static QString withheld();
 };

@@ -123,12 +123,9 @@ QString TopCommand::table(const AppsTally& tally, int seconds, bool bits) {
         cells[0].append(tr("Connections"));
     const auto line = [&](const QString& name, const Traffic& t, bool known,
                           const QString& connections) {
-        const QString unknown = AppsText::unknown();
-        cells.append({printable(name),
-                      known ? AppsText::rate(double(t.download) / seconds, bits) : unknown,
-                      known ? AppsText::rate(double(t.upload) / seconds, bits) : unknown,
-                      known ? AppsText::amount(t.download) : unknown,
-                      known ? AppsText::amount(t.upload) : unknown});
+        cells.append(QStringList{printable(name)} + AppsText::figures(double(t.download) / seconds,
+                                                                      double(t.upload) / seconds, t,
+                                                                      known, bits));
         if (withheld)
             cells.last().append(connections);
     };

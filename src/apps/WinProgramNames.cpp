@@ -39,14 +39,10 @@ std::optional<DesktopEntry> WinProgramNames::find(const QString& executable) {
     const auto known = m_found.constFind(executable);
     if (known != m_found.cend())
         return *known;
-    const QString path = m_processes.imagePath(executable);
-    std::optional<DesktopEntry> entry;
-    if (!path.isEmpty()) {
-        const QString name = fileDescription(path);
-        entry = DesktopEntry{name.isEmpty() ? executable : name, path};
-    }
     // A program not described yet is asked again at the next lookup.
-    if (entry)
-        m_found.insert(executable, entry);
-    return entry;
+    const QString path = m_processes.imagePath(executable);
+    if (path.isEmpty())
+        return std::nullopt;
+    const QString name = fileDescription(path);
+    return *m_found.insert(executable, DesktopEntry{name.isEmpty() ? executable : name, path});
 }

@@ -19,5 +19,5 @@ public:
 
 private:
     WinProcesses& m_processes;
-    QHash<QString, std::optional<DesktopEntry>> m_found;
+    QHash<QString, DesktopEntry> m_found;
 };

@@ -104,15 +104,11 @@ void frmApps::showRows() {
                 name = entry->name;
                 icon = iconOf(entry->icon);
             }
-        const bool known = !r.bytesUnknown();
-        const QString unknown = AppsText::unknown();
-        const QStringList texts = {
-            name,
-            known ? AppsText::rate(r.downloadRate, bits) : unknown,
-            known ? AppsText::rate(r.uploadRate, bits) : unknown,
-            known ? AppsText::amount(r.total.download) : unknown,
-            known ? AppsText::amount(r.total.upload) : unknown,
-            r.kind == AppsTally::Kind::NotAttributed ? QString() : QString::number(r.connections)};
+        const QStringList texts =
+            QStringList{name} +
+            AppsText::figures(r.downloadRate, r.uploadRate, r.total, !r.bytesUnknown(), bits) +
+            QStringList{r.kind == AppsTally::Kind::NotAttributed ? QString()
+                                                                 : QString::number(r.connections)};
         for (int col = 0; col < texts.size(); ++col) {
             auto* item = new QTableWidgetItem(texts[col]);
             if (col > 0)
