@@ -75,11 +75,18 @@ if [ -n "${WT_QT_WIN_TARBALL:-}" ]; then
     echo "Qt for Windows unpacked from $WT_QT_WIN_TARBALL" >&2
     found ""
   fi
-  echo "note: $WT_QT_WIN_TARBALL was made by another recipe (not $key); building" >&2
+  # Its own key is the stamp's name inside it.
+  theirs=$(tar -tJf "$WT_QT_WIN_TARBALL" 2>/dev/null | sed -n 's|^\./wiretach-recipe-||p' | head -1)
+  mismatch="$WT_QT_WIN_TARBALL holds recipe ${theirs:-none}, this tree's recipe is $key"
+  [ -n "$find_only" ] || echo "note: $mismatch; building" >&2
 fi
 
 if [ -n "$find_only" ]; then
-  echo "no Qt for Windows of this recipe in $prefix: scripts/qt-windows.sh builds it (20 to 60 minutes)" >&2
+  if [ -n "${mismatch:-}" ]; then
+    echo "$mismatch: scripts/qt-windows.sh --pack FILE makes a tarball of this recipe (20 to 60 minutes)" >&2
+  else
+    echo "no Qt for Windows of this recipe in $prefix: scripts/qt-windows.sh builds it (20 to 60 minutes)" >&2
+  fi
   exit 3
 fi
 ensure_packages "${QTWIN_PACKAGES[@]}" || exit 1

@@ -9,7 +9,7 @@ dir=$(mktemp -d "${TMPDIR:-/tmp}/wiretach-xvfb.XXXXXX")
 Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$dir/display" >"$dir/xvfb.log" 2>&1 &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null; wait $xvfb 2>/dev/null; rm -rf "$dir"' EXIT
-for _ in $(seq 100); do [ -s "$dir/display" ] && break; sleep 0.1; done
-[ -s "$dir/display" ] || { echo "Xvfb did not start"; cat "$dir/xvfb.log"; exit 1; }
+. "$(cd "$(dirname "$0")" && pwd)/support/wait.sh"
+wait_for 0 test -s "$dir/display" || { echo "Xvfb did not start"; cat "$dir/xvfb.log"; exit 1; }
 export DISPLAY=:$(head -1 "$dir/display") QT_QPA_PLATFORM=xcb
 "$@"

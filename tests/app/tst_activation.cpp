@@ -1,4 +1,5 @@
 #include "app/SystemActivation.h"
+#include "support/SystemWait.h"
 
 #include <QApplication>
 #include <QFile>
@@ -23,7 +24,7 @@ bool activateFromAnotherStart(InstanceActivation& second) {
         std::async(std::launch::async, [&second] { return second.activateRunningCopy(); });
     const bool done = QTest::qWaitFor(
         [&sent] { return sent.wait_for(std::chrono::seconds(0)) == std::future_status::ready; },
-        10000);
+        SystemWait::Ms);
     return done && sent.get();
 }
 

@@ -2,6 +2,7 @@
 #include "app/DisplayCheck.h"
 #include "app/LockFileInstanceGuard.h"
 #include "app/TerminationSignals.h"
+#include "support/SystemWait.h"
 
 #include <QFile>
 #include <QLockFile>
@@ -309,7 +310,7 @@ private Q_SLOTS:
         QSignalSpy spy(&signals, &TerminationSignals::requested);
         for (int number : {SIGTERM, SIGINT, SIGHUP}) {
             ::raise(number); // ends the test unless it is caught
-            QVERIFY(spy.wait(2000));
+            QVERIFY2(spy.wait(SystemWait::Ms), SystemWait::ranOut("the signal's request"));
             QCOMPARE(spy.takeFirst().at(0).toInt(), number);
         }
     }

@@ -9,6 +9,7 @@
 #   run-apps-traffic.sh PROGRAM [ARTIFACT_DIR]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+. "$here/../support/wait.sh"
 program=$(readlink -f "$1"); artifacts=${2:-}
 if [ "$(id -u)" -ne 0 ]; then echo "SKIP: needs root for network namespaces"; exit 77; fi
 for tool in ip curl wget runuser useradd userdel /usr/bin/python3; do
@@ -43,7 +44,8 @@ ip -n "$peer" neigh replace 10.96.0.1 lladdr 02:00:00:00:96:01 dev wt1 nud perma
 
 # Another user for one download: a system account made for the run (others may be adding users
 # at the same moment: the account files are locked for a while).
-for _ in $(seq 1 20); do
+until_end=$((SECONDS + 120))
+while [ $SECONDS -lt $until_end ]; do
   if useradd -r -M -s /bin/sh "$user" 2>"$work/useradd.log"; then made_user=1; break; fi
   grep -qi lock "$work/useradd.log" || break
   sleep 0.3
@@ -62,15 +64,16 @@ ip netns exec "$peer" /usr/bin/python3 "$here/flow-server.py" 10.96.0.2 8080 "$w
 ip netns exec "$peer" /usr/bin/python3 -c '
 import socket; s = socket.socket(socket.AF_INET, socket.SOCK_DGRAM); s.bind(("10.96.0.2", 9000))
 while True: s.recv(65536)' &
-for _ in $(seq 1 50); do
-  inside curl -s -o /dev/null "$server/ready/0" && break; sleep 0.1
-done
+wait_for 0 inside curl -s -o /dev/null "$server/ready/0" || { echo "FAIL: the test's server did not start"; exit 1; }
 : >"$work/server.log"
 
-seconds=9
+# The flows take about 4 s paced; on a loaded machine their programs take seconds to start, and
+# every flow must end within the measured seconds (checked below).
+seconds=15
 inside "$program" --top --seconds "$seconds" --adapter wt0 --json >"$work/top.json" 2>"$work/top.err" &
 top=$!
-sleep 1.5
+# Its first read of the sockets is the baseline: the flows start after it.
+sleep 3
 pids=()
 # The server paces each flow: /TAG/BYTES/RATE.
 inside curl -s -o /dev/null "$server/curl/3000000/1000000" & pids+=($!)
@@ -93,6 +96,7 @@ kill -9 "$quitter"
 status=0
 for p in "${pids[@]}"; do wait "$p" || { echo "FAIL: a flow failed"; status=1; }; done
 wait "$quitter" 2>/dev/null || true
+kill -0 "$top" 2>/dev/null || { echo "FAIL: the flows outlasted --top's $seconds s"; status=1; }
 wait "$top" || { echo "FAIL: --top ended with $?: $(cat "$work/top.err")"; status=1; }
 sleep 0.5
 if [ -n "$artifacts" ]; then

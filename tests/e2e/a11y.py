@@ -47,11 +47,13 @@ def find(name):
 
 def main():
     cmd = sys.argv[1]
-    deadline = time.time() + 10
+    # A loaded machine can take long to bring a program onto the bus: minutes, not seconds.
+    patience = 60
+    deadline = time.time() + patience
     while app() is None and time.time() < deadline:
         time.sleep(0.2)
     if app() is None:
-        print("program not on the accessibility bus", file=sys.stderr)
+        print(f"program not on the accessibility bus after {patience} s", file=sys.stderr)
         return 2
     if cmd == "dump":
         for node in walk(app()):

@@ -1,5 +1,6 @@
 # Shared by the end-to-end scripts (sourced): a veth pair between two test namespaces, running
 # the script again inside them, and a headless desktop with a tray host and its icon.
+. "$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/../support/wait.sh"
 
 # veth_pair NS PEER NET MAC: the namespaces NS and PEER, deleted when the script exits (the test
 # is skipped where they cannot be made); wt0 in NS (NET.1) and wt1 in PEER (NET.2), IPv6 off and
@@ -50,7 +51,8 @@ inside_start() {
 }
 
 # start_desktop: Xvfb on a free display (WT_SCREEN pixels, 1024x768 unless set), openbox and the
-# tray host trayer, logs in $work; sets DISPLAY and trayer_pid. Needs wait_for and the XDG folders of the test's desktop.
+# tray host trayer, logs in $work; sets DISPLAY and trayer_pid. Needs the XDG folders of the
+# test's desktop.
 start_desktop() {
   exec 3<> "$work/display"
   Xvfb -displayfd 3 -screen 0 "${WT_SCREEN:-1024x768}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
@@ -72,7 +74,7 @@ start_tray_host() {
   for try in 1 2 3; do
     trayer --edge bottom --align right --widthtype request --height 24 --SetDockType true \
       --expand false >>"$work/trayer.log" 2>&1 &
-    wait_for 5 xdotool search --class trayer && { trayer_pid=$!; break; }
+    poll_for 20 xdotool search --class trayer && { trayer_pid=$!; break; }
     kill $! 2>/dev/null
     [ "$try" = 3 ] && { echo "the tray host did not start:"; cat "$work/trayer.log"; exit 1; }
   done

@@ -31,9 +31,6 @@ dump() { a11y dump >"$artifacts/a11y-$1.txt" 2>&1; }
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 ok() { echo "ok: $*"; }
 a11y() { /usr/bin/python3 "$here/a11y.py" "$@"; }
-# Polls a command until it succeeds, for up to $1 seconds.
-wait_for() { local t=$1; shift; local end=$((SECONDS + t)); until "$@" >/dev/null 2>&1; do
-  [ $SECONDS -ge $end ] && return 1; sleep 0.2; done; }
 
 start_desktop
 

@@ -31,8 +31,6 @@ failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 ok() { echo "ok: $*"; }
 a11y() { /usr/bin/python3 "$here/a11y.py" "$@"; }
-wait_for() { local t=$1; shift; local end=$((SECONDS + t)); until "$@" >/dev/null 2>&1; do
-  [ $SECONDS -ge $end ] && return 1; sleep 0.2; done; }
 # The program's mapped windows wider than 50 px.
 windows() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null | while read -r w; do
   [ "$(xwininfo -id "$w" | awk '/Width:/{print $2}')" -gt 50 ] && echo "$w"; done | sort; }

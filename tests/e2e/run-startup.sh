@@ -4,6 +4,7 @@
 #   run-startup.sh PROGRAM ARTIFACT_DIR
 set -uo pipefail
 program=$(readlink -f "$1"); artifacts=$(mkdir -p "$2" && cd "$2" && pwd)
+. "$(cd "$(dirname "$0")" && pwd)/../support/wait.sh"
 for tool in Xvfb openbox xdotool xwininfo import; do
   command -v "$tool" >/dev/null || { echo "missing tool: $tool" >&2; exit 1; }
 done
@@ -18,8 +19,6 @@ failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 ok() { echo "ok: $*"; }
 check() { local what=$1; shift; if "$@"; then ok "$what"; else fail "$what"; fi; }
-wait_for() { local t=$1; shift; local end=$((SECONDS + t)); until "$@" >/dev/null 2>&1; do
-  [ $SECONDS -ge $end ] && return 1; sleep 0.2; done; }
 
 echo "== the command line without a display"
 out=$(env -u DISPLAY "$program" --help); rc=$?

@@ -34,16 +34,17 @@ if [ "${1:-}" != "--inside" ]; then
   }
   trap cleanup EXIT
   # Others may be adding users at the same time: the account files are locked for a moment.
-  made=
-  for _ in $(seq 1 20); do
+  made=; until_end=$((SECONDS + 120))
+  while [ $SECONDS -lt $until_end ]; do
     if useradd -M -d "$work/home" -s /bin/sh "$user" 2>"$work/useradd.log"; then made=1; break; fi
     grep -qi lock "$work/useradd.log" || break
     sleep 0.3
   done
   [ -n "$made" ] || { echo "SKIP: cannot add a user here: $(cat "$work/useradd.log")"; exit 77; }
-  mkdir -p "$work/bin" "$work/home" "$work/runtime" "$work/artifacts"
+  mkdir -p "$work/bin" "$work/support" "$work/home" "$work/runtime" "$work/artifacts"
   cp "$program" "$work/bin/"
   cp "$here/run-sway-e2e.sh" "$here/screen.py" "$here/virtual-pointer.py" "$work/bin/"
+  cp "$here/../support/wait.sh" "$work/support/"
   chown "$user:" "$work/home" "$work/runtime" "$work/artifacts"; chmod 700 "$work/runtime"
   set +e
   # A session of its own, so that everything the desktop started can be ended at once.
@@ -61,6 +62,7 @@ fi
 # ---- as the desktop user, inside its D-Bus session ----
 set +e +o pipefail
 program=$2; artifacts=$3; here=$(cd "$(dirname "$0")" && pwd)
+. "$here/../support/wait.sh"
 export XDG_CONFIG_HOME=$HOME/.config
 mkdir -p "$XDG_CONFIG_HOME/Wiretach2"
 trap 'kill $(jobs -p) 2>/dev/null' EXIT
@@ -68,8 +70,6 @@ failures=0
 step() { echo "== $*"; }
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 ok() { echo "ok: $*"; }
-wait_for() { local t=$1; shift; local end=$((SECONDS + t)); until "$@" >/dev/null 2>&1; do
-  [ $SECONDS -ge $end ] && return 1; sleep 0.2; done; }
 screen() { /usr/bin/python3 "$here/screen.py" "$@"; }
 shot() { grim -t ppm "$HOME/$1.ppm"; }
 bar_height=32

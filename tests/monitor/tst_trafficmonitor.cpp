@@ -6,6 +6,7 @@
 #include "support/FakeIfTable.h"
 #include "support/FakeMessageBoxes.h"
 #include "support/FakeRouteWatcher.h"
+#include "support/SystemWait.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -462,7 +463,7 @@ private Q_SLOTS:
         f.monitor.start(10);
         QVERIFY(f.monitor.isActive());
         QCOMPARE(f.monitor.interval(), 10);
-        QVERIFY(spy.wait(2000));
+        QVERIFY2(spy.wait(SystemWait::Ms), SystemWait::ranOut("a tick"));
         f.monitor.stop();
         QVERIFY(!f.monitor.isActive());
         QCOMPARE(f.monitor.timer().timerType(), Qt::PreciseTimer);

@@ -39,13 +39,7 @@ class TestLinuxAdapterCounters : public QObject {
     std::unique_ptr<LinuxAdapterCounters> m_reader;
 
     bool ip(const QStringList& args) { return m_net.run(QStringLiteral("ip"), args); }
-    bool batch(const QString& commands) {
-        QTemporaryFile f;
-        if (!f.open() || f.write(commands.toUtf8()) != commands.toUtf8().size())
-            return false;
-        f.flush();
-        return ip({"-batch", f.fileName()});
-    }
+    bool batch(const QString& commands) { return m_net.batch(commands); }
 
     // The reader against the dump, compared while the counters stand still (a link that just
     // came up may send a packet of its own): the dump before and after the read agree.
@@ -162,7 +156,7 @@ private Q_SLOTS:
                 break;
             }
             if (!commands.isEmpty())
-                QVERIFY2(batch(commands), qPrintable(commands));
+                QVERIFY2(batch(commands), qPrintable(m_net.error() + QLatin1Char('\n') + commands));
             compare("step " + QByteArray::number(step));
         }
     }

@@ -1,4 +1,5 @@
 #include "platform/XdgAutostart.h"
+#include "support/SystemWait.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,8 +18,9 @@ class TestXdgAutostart : public QObject {
         QProcess p;
         p.setProcessChannelMode(QProcess::MergedChannels);
         p.start(program, args);
-        if (!p.waitForFinished(20'000))
-            return QStringLiteral("timed out");
+        const QString late = SystemWait::finish(p);
+        if (!late.isEmpty())
+            return late;
         return p.exitCode() == 0 ? QString() : QString::fromLocal8Bit(p.readAll());
     }
     static void write(const QString& path, const QByteArray& text) {
@@ -59,7 +61,7 @@ private Q_SLOTS:
         QCOMPARE(QFileInfo(login.location()).fileName(), QStringLiteral(WT_APP_ID ".desktop"));
         QCOMPARE(run(validate, {login.location()}), QString());
         QCOMPARE(run(gio, {"launch", login.location()}), QString());
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(mark), 10'000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(mark), SystemWait::Ms);
 
         QVERIFY(login.setEnabled(false, &error));
         QVERIFY(!QFileInfo::exists(login.location()));

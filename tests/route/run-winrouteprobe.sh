@@ -7,6 +7,7 @@ set -euo pipefail
 src=$1
 out=$2
 . "$src/tests/net/winprobe-build.sh"
+. "$src/tests/support/wait.sh"
 win_build winrouteprobe.exe tests/route/winrouteprobe.cpp src/net/IfTableRows.cpp \
   src/net/WinIfTable.cpp src/net/WinIfCounterReader.cpp \
   src/route/BestInterfaceSource.cpp src/route/WinBestInterface.cpp \
@@ -38,7 +39,7 @@ probe_ns expect "$a"
 log=$out/follow.log
 probe_ns follow "$a" "$b" >"$log" 2>&1 &
 follower=$!
-for _ in $(seq 200); do grep -q '^ready' "$log" && break; sleep 0.1; done
+wait_for 0 grep -q '^ready' "$log" || { cat "$log"; exit 1; }
 ip -n "$ns" route replace default dev "$b"
 wait "$follower" || { cat "$log"; exit 1; }
 cat "$log"

@@ -6,6 +6,7 @@
 #include "support/FakeClock.h"
 #include "support/FakeGraphFeed.h"
 #include "support/FakeMessageBoxes.h"
+#include "support/SystemWait.h"
 #include "support/TestNetns.h"
 
 #include <QFile>
@@ -48,7 +49,8 @@ private Q_SLOTS:
         QObject::connect(&watcher, &RouteWatcher::changed,
                          [&] { seen.append(watcher.activeInterface()); });
         const auto expect = [&](const QString& name) {
-            return QTest::qWaitFor([&] { return watcher.activeInterface() == name; }, 5000);
+            return QTest::qWaitFor([&] { return watcher.activeInterface() == name; },
+                                   SystemWait::Ms);
         };
 
         QVERIFY(ip({"route", "add", "default", "dev", "wt0", "metric", "100"}));
@@ -99,7 +101,8 @@ private Q_SLOTS:
         const auto route = [&](const char* verb, const char* dev, const char* metric,
                                const QString& expected) {
             return ip({"route", verb, "default", "dev", dev, "metric", metric}) &&
-                   QTest::qWaitFor([&] { return watcher.activeInterface() == expected; }, 5000);
+                   QTest::qWaitFor([&] { return watcher.activeInterface() == expected; },
+                                   SystemWait::Ms);
         };
         const auto send = [&](const char* dev, int frames) {
             return m_net.sendFrames(QString::fromLatin1(dev), frames, 1000);

@@ -1,6 +1,7 @@
 #include "support/TestNetns.h"
 
 #include <QProcess>
+#include <QTemporaryFile>
 #include <algorithm>
 #include <arpa/inet.h>
 #include <iterator>
@@ -14,15 +15,33 @@
 #include <unistd.h>
 #include <vector>
 
-bool TestNetns::run(const QString& program, const QStringList& args) {
+bool TestNetns::run(const QString& program, const QStringList& args, int timeoutMs) {
     QProcess p;
     p.start(program, args);
-    if (!p.waitForFinished(10000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+    const QString late = SystemWait::finish(p, timeoutMs);
+    if (!late.isEmpty()) {
+        m_error = late;
+        return false;
+    }
+    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
         m_error = program + QLatin1Char(' ') + args.join(QLatin1Char(' ')) + QStringLiteral(": ") +
                   QString::fromLocal8Bit(p.readAllStandardError()).trimmed();
         return false;
     }
     return true;
+}
+
+bool TestNetns::batch(const QString& commands) {
+    QTemporaryFile f;
+    const QByteArray text = commands.toUtf8();
+    if (!f.open() || f.write(text) != text.size() || !f.flush()) {
+        m_error = QStringLiteral("cannot write the ip batch file");
+        return false;
+    }
+    // Each line is a step of the kernel's: deleting hundreds of links takes tens of seconds.
+    const int steps = int(text.count('\n')) + 1;
+    return run(QStringLiteral("ip"), {QStringLiteral("-batch"), f.fileName()},
+               SystemWait::Ms + steps * SystemWait::PerStepMs);
 }
 
 bool TestNetns::setUp() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "support/SystemWait.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -17,8 +19,11 @@ public:
     QString error() const { return m_error; }
     QString localIf() const { return QStringLiteral("wt0"); }
     QString peerAddress() const { return QStringLiteral("10.99.0.2"); }
-    // Runs a command in the calling process's namespace; false on failure.
-    bool run(const QString& program, const QStringList& args);
+    // Runs a command in the calling process's namespace; false on failure or when it has not
+    // ended within timeoutMs.
+    bool run(const QString& program, const QStringList& args, int timeoutMs = SystemWait::Ms);
+    // Runs `ip -batch` on the commands, one a line, with time in proportion to their number.
+    bool batch(const QString& commands);
     // Sends count UDP datagrams of size bytes each to the peer (a port nobody listens on).
     bool sendUdp(int count, int size);
     // Sends count Ethernet frames of size bytes out of a local interface (packet socket).

@@ -48,8 +48,6 @@ for u in ("MB", "GB", "TB"):
 print(f"{v.quantize(Decimal('0.01'), rounding=ROUND_HALF_UP)} {unit}")
 PY
 }
-wait_for() { local t=$1; shift; local end=$((SECONDS + t)); until "$@" >/dev/null 2>&1; do
-  [ $SECONDS -ge $end ] && return 1; sleep 0.5; done; }
 
 start_desktop
 cat >"$XDG_CONFIG_HOME/Wiretach2/Wiretach2.ini" <<INI

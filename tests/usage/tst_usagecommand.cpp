@@ -1,4 +1,5 @@
 #include "support/FakeWallClock.h"
+#include "support/SystemWait.h"
 #include "usage/SqliteUsageReader.h"
 #include "usage/SqliteUsageStore.h"
 #include "usage/UsageCommand.h"
@@ -373,7 +374,8 @@ private Q_SLOTS:
         QProcess p;
         p.setProcessEnvironment(env);
         p.start(WT_PROGRAM, args);
-        QVERIFY(p.waitForFinished(20000));
+        const QString late = SystemWait::finish(p);
+        QVERIFY2(late.isEmpty(), qPrintable(late));
         QCOMPARE(p.exitStatus(), QProcess::NormalExit);
         QCOMPARE(p.exitCode(), exitCode);
         const QByteArray err = p.readAllStandardError();
