@@ -82,6 +82,10 @@ private Q_SLOTS:
     void initTestCase() {
         if (!m_net.setUp())
             QSKIP(qPrintable(m_net.error()));
+        // Links made here send nothing of their own (no IPv6 solicitations), so that a counter
+        // read after a tick holds only what the test sent.
+        QVERIFY(m_net.run("sysctl", {"-qw", "net.ipv6.conf.default.disable_ipv6=1"}));
+        QVERIFY(m_net.run("sysctl", {"-qw", "net.ipv6.conf.all.disable_ipv6=1"}));
     }
 
     // The fast readers (sysfs, and rtnetlink where sysfs shows another namespace) give what the
