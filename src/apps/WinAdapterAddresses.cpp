@@ -28,7 +28,7 @@ bool WinAdapterAddresses::read(std::vector<AdapterAddress>& rows) {
         const std::uint32_t index = a->IfIndex ? a->IfIndex : a->Ipv6IfIndex;
         std::string name = WinIfCounterReader::describe(index);
         if (name.empty() && a->Description)
-            name = WinIfCounterReader::utf8(a->Description);
+            name = WinIfCounterReader::description(a->Description);
         for (const IP_ADAPTER_UNICAST_ADDRESS* u = a->FirstUnicastAddress; u; u = u->Next) {
             const sockaddr* sa = u->Address.lpSockaddr;
             if (sa && sa->sa_family == AF_INET)

@@ -10,10 +10,11 @@
 namespace {
 
 // The field's text with its last byte kept as a character, as the record's setter drops it. The
-// NUL is added back by hand: Qt's decoder on Windows drops a trailing one, on Linux it keeps it.
+// tables are in UTF-8 on every system (on Windows made from the Unicode table), whatever the
+// code page; the NUL is added back by hand.
 QString describe(const std::string& descr) {
     const bool nul = !descr.empty() && descr.back() == '\0';
-    QString text = QString::fromLocal8Bit(descr.data(), qsizetype(descr.size()) - (nul ? 1 : 0));
+    QString text = QString::fromUtf8(descr.data(), qsizetype(descr.size()) - (nul ? 1 : 0));
     if (nul)
         text += QChar(u'\0');
     return text;

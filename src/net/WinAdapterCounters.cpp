@@ -11,8 +11,9 @@ bool WinAdapterCounters::readAll(std::vector<AdapterCounters>& rows) {
     rows.reserve(table->NumEntries);
     for (ULONG i = 0; i < table->NumEntries; ++i) {
         const MIB_IF_ROW2& r = table->Table[i];
-        rows.push_back({WinIfCounterReader::utf8(r.Description), r.InterfaceIndex, r.InOctets,
-                        r.OutOctets, r.InterfaceAndOperStatusFlags.HardwareInterface != FALSE});
+        rows.push_back({WinIfCounterReader::description(r.Description), r.InterfaceIndex,
+                        r.InOctets, r.OutOctets,
+                        r.InterfaceAndOperStatusFlags.HardwareInterface != FALSE});
     }
     ::FreeMibTable(table);
     return true;

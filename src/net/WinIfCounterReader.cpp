@@ -1,5 +1,6 @@
 #include "net/WinIfCounterReader.h"
 
+#include "net/IfTableSource.h"
 #include "net/WinIphlp.h"
 
 #include <algorithm>
@@ -14,13 +15,17 @@ IfCounters countersOf(const MIB_IF_ROW2& r) {
 
 } // namespace
 
-std::string WinIfCounterReader::utf8(const wchar_t* text) {
+std::string WinIfCounterReader::description(const wchar_t* text) {
     const int n = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
     if (n <= 1)
         return {};
     std::string s(std::size_t(n), '\0');
     WideCharToMultiByte(CP_UTF8, 0, text, -1, s.data(), n, nullptr, nullptr);
-    s.resize(std::size_t(n - 1)); // without the NUL
+    std::size_t len = std::min<std::size_t>(std::size_t(n - 1), IfTableLayout::DescrSize - 1);
+    // Never inside a character: continuation bytes are 10xxxxxx.
+    while (len < std::size_t(n - 1) && len > 0 && (std::uint8_t(s[len]) & 0xC0) == 0x80)
+        --len;
+    s.resize(len);
     return s;
 }
 
@@ -29,7 +34,7 @@ std::string WinIfCounterReader::describe(std::uint32_t index) {
     row.InterfaceIndex = index;
     if (index == 0 || ::GetIfEntry2(&row) != NO_ERROR)
         return {};
-    return utf8(row.Description);
+    return description(row.Description);
 }
 
 IfCounters WinIfCounterReader::read(const std::string& description) {
@@ -41,7 +46,8 @@ IfCounters WinIfCounterReader::read(const std::string& description) {
         MIB_IF_ROW2 row{};
         row.InterfaceIndex = m_index;
         // Still there and still the same adapter: the usual, cheap case.
-        if (::GetIfEntry2(&row) == NO_ERROR && utf8(row.Description) == description)
+        if (::GetIfEntry2(&row) == NO_ERROR &&
+            WinIfCounterReader::description(row.Description) == description)
             return countersOf(row);
         m_index = 0;
     }
@@ -50,7 +56,7 @@ IfCounters WinIfCounterReader::read(const std::string& description) {
         return {};
     IfCounters found;
     for (ULONG i = 0; i < table->NumEntries && !found.present; ++i)
-        if (utf8(table->Table[i].Description) == description) {
+        if (WinIfCounterReader::description(table->Table[i].Description) == description) {
             found = countersOf(table->Table[i]);
             m_index = found.index;
         }

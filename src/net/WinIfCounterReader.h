@@ -11,8 +11,10 @@ public:
     // The description this reader knows the adapter with this index by; empty when there is
     // none. Others that name adapters by index (the route watcher) use it to name them alike.
     static std::string describe(std::uint32_t index);
-    // A Windows text (UTF-16) in UTF-8, as the adapters' names are kept.
-    static std::string utf8(const wchar_t* text);
+    // An adapter's description (UTF-16) as the program names the adapter everywhere (the list,
+    // the stored choice, the tick, the history): UTF-8, cut at a character's end to what the
+    // interface table's description field holds.
+    static std::string description(const wchar_t* text);
 
 private:
     std::string m_name;

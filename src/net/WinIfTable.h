@@ -2,8 +2,9 @@
 
 #include "net/IfTableSource.h"
 
-// The system's own GetIfTable (IP Helper) and GetIfTable2 for the 64-bit counters. Compiled on
-// Windows only (and by the MinGW-w64 probe).
+// The interface table in the classic layout, made from the system's GetIfTable2 (IP Helper) as
+// the counter reader reads it, and that table's 64-bit counters. Compiled on Windows only (and
+// by the MinGW-w64 probe).
 class WinIfTable : public IfTableSource {
 public:
     std::uint32_t GetIfTable(std::uint8_t* table, std::uint32_t* size, bool sort) override;

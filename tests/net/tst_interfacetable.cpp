@@ -70,15 +70,13 @@ private Q_SLOTS:
         QTest::newRow("one byte: only the NUL") << QByteArray("x") << qint64(1) << QString();
         QTest::newRow("trailing NULs dropped")
             << QByteArray("eth0") << qint64(40) << QStringLiteral("eth0");
-        // The text is in the system's 8-bit encoding: UTF-8 on Linux, the ANSI code page on
-        // Windows, where the two bytes of the é may be two characters.
+        // The text is UTF-8 on every system (on Windows the table is made from the Unicode
+        // one), whatever the ANSI code page.
         QTest::newRow("length counts bytes, not characters")
-            << QByteArray("Caf\xc3\xa9 LAN") << qint64(10)
-#ifdef Q_OS_WIN
-            << QString::fromLocal8Bit("Caf\xc3\xa9 LAN");
-#else
-            << QStringLiteral("Caf\u00e9 LAN");
-#endif
+            << QByteArray("Caf\xc3\xa9 LAN") << qint64(10) << QStringLiteral("Caf\u00e9 LAN");
+        QTest::newRow("outside every Western code page")
+            << QByteArray("WLAN \xce\xbb \xe2\x86\x92") << qint64(12)
+            << QStringLiteral("WLAN \u03bb \u2192");
         QTest::newRow("length past the field")
             << QByteArray("wlan0") << qint64(0xffffffff) << QStringLiteral("wlan0");
     }
