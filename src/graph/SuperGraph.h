@@ -226,6 +226,7 @@ protected:
     void refresh() override;
 
 private:
+    void capWidth();
     static short buttonCode(Qt::MouseButtons buttons);
     static short shiftCode(Qt::KeyboardModifiers modifiers);
     void emitMouse(QMouseEvent* event, void (SuperGraph::*signal)(short, short, float, float),

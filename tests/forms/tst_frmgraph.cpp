@@ -319,6 +319,20 @@ private Q_SLOTS:
         QVERIFY(f.window.picIn->accessibleDescription().contains("Total 5.00 MB"));
     }
 
+    // A graph given more than 1600 pixels while the window is in the tray is 1600 wide, and
+    // the tick's histories span that: Speed pixels a tick.
+    void hiddenGraphPastTheWidthCap() {
+        MainWindowFixture f;
+        f.chooseAdapter();
+        f.store("Speed", "2");
+        QVERIFY(f.window.Form_Load());
+        f.window.close();
+        f.window.Graph->resize(1900, f.window.Graph->height());
+        f.window.monitor()->Timer1_Timer();
+        QCOMPARE(f.window.Graph->ScaleWidth(), 1600.0f);
+        QCOMPARE(f.window.monitor()->stats().HistoryIn.size(), std::size_t(1600 / 2 + 1));
+    }
+
     void mouseOnTheContent() {
         MainWindowFixture f;
         f.chooseAdapter();

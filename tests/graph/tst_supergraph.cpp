@@ -424,13 +424,29 @@ private Q_SLOTS:
         }
     }
 
+    // Shown or hidden (where no resize event comes until it is shown), the graph is never
+    // wider than 1600 pixels, and the tick sizes its histories to that.
+    void widthCap_data() {
+        QTest::addColumn<bool>("hidden");
+        QTest::addColumn<int>("drawingWidth"); // what it is given
+        QTest::newRow("shown, 1601") << false << 1601;
+        QTest::newRow("hidden, 1601") << true << 1601;
+        QTest::newRow("hidden, 1900") << true << 1900;
+    }
     void widthCap() {
+        QFETCH(bool, hidden);
+        QFETCH(int, drawingWidth);
         SuperGraph g;
         setUp(g, 300, 50);
         g.setBorderStyle(1);
-        g.resize(1605, 50); // drawing width 1601
+        if (hidden)
+            g.hide();
+        g.resize(drawingWidth + 4, 50);
         QTRY_COMPARE(g.width(), 1604);
         QCOMPARE(g.ScaleWidth(), 1600.0f);
+        QCOMPARE(g.graphWidthPixels(), 1600.0);
+        g.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&g));
         QCOMPARE(g.picture().width(), 1600);
         g.resize(1604, 60);
         QCOMPARE(g.width(), 1604);
