@@ -136,8 +136,7 @@ void SuperGraph::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     m_output.showOver(*this, contentsRect(), m_surface.image());
     // The samples kept moving while it was hidden: one whole redraw brings the picture up.
-    if (m_control.shown())
-        Q_EMIT stepsRestarted();
+    m_control.shown();
 }
 
 void SuperGraph::hideEvent(QHideEvent* event) {

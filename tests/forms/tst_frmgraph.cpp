@@ -25,6 +25,7 @@
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTest>
+#include <QThread>
 
 namespace {
 
@@ -317,6 +318,31 @@ private Q_SLOTS:
         QCOMPARE(f.tray.calls.last().kind, FakeNotifyIcon::Call::Modify); // the tray goes on
         f.window.mnuRestore_Click();
         QVERIFY(f.window.picIn->accessibleDescription().contains("Total 5.00 MB"));
+    }
+
+    // Shown again from the tray, the window leaves the tick's timer as it runs: a restart
+    // would stretch that interval to nearly two.
+    void showingAgainKeepsTheTicksTimer() {
+        MainWindowFixture f;
+        f.chooseAdapter();
+        QVERIFY(f.window.Form_Load());
+        QVERIFY(f.window.monitor()->isActive());
+        QThread::msleep(20); // part of the interval has passed
+        const int left = f.window.monitor()->timer().remainingTime();
+        QVERIFY(left < f.window.monitor()->interval());
+        f.window.close();
+        QVERIFY(!f.window.Graph->control().Timer1().isActive());
+        f.window.mnuRestore_Click();
+        QVERIFY(f.window.isVisible());
+        QVERIFY(f.window.Graph->control().Timer1().isActive());
+        QVERIFY(f.window.monitor()->isActive());
+        const int tickLeft = f.window.monitor()->timer().remainingTime();
+        QVERIFY(tickLeft <= left);
+        // The graph's steps still fall on the tick's wakeups: both started together.
+        const int step = f.window.Graph->AutoupdateInterval();
+        const int graphLeft = f.window.Graph->control().Timer1().remainingTime();
+        const int apart = ((tickLeft - graphLeft) % step + step) % step;
+        QVERIFY2(std::min(apart, step - apart) <= 10, QByteArray::number(apart));
     }
 
     // A graph given more than 1600 pixels while the window is in the tray is 1600 wide, and

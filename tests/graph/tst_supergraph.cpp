@@ -231,19 +231,16 @@ private Q_SLOTS:
         }
     }
 
-    // A hidden window stops the graph's timer; shown again, the timer restarts and says so,
-    // so that the tick can restart beside it.
+    // A hidden window stops the graph's timer; shown again, the timer goes on.
     void hiddenWindowStopsTheTimer() {
         SuperGraph g;
         setUp(g, 120, 40);
         g.setAutoupdateInterval(50);
         QVERIFY(g.control().Timer1().isActive());
-        QSignalSpy restarted(&g, &SuperGraph::stepsRestarted);
         g.hide();
         QVERIFY(!g.control().Timer1().isActive());
         g.show();
         QVERIFY(g.control().Timer1().isActive());
-        QCOMPARE(restarted.size(), 1);
     }
 
     // The direct pixel writes of a one-pixel pen set exactly the pixels QPainter sets, for
