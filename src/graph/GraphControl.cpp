@@ -344,8 +344,12 @@ bool GraphControl::shown() {
 }
 
 void GraphControl::Timer1_Timer() {
-    // The next step is due an interval after this one was (later only when steps were missed).
-    m_nextDueNs = std::max(m_nextDueNs + intervalNs(), m_host.nowNs() + 1);
+    // The next step is due an interval after this one was, or an interval from now when the
+    // timer fell so far behind that it missed steps, as the timer itself reckons.
+    const qint64 now = m_host.nowNs();
+    m_nextDueNs += intervalNs();
+    if (m_nextDueNs < now)
+        m_nextDueNs = now + intervalNs();
     if (m_timer.isActive() && m_timer.interval() != m_interval)
         m_timer.start(m_interval); // after the rest of an interval, whole intervals again
     try {

@@ -96,7 +96,9 @@ public:
     // Off: every redraw paints the whole picture, as a reference for the partial ones.
     void setPartialRedraws(bool enabled) { m_planner.setEnabled(enabled); }
     // The graph left the screen: its timer stops, and the steps it would have taken are taken
-    // when a value comes in and when it is shown again, so nothing wakes the program for it.
+    // when a value comes in, before anything that changes what a step does (a reset, a resize,
+    // the timer's settings, the grid's spacing) and when it is shown again, so nothing wakes
+    // the program for it.
     void hidden();
     // The graph came back on screen: takes the steps due, lets the timer go on at the moments
     // it kept all along and paints the picture as it stands now. true when the timer runs.
