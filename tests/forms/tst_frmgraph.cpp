@@ -19,6 +19,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScreen>
@@ -327,22 +328,30 @@ private Q_SLOTS:
         f.chooseAdapter();
         QVERIFY(f.window.Form_Load());
         QVERIFY(f.window.monitor()->isActive());
-        QThread::msleep(20); // part of the interval has passed
+        // A fifth of the interval passes: a restarted timer would show it whole again, and a
+        // graph timer restarted at the show would be that far off the tick's.
+        const int interval = f.window.monitor()->interval();
+        QThread::msleep(interval / 5);
         const int left = f.window.monitor()->timer().remainingTime();
-        QVERIFY(left < f.window.monitor()->interval());
+        QVERIFY(left < interval);
         f.window.close();
         QVERIFY(!f.window.Graph->control().Timer1().isActive());
         f.window.mnuRestore_Click();
         QVERIFY(f.window.isVisible());
         QVERIFY(f.window.Graph->control().Timer1().isActive());
         QVERIFY(f.window.monitor()->isActive());
+        QElapsedTimer reading;
+        reading.start();
         const int tickLeft = f.window.monitor()->timer().remainingTime();
         QVERIFY(tickLeft <= left);
-        // The graph's steps still fall on the tick's wakeups: both started together.
+        // The graph's steps still fall on the tick's wakeups: both started together. A loaded
+        // machine may stall between the two reads, or between the two starts: a tenth of the
+        // interval is far below what a restart at the show would put between them.
         const int step = f.window.Graph->AutoupdateInterval();
         const int graphLeft = f.window.Graph->control().Timer1().remainingTime();
         const int apart = ((tickLeft - graphLeft) % step + step) % step;
-        QVERIFY2(std::min(apart, step - apart) <= 10, QByteArray::number(apart));
+        QVERIFY2(std::min(apart, step - apart) <= interval / 10 + int(reading.elapsed()),
+                 QByteArray::number(apart));
     }
 
     // A graph given more than 1600 pixels while the window is in the tray is 1600 wide, and
