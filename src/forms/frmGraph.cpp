@@ -147,11 +147,6 @@ void frmGraph::buildContent() {
         w->installEventFilter(this);
     }
     picStatus->setFont(picIn->font());
-    // The graph's steps and the tick share their wakeups once both timers start together.
-    connect(Graph, &SuperGraph::stepsRestarted, this, [this] {
-        if (m_monitor->isActive())
-            m_monitor->start(m_monitor->interval());
-    });
     connect(Graph, &SuperGraph::MouseDown, this, [this](short button, short, float x, float y) {
         contentMouseDown(button, Graph->mapToGlobal(QPointF(x, y)).toPoint());
     });
@@ -298,6 +293,8 @@ void frmGraph::ApplySettings() {
                 qint32(SettingText::roundHalfEven(double(m_monitor->interval()) / s.Speed)));
             Graph->setAutomove(true);
         },
+        // Started right after the graph's timer (its interval restarts it), so that the two
+        // share their wakeups; the graph keeps those moments while it is hidden.
         [&] { m_monitor->start(m_monitor->interval()); },
     };
     runSteps(configure);

@@ -99,15 +99,21 @@ void GraphControl::MakeGrid() {
 }
 
 void GraphControl::Reset() {
+    // The steps due before the reset scroll the old samples away, not the emptied ones.
+    catchUp();
     m_samples.reset(widthInPixels());
     m_planner.invalidate();
 }
 
 void GraphControl::MoveGraph() {
+    step(widthInPixels());
+}
+
+void GraphControl::step(qint64 width) {
     ++m_gridOffset;
     if (m_gridOffset >= m_gridSize)
         m_gridOffset = 0;
-    m_samples.step(widthInPixels(), m_value1, m_value2);
+    m_samples.step(width, m_value1, m_value2);
     DrawGraph(RedrawPlanner::Cause::Step);
 }
 
@@ -213,6 +219,8 @@ void GraphControl::setGrid(bool value) {
     setAndRedraw(m_grid, value, "Grid");
 }
 void GraphControl::setGridSize(qint16 value) {
+    // The steps due so far turn the grid's phase at the old spacing.
+    catchUp();
     setAndRedraw(m_gridSize, std::max<qint16>(value, 1), "GridSize");
 }
 void GraphControl::setGridColor(qint32 value) {
@@ -255,8 +263,10 @@ void GraphControl::syncTimer(bool restart) {
         m_timer.stop();
         return;
     }
-    if (restart || !m_timer.isActive())
+    if (restart || !m_timer.isActive()) {
         m_timer.start(m_interval);
+        m_nextDueNs = m_host.nowNs() + intervalNs();
+    }
 }
 
 void GraphControl::setTimerEnabled(bool enabled) {
@@ -268,7 +278,7 @@ void GraphControl::setTimerEnabled(bool enabled) {
 }
 
 void GraphControl::restartHiddenSchedule() {
-    m_hiddenFirstDueNs = m_host.nowNs() + qint64(m_interval) * 1000000;
+    m_hiddenFirstDueNs = m_host.nowNs() + intervalNs();
     m_hiddenSteps = 0;
 }
 
@@ -279,47 +289,69 @@ void GraphControl::hidden() {
     restartHiddenSchedule();
     // A running timer's next step keeps its moment.
     if (m_timer.isActive())
-        m_hiddenFirstDueNs = m_host.nowNs() + m_timer.remainingTimeAsDuration().count() * 1000000;
+        m_hiddenFirstDueNs = m_nextDueNs;
+    m_hiddenWidth = widthInPixels();
     m_timer.stop();
 }
 
 void GraphControl::catchUp() {
-    if (!m_hidden || !stepping())
+    if (!m_hidden)
         return;
     const qint64 now = m_host.nowNs();
-    if (now < m_hiddenFirstDueNs)
-        return;
-    const qint64 due = (now - m_hiddenFirstDueNs) / (qint64(m_interval) * 1000000) + 1;
-    // Beyond a picture's width of steps with one value, further steps change only the grid's
-    // place; the samples are all that value by then.
-    const qint64 widthSteps = widthInPixels() + 2;
-    while (m_hiddenSteps < due) {
-        if (due - m_hiddenSteps > widthSteps && m_gridOffset >= 0 && m_gridOffset < m_gridSize) {
-            const qint64 skipped = due - m_hiddenSteps - widthSteps;
-            m_gridOffset = qint32((m_gridOffset + skipped) % m_gridSize);
-            m_hiddenSteps += skipped;
+    if (stepping() && now >= m_hiddenFirstDueNs) {
+        const qint64 due = (now - m_hiddenFirstDueNs) / intervalNs() + 1;
+        // Beyond a picture's width of steps with one value, further steps change only the
+        // grid's place; the samples are all that value by then.
+        const qint64 widthSteps = m_hiddenWidth + 2;
+        while (m_hiddenSteps < due) {
+            if (due - m_hiddenSteps > widthSteps && m_gridOffset >= 0 &&
+                m_gridOffset < m_gridSize) {
+                const qint64 skipped = due - m_hiddenSteps - widthSteps;
+                m_gridOffset = qint32((m_gridOffset + skipped) % m_gridSize);
+                m_hiddenSteps += skipped;
+            }
+            // Counted first: a property set inside the step (its redraw) catches up from here.
+            ++m_hiddenSteps;
+            try {
+                step(m_hiddenWidth);
+            } catch (const std::exception&) {
+            }
         }
-        try {
-            MoveGraph();
-        } catch (const std::exception&) {
-        }
-        ++m_hiddenSteps;
     }
+    // The steps due so far ran at the width they were due at; a size change that the host did
+    // not report at once (a hidden window reports it when shown) counts from now on.
+    m_hiddenWidth = widthInPixels();
 }
 
 bool GraphControl::shown() {
-    bool restarted = false;
+    bool resumed = false;
     if (m_hidden) {
         catchUp();
         m_hidden = false;
-        restarted = stepping();
-        syncTimer(true);
+        resumed = stepping();
+        if (resumed) {
+            // The timer goes on with the moments it had all along, so that its steps keep
+            // falling on the host's ticks: the first comes after what is left of an interval.
+            m_nextDueNs = m_hiddenFirstDueNs + m_hiddenSteps * intervalNs();
+            const qint64 leftNs = std::max<qint64>(m_nextDueNs - m_host.nowNs(), 0);
+            m_timer.start(int((leftNs + 999999) / 1000000));
+        } else {
+            m_timer.stop();
+        }
     }
     DrawGraph();
-    return restarted;
+    return resumed;
 }
 
 void GraphControl::Timer1_Timer() {
+    // The next step is due an interval after this one was, or an interval from now when the
+    // timer fell so far behind that it missed steps, as the timer itself reckons.
+    const qint64 now = m_host.nowNs();
+    m_nextDueNs += intervalNs();
+    if (m_nextDueNs < now)
+        m_nextDueNs = now + intervalNs();
+    if (m_timer.isActive() && m_timer.interval() != m_interval)
+        m_timer.start(m_interval); // after the rest of an interval, whole intervals again
     try {
         MoveGraph();
     } catch (const std::exception&) {
@@ -332,6 +364,8 @@ void GraphControl::Timer1_Timer() {
 }
 
 void GraphControl::UserControl_Resize() {
+    // The steps due before the size changed take the width they were due at.
+    catchUp();
     if (!m_host.userMode())
         setTimerEnabled(false);
     else if (m_automove != m_timerEnabled)

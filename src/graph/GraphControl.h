@@ -96,18 +96,23 @@ public:
     // Off: every redraw paints the whole picture, as a reference for the partial ones.
     void setPartialRedraws(bool enabled) { m_planner.setEnabled(enabled); }
     // The graph left the screen: its timer stops, and the steps it would have taken are taken
-    // when a value comes in and when it is shown again, so nothing wakes the program for it.
+    // when a value comes in, before anything that changes what a step does (a reset, a resize,
+    // the timer's settings, the grid's spacing) and when it is shown again, so nothing wakes
+    // the program for it.
     void hidden();
-    // The graph came back on screen: takes the steps due, restarts the timer and paints the
-    // picture as it stands now. true when the timer was restarted.
+    // The graph came back on screen: takes the steps due, lets the timer go on at the moments
+    // it kept all along and paints the picture as it stands now. true when the timer runs.
     bool shown();
+    // The timer's tick: one step. Public so that a test can fire it at a moment it chooses.
+    void Timer1_Timer();
 
     static constexpr int MaxWidth = 1600;
     static constexpr int SetNotPermitted = 387;
 
 private:
     void DrawGraph(RedrawPlanner::Cause cause = RedrawPlanner::Cause::Redraw);
-    void Timer1_Timer();
+    // MoveGraph at a given drawing width.
+    void step(qint64 width);
     GraphScene scene() const;
     qint64 widthInPixels() const;
     void markChanged(const char* name);
@@ -115,6 +120,7 @@ private:
     void setTimerEnabled(bool enabled);
     void syncTimer(bool restart);
     bool stepping() const { return m_timerEnabled && m_interval > 0; }
+    qint64 intervalNs() const { return qint64(m_interval) * 1000000; }
     // While hidden: the steps the timer would have taken by now.
     void catchUp();
     void restartHiddenSchedule();
@@ -128,10 +134,13 @@ private:
     QTimer m_timer;
     bool m_timerEnabled = false;
     qint32 m_interval = 0;
-    // While hidden the timer is stopped; its steps are counted from when the next one was due.
+    qint64 m_nextDueNs = 0; // the running timer's next step, on the host's clock
+    // While hidden the timer is stopped; its steps are counted from when the next one was due,
+    // at the drawing width they were due at.
     bool m_hidden = false;
     qint64 m_hiddenFirstDueNs = 0;
     qint64 m_hiddenSteps = 0;
+    qint64 m_hiddenWidth = 0;
 
     // A control starts with every field zero or false.
     double m_value1 = 0;

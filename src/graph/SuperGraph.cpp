@@ -54,6 +54,14 @@ Qt::CursorShape cursorFor(qint16 pointer) {
 SuperGraph::SuperGraph(QWidget* parent) : QWidget(parent), m_control(*this) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
+    capWidth();
+}
+
+void SuperGraph::capWidth() {
+    // The width cap as the window's own limit: it holds at once, also while the window is
+    // hidden and its resize event waits until it is shown.
+    const QMargins m = contentsMargins();
+    setMaximumWidth(m.left() + GraphControl::MaxWidth + m.right());
 }
 
 void SuperGraph::setScaleWidth(int width) {
@@ -64,6 +72,7 @@ void SuperGraph::surfaceChanged() {
     const int margin = m_control.BorderStyle() == 1 ? BorderPixels : 0;
     if (contentsMargins().left() != margin) {
         setContentsMargins(margin, margin, margin, margin);
+        capWidth();
         m_surface.resize(contentsRect().size(), m_control.surface(), palette());
         m_output.setArea(contentsRect());
         m_control.invalidatePicture();
@@ -127,8 +136,7 @@ void SuperGraph::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     m_output.showOver(*this, contentsRect(), m_surface.image());
     // The samples kept moving while it was hidden: one whole redraw brings the picture up.
-    if (m_control.shown())
-        Q_EMIT stepsRestarted();
+    m_control.shown();
 }
 
 void SuperGraph::hideEvent(QHideEvent* event) {

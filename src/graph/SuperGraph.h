@@ -198,9 +198,6 @@ Q_SIGNALS:
     void MouseDown(short Button, short Shift, float X, float Y);
     void MouseUp(short Button, short Shift, float X, float Y);
     void MouseMove(short Button, short Shift, float X, float Y);
-    // Shown again after being hidden, the graph restarted its step timer just now: a timer that
-    // should fire with it (the tick) restarts too, so both share their wakeups again.
-    void stepsRestarted();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -226,6 +223,7 @@ protected:
     void refresh() override;
 
 private:
+    void capWidth();
     static short buttonCode(Qt::MouseButtons buttons);
     static short shiftCode(Qt::KeyboardModifiers modifiers);
     void emitMouse(QMouseEvent* event, void (SuperGraph::*signal)(short, short, float, float),

@@ -49,7 +49,7 @@ void TrafficMonitor::UpdateRates(qint32& seconds) {
         s.AdapterMissing = true;
         s.RateIn = s.RateOut = 0;
         s.InActive = s.OutActive = false;
-        settleTotals();
+        settleTotals(false);
         return;
     }
     const quint64 in = c.inOctets;
@@ -103,7 +103,7 @@ void TrafficMonitor::UpdateRates(qint32& seconds) {
     s.ReadDescription = description;
     s.HaveReading = true;
     s.AdapterMissing = false;
-    settleTotals();
+    settleTotals(true);
 
     s.InActive = rated && dIn > 0;
     s.OutActive = rated && dOut > 0;
@@ -135,15 +135,19 @@ void TrafficMonitor::useSessionTotals(bool on) {
     m_stats.PendingAction = TrafficStats::TotalsModeSwitched;
 }
 
-void TrafficMonitor::settleTotals() {
+void TrafficMonitor::settleTotals(bool read) {
     TrafficStats& s = m_stats;
-    if (s.PendingAction == TrafficStats::ResetTotals) {
+    // A reset or a switch of the totals mode changes the total shown, never the rate.
+    if (s.PendingAction != TrafficStats::ResetTotals) {
+        s.PendingAction = TrafficStats::NothingPending;
+    } else if (read) {
         s.StartIn = s.CurrentIn;
         s.StartOut = s.CurrentOut;
         s.SinceStartIn = s.SinceStartOut = 0;
+        s.PendingAction = TrafficStats::NothingPending;
     }
-    // A reset or a switch of the totals mode changes the total shown, never the rate.
-    s.PendingAction = TrafficStats::NothingPending;
+    // A reset without a reading (the adapter gone) waits for the adapter's return and counts
+    // from the counter it comes back with, not from the last one read before it left.
     const bool windows = m_mod.settings.UseWindowsTotals;
     s.PrevIn = windows ? s.SessionIn : s.SinceStartIn;
     s.PrevOut = windows ? s.SessionOut : s.SinceStartOut;

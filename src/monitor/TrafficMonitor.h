@@ -38,7 +38,7 @@ public:
         return m_stats.AdapterMissing ? QString() : m_stats.ReadDescription;
     }
 
-    // Reset Totals: the next tick counts the totals from its reading on.
+    // Reset Totals: the next tick that reads the adapter counts the totals from its reading on.
     void resetTotals();
     // Switches the totals shown between the interface's session totals and those since the
     // start, saves the choice at once, and lets the next tick change over.
@@ -60,8 +60,9 @@ private:
     // The interface to read: the chosen adapter, or in Automatic mode the default route's
     // (empty while there is none).
     QString followed();
-    // Carries out a pending reset or switch of the totals and sets the totals shown.
-    void settleTotals();
+    // Carries out a pending switch of the totals, and a pending reset when a counter was read
+    // (read); then sets the totals shown.
+    void settleTotals(bool read);
     void feedHistories(qint32 n);
     void scaleGraph(qint32 n);
     void average(qint32 n);

@@ -19,12 +19,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTest>
+#include <QThread>
 
 namespace {
 
@@ -317,6 +319,53 @@ private Q_SLOTS:
         QCOMPARE(f.tray.calls.last().kind, FakeNotifyIcon::Call::Modify); // the tray goes on
         f.window.mnuRestore_Click();
         QVERIFY(f.window.picIn->accessibleDescription().contains("Total 5.00 MB"));
+    }
+
+    // Shown again from the tray, the window leaves the tick's timer as it runs: a restart
+    // would stretch that interval to nearly two.
+    void showingAgainKeepsTheTicksTimer() {
+        MainWindowFixture f;
+        f.chooseAdapter();
+        QVERIFY(f.window.Form_Load());
+        QVERIFY(f.window.monitor()->isActive());
+        // A fifth of the interval passes: a restarted timer would show it whole again, and a
+        // graph timer restarted at the show would be that far off the tick's.
+        const int interval = f.window.monitor()->interval();
+        QThread::msleep(interval / 5);
+        const int left = f.window.monitor()->timer().remainingTime();
+        QVERIFY(left < interval);
+        f.window.close();
+        QVERIFY(!f.window.Graph->control().Timer1().isActive());
+        f.window.mnuRestore_Click();
+        QVERIFY(f.window.isVisible());
+        QVERIFY(f.window.Graph->control().Timer1().isActive());
+        QVERIFY(f.window.monitor()->isActive());
+        QElapsedTimer reading;
+        reading.start();
+        const int tickLeft = f.window.monitor()->timer().remainingTime();
+        QVERIFY(tickLeft <= left);
+        // The graph's steps still fall on the tick's wakeups: both started together. A loaded
+        // machine may stall between the two reads, or between the two starts: a tenth of the
+        // interval is far below what a restart at the show would put between them.
+        const int step = f.window.Graph->AutoupdateInterval();
+        const int graphLeft = f.window.Graph->control().Timer1().remainingTime();
+        const int apart = ((tickLeft - graphLeft) % step + step) % step;
+        QVERIFY2(std::min(apart, step - apart) <= interval / 10 + int(reading.elapsed()),
+                 QByteArray::number(apart));
+    }
+
+    // A graph given more than 1600 pixels while the window is in the tray is 1600 wide, and
+    // the tick's histories span that: Speed pixels a tick.
+    void hiddenGraphPastTheWidthCap() {
+        MainWindowFixture f;
+        f.chooseAdapter();
+        f.store("Speed", "2");
+        QVERIFY(f.window.Form_Load());
+        f.window.close();
+        f.window.Graph->resize(1900, f.window.Graph->height());
+        f.window.monitor()->Timer1_Timer();
+        QCOMPARE(f.window.Graph->ScaleWidth(), 1600.0f);
+        QCOMPARE(f.window.monitor()->stats().HistoryIn.size(), std::size_t(1600 / 2 + 1));
     }
 
     void mouseOnTheContent() {

@@ -2,7 +2,10 @@
 #include "graph/GraphControl.h"
 #include "graph/PropertySet.h"
 
+#include <QRandomGenerator>
 #include <QTest>
+#include <algorithm>
+#include <array>
 
 namespace {
 
@@ -16,7 +19,65 @@ struct Fixture {
     GraphControl control;
 };
 
+// One operation on a graph at a moment of its host's clock.
+struct GraphOp {
+    enum Kind { Values, Reset, Resize, Automove, Interval, GridSize, Hide, Show };
+    qint64 atMs;
+    Kind kind;
+    qint32 arg; // the width, Automove on (1) or off, the interval, the grid's spacing
+};
+using GraphOps = QList<GraphOp>;
+
+// Both series, newest first, line 1 then line 2.
+QList<double> seriesOf(const GraphSamples& s) {
+    QList<double> all;
+    for (qint64 i = 0; i <= s.upper(); ++i)
+        all << s.sample1(i) << s.sample2(i);
+    return all;
+}
+
+// The first index at which two lists differ; the shorter one's size when one begins the other.
+qsizetype firstDifference(const QList<double>& a, const QList<double>& b) {
+    const auto [i, j] = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
+    return i - a.begin();
+}
+
+// What may happen to a graph in the tray and out of it: values on the host's ticks, resets,
+// resizes past the width cap, the timer switched and retimed, the grid respaced, hidden and
+// shown; now and then a long time passes.
+GraphOps randomWalk(quint32 seed) {
+    QRandomGenerator random(seed);
+    const std::array<qint32, 6> widths{40, 60, 75, 1600, 1601, 1900};
+    const std::array<qint32, 4> intervals{0, 40, 100, 250};
+    GraphOps ops;
+    qint64 ms = 0;
+    bool hidden = false;
+    for (int i = 0; i < 120; ++i) {
+        ms += random.bounded(8) == 0 ? random.bounded(20'000) : random.bounded(300);
+        const int pick = random.bounded(100);
+        GraphOp op{ms, GraphOp::Values, 0};
+        if (pick < 10)
+            op.kind = GraphOp::Reset;
+        else if (pick < 20)
+            op = {ms, GraphOp::Resize, widths[random.bounded(int(widths.size()))]};
+        else if (pick < 26)
+            op = {ms, GraphOp::Automove, qint32(random.bounded(3) != 0)};
+        else if (pick < 32)
+            op = {ms, GraphOp::Interval, intervals[random.bounded(int(intervals.size()))]};
+        else if (pick < 36)
+            op = {ms, GraphOp::GridSize, qint32(random.bounded(1, 12))};
+        else if (pick < 50)
+            op.kind = (hidden = !hidden) ? GraphOp::Hide : GraphOp::Show;
+        ops.append(op);
+    }
+    if (hidden)
+        ops.append({ms + random.bounded(1000), GraphOp::Show, 0});
+    return ops;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(GraphOps)
 
 class TestGraphControl : public QObject {
     Q_OBJECT
@@ -173,66 +234,142 @@ private Q_SLOTS:
     }
 
     // Hidden, the timer stops; the steps it would have taken come when a value comes in (with
-    // the value they would have taken) and when the graph is shown, which restarts the timer.
-    // The samples and the grid end as for a graph whose timer fired all along.
+    // the value they would have taken), before every change that shapes a step (a reset, a
+    // resize, the timer's settings, the grid's spacing) and when the graph is shown, where the
+    // timer goes on at the moments it had all along. After every operation the samples and the
+    // grid are those of a graph whose timer fired all along. Scripted cases, then random walks.
     void hiddenStepsWithoutItsTimer_data() {
-        QTest::addColumn<QList<int>>("valuesAtMs"); // a value comes in at each of these times
-        QTest::addColumn<int>("shownAtMs");
-        QTest::newRow("none due") << QList<int>{50} << 90;
-        QTest::newRow("one step a tick") << QList<int>{100, 200, 300, 400} << 450;
-        QTest::newRow("ticks between steps") << QList<int>{40, 80, 130, 260, 270} << 300;
+        QTest::addColumn<GraphOps>("ops");
+        const auto valuesThenShown = [](const QList<int>& valuesAtMs, int shownAtMs) {
+            GraphOps ops{{0, GraphOp::Hide, 0}};
+            for (int ms : valuesAtMs)
+                ops.append({ms, GraphOp::Values, 0});
+            ops.append({shownAtMs, GraphOp::Show, 0});
+            return ops;
+        };
+        QTest::newRow("none due") << valuesThenShown({50}, 90);
+        QTest::newRow("one step a tick") << valuesThenShown({100, 200, 300, 400}, 450);
+        QTest::newRow("ticks between steps") << valuesThenShown({40, 80, 130, 260, 270}, 300);
         QTest::newRow("long gap, steps beyond the width")
-            << QList<int>{100, 200} << 200 + 100 * 1000;
-        QTest::newRow("shown right at a step") << QList<int>{150} << 500;
+            << valuesThenShown({100, 200}, 200 + 100 * 1000);
+        QTest::newRow("shown right at a step") << valuesThenShown({150}, 500);
+        // Another adapter chosen while in the tray: the old rates are scrolled away before the
+        // reset, never after it.
+        QTest::newRow("reset between ticks") << GraphOps{{0, GraphOp::Hide, 0},
+                                                         {100, GraphOp::Values, 0},
+                                                         {350, GraphOp::Reset, 0},
+                                                         {400, GraphOp::Values, 0},
+                                                         {420, GraphOp::Show, 0}};
+        QTest::newRow("wider between ticks") << GraphOps{{0, GraphOp::Values, 0},
+                                                         {0, GraphOp::Hide, 0},
+                                                         {6150, GraphOp::Resize, 90},
+                                                         {6200, GraphOp::Values, 0},
+                                                         {6230, GraphOp::Show, 0}};
+        QTest::newRow("past the width cap") << GraphOps{{0, GraphOp::Hide, 0},
+                                                        {150, GraphOp::Resize, 1900},
+                                                        {250, GraphOp::Values, 0},
+                                                        {170'000, GraphOp::Values, 0},
+                                                        {170'010, GraphOp::Show, 0}};
+        for (quint32 seed = 1; seed <= 16; ++seed)
+            QTest::addRow("random walk %u", seed) << randomWalk(seed);
     }
     void hiddenStepsWithoutItsTimer() {
-        QFETCH(QList<int>, valuesAtMs);
-        QFETCH(int, shownAtMs);
-        Fixture hidden(60), reference(60);
-        for (Fixture* f : {&hidden, &reference}) {
+        QFETCH(GraphOps, ops);
+        // The reference is stepped by hand, as its timer would have stepped it; it is never
+        // drawn, which keeps long walks quick.
+        Fixture subject(60), reference(60);
+        reference.host.shown = false;
+        for (Fixture* f : {&subject, &reference}) {
             f->control.setGridSize(7);
             f->control.setAutomove(true);
-            f->control.setAutoupdateInterval(100);
         }
-        reference.control.setAutomove(false); // stepped by hand, as its timer would have
-        reference.control.setAutomove(true);
-        reference.control.setAutoupdateInterval(0);
-        hidden.host.shown = false;
-        hidden.control.hidden();
-        QVERIFY(!hidden.control.Timer1().isActive());
-        const size_t beforeHiding = hidden.host.damages.size();
-        // The reference steps at 100, 200, ... ms; a value at a step's moment comes after it.
-        int stepsDone = 0;
-        const auto stepReferenceTo = [&](int ms) {
-            for (; (stepsDone + 1) * 100 <= ms; ++stepsDone)
+        subject.control.setAutoupdateInterval(100);
+        bool enabled = true, shown = true;
+        qint32 interval = 100;
+        qint64 nextDueMs = 100, nowMs = 0;
+        size_t hiddenDamages = 0;
+        const auto stepping = [&] { return enabled && interval > 0; };
+        // Both take the steps due by ms; shown, the subject's own timer fires at their moments.
+        const auto advanceTo = [&](qint64 ms) {
+            for (; stepping() && nextDueMs <= ms; nextDueMs += interval) {
                 reference.control.MoveGraph();
+                if (shown) {
+                    subject.host.nowMs = nextDueMs;
+                    subject.control.Timer1_Timer();
+                }
+            }
+            nowMs = ms;
+            subject.host.nowMs = ms;
         };
         double value = 1;
-        for (int ms : valuesAtMs) {
-            stepReferenceTo(ms);
-            reference.control.setValue1(value);
-            reference.control.setValue2(-value);
-            hidden.host.nowMs = ms;
-            hidden.control.setValue1(value);
-            hidden.control.setValue2(-value);
-            QVERIFY(!hidden.control.Timer1().isActive());
-            value += 1;
+        int n = 0;
+        for (const GraphOp& op : ops) {
+            const QByteArray at = "operation " + QByteArray::number(++n);
+            advanceTo(op.atMs);
+            switch (op.kind) {
+            case GraphOp::Values:
+                for (Fixture* f : {&subject, &reference}) {
+                    f->control.setValue2(-value);
+                    f->control.setValue1(value);
+                }
+                value += 1;
+                break;
+            case GraphOp::Reset:
+                subject.control.Reset();
+                reference.control.Reset();
+                break;
+            case GraphOp::Resize:
+                for (Fixture* f : {&subject, &reference}) {
+                    f->host.width = float(op.arg);
+                    f->control.UserControl_Resize();
+                }
+                break;
+            case GraphOp::Automove:
+                if (op.arg && !enabled)
+                    nextDueMs = nowMs + interval; // a timer switched on starts now
+                enabled = op.arg != 0;
+                subject.control.setAutomove(enabled);
+                reference.control.setAutomove(enabled);
+                break;
+            case GraphOp::Interval:
+                interval = op.arg;
+                nextDueMs = nowMs + interval;
+                subject.control.setAutoupdateInterval(interval);
+                break;
+            case GraphOp::GridSize:
+                subject.control.setGridSize(qint16(op.arg));
+                reference.control.setGridSize(qint16(op.arg));
+                break;
+            case GraphOp::Hide:
+                shown = subject.host.shown = false;
+                subject.control.hidden();
+                hiddenDamages = subject.host.damages.size();
+                break;
+            case GraphOp::Show:
+                shown = subject.host.shown = true;
+                QCOMPARE(subject.control.shown(), stepping());
+                // At most one redraw brings it up; nothing was painted while hidden.
+                QVERIFY2(subject.host.damages.size() <= hiddenDamages + 1, at);
+                if (stepping()) {
+                    // The timer goes on at its old moments, not an interval from now.
+                    const qint64 left = subject.control.Timer1().remainingTime();
+                    QVERIFY2(left <= nextDueMs - nowMs && left >= nextDueMs - nowMs - 50,
+                             at + " " + QByteArray::number(left));
+                }
+                break;
+            }
+            subject.host.frames.clear(); // only their count is looked at
+            QVERIFY2(shown || subject.host.damages.size() == hiddenDamages, at);
+            QVERIFY2(subject.control.Timer1().isActive() == (shown && stepping()), at);
+            const QList<double> got = seriesOf(subject.control.samples());
+            const QList<double> want = seriesOf(reference.control.samples());
+            QVERIFY2(got == want, at + ": " + QByteArray::number(got.size() / 2) +
+                                      " samples against " + QByteArray::number(want.size() / 2) +
+                                      ", the first other one at " +
+                                      QByteArray::number(firstDifference(got, want) / 2));
+            QVERIFY2(subject.control.GridOffset() == reference.control.GridOffset(), at);
         }
-        stepReferenceTo(shownAtMs);
-        hidden.host.nowMs = shownAtMs;
-        hidden.host.shown = true;
-        QCOMPARE(hidden.host.damages.size(), beforeHiding); // nothing painted while hidden
-        QVERIFY(hidden.control.shown());
-        QCOMPARE(hidden.host.damages.size(), beforeHiding + 1); // one redraw brings it up
-        QVERIFY(hidden.control.Timer1().isActive());
-        QCOMPARE(hidden.control.GridOffset(), reference.control.GridOffset());
-        const GraphSamples& h = hidden.control.samples();
-        const GraphSamples& r = reference.control.samples();
-        QCOMPARE(h.upper(), r.upper());
-        for (qint64 i = 0; i <= r.upper(); ++i) {
-            QCOMPARE(h.sample1(i), r.sample1(i));
-            QCOMPARE(h.sample2(i), r.sample2(i));
-        }
+        QVERIFY(subject.host.width <= float(GraphControl::MaxWidth));
     }
 
     // Never told it was hidden: the first step that finds it off screen stops the timer.

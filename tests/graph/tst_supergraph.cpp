@@ -231,19 +231,16 @@ private Q_SLOTS:
         }
     }
 
-    // A hidden window stops the graph's timer; shown again, the timer restarts and says so,
-    // so that the tick can restart beside it.
+    // A hidden window stops the graph's timer; shown again, the timer goes on.
     void hiddenWindowStopsTheTimer() {
         SuperGraph g;
         setUp(g, 120, 40);
         g.setAutoupdateInterval(50);
         QVERIFY(g.control().Timer1().isActive());
-        QSignalSpy restarted(&g, &SuperGraph::stepsRestarted);
         g.hide();
         QVERIFY(!g.control().Timer1().isActive());
         g.show();
         QVERIFY(g.control().Timer1().isActive());
-        QCOMPARE(restarted.size(), 1);
     }
 
     // The direct pixel writes of a one-pixel pen set exactly the pixels QPainter sets, for
@@ -424,13 +421,29 @@ private Q_SLOTS:
         }
     }
 
+    // Shown or hidden (where no resize event comes until it is shown), the graph is never
+    // wider than 1600 pixels, and the tick sizes its histories to that.
+    void widthCap_data() {
+        QTest::addColumn<bool>("hidden");
+        QTest::addColumn<int>("drawingWidth"); // what it is given
+        QTest::newRow("shown, 1601") << false << 1601;
+        QTest::newRow("hidden, 1601") << true << 1601;
+        QTest::newRow("hidden, 1900") << true << 1900;
+    }
     void widthCap() {
+        QFETCH(bool, hidden);
+        QFETCH(int, drawingWidth);
         SuperGraph g;
         setUp(g, 300, 50);
         g.setBorderStyle(1);
-        g.resize(1605, 50); // drawing width 1601
+        if (hidden)
+            g.hide();
+        g.resize(drawingWidth + 4, 50);
         QTRY_COMPARE(g.width(), 1604);
         QCOMPARE(g.ScaleWidth(), 1600.0f);
+        QCOMPARE(g.graphWidthPixels(), 1600.0);
+        g.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&g));
         QCOMPARE(g.picture().width(), 1600);
         g.resize(1604, 60);
         QCOMPARE(g.width(), 1604);

@@ -89,7 +89,15 @@ class TestTrafficMonitor : public QObject {
 
     // The mends: a first reading, a regular tick of 100 KB/s, then the case's tick, then one
     // more regular tick, which must show 100 KB/s again.
-    enum Action { None, ResetTotals, ToWindowsTotals, ToSinceStart, NewAdapter, AdapterAway };
+    enum Action {
+        None,
+        ResetTotals,
+        ToWindowsTotals,
+        ToSinceStart,
+        NewAdapter,
+        AdapterAway,
+        ResetWhileAway
+    };
 
 private Q_SLOTS:
     void rateDividesByTheMeasuredInterval_data() {
@@ -392,6 +400,11 @@ private Q_SLOTS:
                                       << qint64(205'800) << 0.0f << qint64(204'800);
         QTest::newRow("back restarted") << qint64(1000) << int(AdapterAway) << 1000.0
                                         << qint64(4096) << 0.0f << qint64(106'496);
+        // The reset waits for the adapter and counts from the counter it comes back with.
+        QTest::newRow("reset while away") << qint64(1000) << int(ResetWhileAway) << 1000.0
+                                          << qint64(205'800) << 0.0f << qint64(0);
+        QTest::newRow("reset while away, back restarted")
+            << qint64(1000) << int(ResetWhileAway) << 1000.0 << qint64(4096) << 0.0f << qint64(0);
     }
     void mends() {
         QFETCH(qint64, start);
@@ -420,11 +433,19 @@ private Q_SLOTS:
             f.mod.settings.InterfaceDescription = QString::fromLatin1(adapter);
             f.monitor.adapterChanged();
             break;
-        case AdapterAway: {
+        case AdapterAway:
+        case ResetWhileAway: {
             const FakeIfTable::Row row = f.table.rows[1];
             f.table.rows.erase(f.table.rows.begin() + 1);
+            if (action == ResetWhileAway)
+                f.monitor.resetTotals();
             f.clock.advanceMs(1000);
-            QCOMPARE(f.monitor.Timer1_Timer().RateIn, 0.0f); // gone reads 0
+            const TickFigures away = f.monitor.Timer1_Timer();
+            QCOMPARE(away.RateIn, 0.0f);           // gone reads 0
+            QCOMPARE(away.PrevIn, base + 102'400); // the totals as they were
+            QCOMPARE(f.monitor.stats().PendingAction,
+                     qint16(action == ResetWhileAway ? TrafficStats::ResetTotals
+                                                     : TrafficStats::NothingPending));
             f.table.rows.insert(f.table.rows.begin() + 1, row);
             break;
         }
