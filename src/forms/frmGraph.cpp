@@ -17,6 +17,7 @@
 #include "monitor/CaptionStrip.h"
 #include "monitor/TrafficMonitor.h"
 #include "monitor/TrayFeedback.h"
+#include "platform/Autostart.h"
 #include "platform/MessageBoxes.h"
 #include "platform/NotifyIcon.h"
 #include "platform/OleColor.h"
@@ -171,6 +172,9 @@ bool frmGraph::Form_Load() {
         return false;
     }
     m_s.activation.listen();
+    // The login start still names where this program was before it moved.
+    if (Autostart* login = m_s.mod.autostart())
+        login->followMovedProgram();
     const QList<std::function<void()>> steps = {
         [&] {
             SettingsTable::load(s, m_s.mod.store, float(Twips::primaryScreenWidthTwips()),

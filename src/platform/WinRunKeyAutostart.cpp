@@ -1,6 +1,7 @@
 #include "platform/WinRunKeyAutostart.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSettings>
 
 namespace {
@@ -31,6 +32,27 @@ bool WinRunKeyAutostart::setEnabled(bool on, QString* error) {
     if (error)
         *error = QStringLiteral("the registry refused the change");
     return false;
+}
+
+QString WinRunKeyAutostart::runProgram(const QString& value) {
+    const QString v = value.trimmed();
+    if (v.startsWith(QLatin1Char('"'))) {
+        const qsizetype end = v.indexOf(QLatin1Char('"'), 1);
+        return end < 0 ? v.mid(1) : v.mid(1, end - 1);
+    }
+    const qsizetype space = v.indexOf(QLatin1Char(' '));
+    return space < 0 ? v : v.left(space);
+}
+
+bool WinRunKeyAutostart::followMovedProgram() {
+    const QSettings run(kRunKey, QSettings::NativeFormat);
+    if (!run.contains(kValue))
+        return false;
+    const QString named = runProgram(run.value(kValue).toString());
+    if (named.isEmpty() || QFileInfo::exists(QDir::fromNativeSeparators(named)) ||
+        QDir::fromNativeSeparators(named) == QDir::fromNativeSeparators(m_program))
+        return false;
+    return setEnabled(true, nullptr);
 }
 
 QString WinRunKeyAutostart::location() const {

@@ -9,6 +9,9 @@ public:
 
     bool isEnabled() const override;
     bool setEnabled(bool on, QString* error) override;
+    bool followMovedProgram() override;
+    // The program a Run value starts: the quoted path, or the text up to the first space.
+    static QString runProgram(const QString& value);
     QString location() const override;
 
 private:

@@ -55,6 +55,88 @@ QString XdgAutostart::execLine(const QString& program) {
     return quoted.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
 }
 
+QString XdgAutostart::execProgram(const QString& exec) {
+    // The value is a string first: \s, \n, \t, \r and \\ stand for their characters.
+    QString value;
+    for (qsizetype i = 0; i < exec.size(); ++i) {
+        const QChar c = exec[i];
+        if (c != QLatin1Char('\\') || i + 1 == exec.size()) {
+            value += c;
+            continue;
+        }
+        const QChar e = exec[++i];
+        value += e == QLatin1Char('s')   ? QChar(u' ')
+                 : e == QLatin1Char('n') ? QChar(u'\n')
+                 : e == QLatin1Char('t') ? QChar(u'\t')
+                 : e == QLatin1Char('r') ? QChar(u'\r')
+                                         : e;
+    }
+    // Then arguments: separated by spaces, double-quoted ones with backslash escapes, %% a %.
+    QStringList args;
+    QString arg;
+    bool inArg = false, quoted = false;
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        const QChar c = value[i];
+        if (quoted) {
+            if (c == QLatin1Char('"'))
+                quoted = false;
+            else if (c == QLatin1Char('\\') && i + 1 < value.size())
+                arg += value[++i];
+            else
+                arg += c;
+        } else if (c == QLatin1Char(' ') || c == QLatin1Char('\t')) {
+            if (inArg)
+                args << arg;
+            arg.clear();
+            inArg = false;
+            continue;
+        } else if (c == QLatin1Char('"')) {
+            quoted = true;
+        } else {
+            arg += c;
+        }
+        inArg = true;
+    }
+    if (inArg)
+        args << arg;
+    for (QString& a : args)
+        a.replace(QLatin1String("%%"), QLatin1String("%"));
+    qsizetype first = 0;
+    if (!args.isEmpty() && args[0] == QLatin1String("env"))
+        for (first = 1; first < args.size() && args[first].contains(QLatin1Char('=')); ++first) {
+        }
+    return first < args.size() ? args[first] : QString();
+}
+
+QString XdgAutostart::storedExec() const {
+    QFile f(m_file);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    bool inEntry = false;
+    QTextStream in(&f);
+    for (QString line; in.readLineInto(&line);) {
+        if (line.startsWith(QLatin1Char('[')))
+            inEntry = line.trimmed() == QLatin1String("[Desktop Entry]");
+        else if (inEntry && line.startsWith(QLatin1String("Exec"))) {
+            const qsizetype eq = line.indexOf(QLatin1Char('='));
+            if (eq > 0 && line.left(eq).trimmed() == QLatin1String("Exec"))
+                return line.mid(eq + 1).trimmed();
+        }
+    }
+    return {};
+}
+
+bool XdgAutostart::followMovedProgram() {
+    if (!isEnabled())
+        return false;
+    const QString named = execProgram(storedExec());
+    // A bare name is found on PATH, which is the user's business.
+    if (named.isEmpty() || !named.contains(QLatin1Char('/')) || named == m_program ||
+        QFileInfo::exists(named))
+        return false;
+    return setEnabled(true, nullptr);
+}
+
 bool XdgAutostart::setEnabled(bool on, QString* error) {
     if (!on) {
         if (!QFileInfo::exists(m_file) || QFile::remove(m_file))

@@ -11,13 +11,20 @@ public:
 
     bool isEnabled() const override;
     bool setEnabled(bool on, QString* error) override;
+    bool followMovedProgram() override;
     QString location() const override { return m_file; }
 
     // The Exec value that runs program: quoted and escaped as the desktop entry format wants;
     // empty when no Exec line can hold it (a line break in the path).
     static QString execLine(const QString& program);
+    // The program an Exec value starts (its first argument, past an env and its assignments),
+    // unquoted and unescaped; empty when there is none.
+    static QString execProgram(const QString& exec);
 
 private:
+    // The Exec value of the entry's [Desktop Entry] group; empty without one.
+    QString storedExec() const;
+
     QString m_program;
     QString m_file;
 };

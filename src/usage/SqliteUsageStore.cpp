@@ -171,18 +171,19 @@ UsageStore::Result SqliteUsageStore::open() {
             return moveAside();
     }
     QSqlDatabase db = database();
+    // The version first: a file of a newer schema is not written at all, not even its
+    // journal mode.
+    const Result r = migrate(db);
+    if (!r.ok) {
+        db = QSqlDatabase();
+        close();
+        return r;
+    }
     QSqlQuery q(db);
     // WAL: a write never rewrites the pages a crash could leave half written; NORMAL
     // synchronisation keeps every committed write across a killed program.
     q.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
     q.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
-    const Result r = migrate(db);
-    if (!r.ok) {
-        q = QSqlQuery();
-        db = QSqlDatabase();
-        close();
-        return r;
-    }
     m_open = true;
     return {};
 }

@@ -470,6 +470,22 @@ private Q_SLOTS:
         QVERIFY(!f.activation.listening);
     }
 
+    // The login start names a program file that is gone: a start that runs the meter points it
+    // here and leaves it on; a refused second copy touches nothing.
+    void aMovedProgramsLoginStartFollowsIt() {
+        for (const bool secondCopy : {false, true}) {
+            MainWindowFixture f;
+            f.chooseAdapter();
+            f.login.enabled = true;
+            f.login.moved = true;
+            f.instance.anotherCopy = secondCopy;
+            QCOMPARE(f.window.Form_Load(), !secondCopy);
+            QCOMPARE(f.login.follows, secondCopy ? 0 : 1);
+            QCOMPARE(f.login.moved, secondCopy);
+            QVERIFY(f.login.enabled);
+        }
+    }
+
     void aSecondStartShowsTheWindow() {
         MainWindowFixture f;
         f.chooseAdapter();

@@ -69,6 +69,85 @@ private Q_SLOTS:
         QVERIFY(login.setEnabled(false, &error)); // nothing to remove is no failure
     }
 
+    // Every path that execLine writes comes back from execProgram, and so do entries that
+    // others write.
+    void execProgramReadsWhatIsWritten_data() {
+        QTest::addColumn<QString>("exec");
+        QTest::addColumn<QString>("program");
+        for (const char* path : {"/usr/bin/wiretach2", "/home/u/my programs/wiretach 2",
+                                 "/home/u/a\"b`c$d\\e 100%f", "/opt/Programme/Z\u00e4hler"}) {
+            const QString p = QString::fromUtf8(path);
+            QTest::newRow(path) << XdgAutostart::execLine(p) << p;
+        }
+        QTest::newRow("bare, with arguments") << "wiretach2 --flag %U"
+                                              << "wiretach2";
+        QTest::newRow("env and assignments") << "env A=1 B=2 /opt/w/wiretach2"
+                                             << "/opt/w/wiretach2";
+        // \s is a space once the string is read, and a space ends an argument unless quoted.
+        QTest::newRow("string escape for a space, quoted") << "\"/opt/my\\sdir/w\" -x"
+                                                           << "/opt/my dir/w";
+        QTest::newRow("string escape for a space, bare") << "/opt/my\\sdir/w"
+                                                         << "/opt/my";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("env alone") << "env A=1"
+                                   << "";
+    }
+    void execProgramReadsWhatIsWritten() {
+        QFETCH(QString, exec);
+        QFETCH(QString, program);
+        QCOMPARE(XdgAutostart::execProgram(exec), program);
+    }
+
+    // A portable folder moved or renamed: the entry that names the program's old place is
+    // pointed at the program's new one, and stays on; every other entry is left as it is.
+    void followsAMovedProgram_data() {
+        QTest::addColumn<QByteArray>("text"); // %1 stands for an existing file
+        QTest::addColumn<bool>("rewritten");
+        const QByteArray head = "[Desktop Entry]\nType=Application\nName=Wiretach 2\n";
+        QTest::newRow("names a file that is gone") << head + "Exec=\"/gone/old place/w2\"\n"
+                                                   << true;
+        QTest::newRow("gone, written through env") << head + "Exec=env \"/gone/100%%/w2\"\n"
+                                                   << true;
+        QTest::newRow("names another program that exists") << head + "Exec=\"%1\"\n" << false;
+        QTest::newRow("switched off") << head + "Exec=/gone/w2\nHidden=true\n" << false;
+        QTest::newRow("a bare name, found on PATH") << head + "Exec=wiretach2\n" << false;
+        QTest::newRow("no Exec") << head << false;
+        QTest::newRow("Exec in another group") << head + "[Desktop Action x]\nExec=/gone/w2\n"
+                                               << false;
+    }
+    void followsAMovedProgram() {
+        QFETCH(QByteArray, text);
+        QFETCH(bool, rewritten);
+        QTemporaryDir dir;
+        const QString other = dir.filePath("other");
+        write(other, "x");
+        const QString program = dir.filePath("new place/wiretach2");
+        XdgAutostart login(program, dir.filePath("autostart"));
+        QVERIFY(QDir().mkpath(dir.filePath("autostart")));
+        const QByteArray before = QByteArray(text).replace("%1", other.toUtf8());
+        write(login.location(), before);
+        const bool wasEnabled = login.isEnabled();
+        QCOMPARE(login.followMovedProgram(), rewritten);
+        QCOMPARE(login.isEnabled(), wasEnabled);
+        QFile f(login.location());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray after = f.readAll();
+        if (rewritten)
+            QVERIFY2(after.contains("Exec=" + XdgAutostart::execLine(program).toUtf8() + "\n"),
+                     after.constData());
+        else
+            QCOMPARE(after, before);
+        QVERIFY(!login.followMovedProgram()); // once pointed here, nothing more to do
+    }
+
+    void noEntryIsNotMade() {
+        QTemporaryDir dir;
+        XdgAutostart login("/usr/bin/wiretach2", dir.path());
+        QVERIFY(!login.followMovedProgram());
+        QVERIFY(!QFileInfo::exists(login.location()));
+    }
+
     // What a hand edit or a desktop's settings left on disk is what the box shows.
     void handEdits_data() {
         QTest::addColumn<QByteArray>("text");

@@ -19,5 +19,16 @@ public:
         enabled = on;
         return true;
     }
+    // The entry names a program that is gone; following it points it here.
+    bool moved = false;
+    int follows = 0;
+    bool followMovedProgram() override {
+        ++follows;
+        if (!enabled || !moved || failing)
+            return false;
+        moved = false;
+        ++changes;
+        return true;
+    }
     QString location() const override { return QStringLiteral("/fake/autostart/entry.desktop"); }
 };

@@ -5,6 +5,7 @@
 #include "forms/frmOptions.h"
 #include "platform/Twips.h"
 #include "support/FakeAdapterCounters.h"
+#include "support/FakeAutostart.h"
 #include "support/FakeBootIdentity.h"
 #include "support/FakeClock.h"
 #include "support/FakeIfTable.h"
@@ -31,7 +32,8 @@ struct MainWindowFixture {
     FakeInstanceGuard instance;
     FakeInstanceActivation activation;
     FakeUrlOpener opener;
-    ModWiretach mod{table, boxes, clock, dir.path()};
+    FakeAutostart login;
+    ModWiretach mod{table, boxes, clock, dir.path(), nullptr, nullptr, &login};
     QString helpFile = dir.filePath("Wiretach2.chm");
     FakeUsageStore usageStore;
     FakeWallClock wall;

@@ -10,9 +10,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -109,6 +111,95 @@ private Q_SLOTS:
         QVERIFY(r.message.contains("newer version"));
         Peer peer(future.filePath(), "future2");
         QCOMPARE(peer.value("PRAGMA user_version").toInt(), 99);
+    }
+
+    // Every table and row of a file, in a fixed order, as text: what "every byte kept" compares.
+    static QStringList dump(const Peer& peer) {
+        QStringList out;
+        QSqlQuery tables(QSqlDatabase::database(peer.name));
+        tables.exec("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name");
+        while (tables.next()) {
+            const QString table = tables.value(0).toString();
+            QSqlQuery rows(QSqlDatabase::database(peer.name));
+            rows.exec("SELECT * FROM \"" + table + "\" ORDER BY 1, 2");
+            while (rows.next()) {
+                QStringList cells;
+                for (int i = 0; i < rows.record().count(); ++i)
+                    cells << rows.value(i).toString();
+                out << table + ": " + cells.join(" | ");
+            }
+        }
+        return out;
+    }
+
+    // A history written by each earlier version, as that version's meter wrote it, opens with
+    // every row of every table it had, to the byte, and takes new writes.
+    void everyEarlierVersionKeepsEveryByte_data() {
+        QTest::addColumn<QString>("fixture");
+        QTest::addColumn<int>("version");
+        QTest::newRow("version 1") << "usage-v1.sql" << 1;
+        QTest::newRow("version 2") << "usage-v2.sql" << 2;
+    }
+    void everyEarlierVersionKeepsEveryByte() {
+        QFETCH(QString, fixture);
+        QFETCH(int, version);
+        QFile sql(QStringLiteral(WT_FIXTURES "/") + fixture);
+        QVERIFY(sql.open(QIODevice::ReadOnly));
+        QTemporaryDir dir;
+        FakeWallClock wall;
+        SqliteUsageStore store(dir.path(), wall);
+        QStringList before;
+        {
+            Peer peer(store.filePath(), "fixture");
+            for (const QByteArray& line : sql.readAll().split('\n'))
+                if (!line.startsWith("--") && !line.trimmed().isEmpty())
+                    QVERIFY2(peer.exec(QString::fromUtf8(line)), line.constData());
+            QCOMPARE(peer.value("PRAGMA user_version").toInt(), version);
+            before = dump(peer);
+        }
+        QVERIFY(before.size() > 3);
+        UsageRows rows;
+        QVERIFY(store.read(QDate(), rows).ok);
+        CounterBaseline baseline;
+        QVERIFY(store.readBaseline(baseline).ok);
+        Peer peer(store.filePath(), "upgraded");
+        QCOMPARE(peer.value("PRAGMA user_version").toInt(), SqliteUsageStore::SchemaVersion);
+        QCOMPARE(peer.value("PRAGMA integrity_check").toString(), QStringLiteral("ok"));
+        // The upgrade only adds: every row that was there is there as it was.
+        const QStringList after = dump(peer);
+        for (const QString& row : before)
+            QVERIFY2(after.contains(row), qPrintable(row));
+        QVERIFY(store.add({{"eth0", QDate(2026, 12, 15), 1, 1}}).ok);
+    }
+
+    // A file of a version newer than this program knows is left as it is, to the byte (a later
+    // meter may need all of it), with one clear message.
+    void aNewerFileIsLeftUntouched() {
+        QTemporaryDir dir;
+        FakeWallClock wall;
+        SqliteUsageStore store(dir.path(), wall);
+        {
+            Peer peer(store.filePath(), "newer");
+            QVERIFY(peer.exec("CREATE TABLE usage_day (adapter TEXT, day TEXT, x BLOB)"));
+            QVERIFY(peer.exec("INSERT INTO usage_day VALUES ('eth0', '2026-12-15', x'00ff')"));
+            QVERIFY(peer.exec("PRAGMA user_version = 4"));
+        }
+        QFile f(store.filePath());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray bytes = f.readAll();
+        f.close();
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            const UsageStore::Result r = store.add({{"eth0", QDate(2026, 12, 17), 1, 2}});
+            QVERIFY(!r.ok);
+            QVERIFY2(r.message.contains("newer version"), qPrintable(r.message));
+            UsageRows rows;
+            QVERIFY(!store.read(QDate(), rows).ok);
+        }
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), bytes);
+        QVERIFY(!QFileInfo::exists(store.filePath() + "-wal"));
+        const QStringList beside = QDir(dir.path()).entryList(QDir::Files);
+        QCOMPARE(beside, QStringList{QFileInfo(store.filePath()).fileName()});
     }
 
     // A file of the first version, kept by the meter of that day, gains what counting every
