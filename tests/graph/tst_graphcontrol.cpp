@@ -1,6 +1,7 @@
 #include "FakeGraphHost.h"
 #include "graph/GraphControl.h"
 #include "graph/PropertySet.h"
+#include "support/SystemWait.h"
 
 #include <QRandomGenerator>
 #include <QTest>
@@ -378,7 +379,7 @@ private Q_SLOTS:
         f.control.setAutomove(true);
         f.control.setAutoupdateInterval(10);
         f.host.shown = false;
-        QTRY_VERIFY_WITH_TIMEOUT(!f.control.Timer1().isActive(), 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(!f.control.Timer1().isActive(), SystemWait::Ms);
         f.host.shown = true;
         QVERIFY(f.control.shown());
         QVERIFY(f.control.Timer1().isActive());
@@ -395,7 +396,7 @@ private Q_SLOTS:
         QVERIFY(!control.Timer1().isActive());
         control.UserControl_Resize();
         QVERIFY(control.Timer1().isActive());
-        QTRY_VERIFY_WITH_TIMEOUT(control.samples().exists(), 2000); // a step ran
+        QTRY_VERIFY_WITH_TIMEOUT(control.samples().exists(), SystemWait::Ms); // a step ran
     }
 
     // A scroll step repaints only the picture's edges when nothing but the data moved.

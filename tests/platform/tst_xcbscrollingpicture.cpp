@@ -1,6 +1,7 @@
 #include "platform/PictureOutput.h"
 #include "platform/PictureView.h"
 #include "platform/XcbScrollingPicture.h"
+#include "support/SystemWait.h"
 
 #include <QGuiApplication>
 #include <QRandomGenerator>
@@ -60,7 +61,7 @@ struct Window {
         top.resize(size + QSize(20, 20));
         view->setGeometry(QRect(QPoint(10, 10), size));
         top.show();
-        if (!QTest::qWaitForWindowExposed(&top))
+        if (!QTest::qWaitForWindowExposed(&top, SystemWait::Ms))
             return;
         copy = XcbScrollingPicture::create(*view);
         picture = QImage(size, QImage::Format_RGB32);
@@ -167,7 +168,7 @@ private Q_SLOTS:
             cover.setGeometry(QRect(w.top.mapToGlobal(QPoint(30, 30)), QSize(100, 50)));
             cover.setWindowFlag(Qt::X11BypassWindowManagerHint);
             cover.show();
-            QVERIFY(QTest::qWaitForWindowExposed(&cover));
+            QVERIFY(QTest::qWaitForWindowExposed(&cover, SystemWait::Ms));
             QTRY_VERIFY(shown(*w.view) != w.picture);
         }
         QTRY_COMPARE(shown(*w.view), w.picture);
@@ -183,7 +184,7 @@ private Q_SLOTS:
         randomise(picture, picture.rect(), random);
         PictureOutput output;
         top.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&top));
+        QVERIFY(QTest::qWaitForWindowExposed(&top, SystemWait::Ms));
         output.showOver(top, QRect(QPoint(10, 10), picture.size()), picture);
         QVERIFY(output.active());
         const auto* view = top.findChild<PictureView*>();
