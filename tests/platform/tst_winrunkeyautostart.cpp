@@ -56,7 +56,8 @@ private Q_SLOTS:
         f.close();
         const QString gone = QDir::toNativeSeparators(dir.filePath("old place/wiretach2.exe"));
         const QString program = dir.filePath("new place/wiretach2.exe");
-        const QString value = stored.isNull() ? QString() : QString(stored).arg(other, gone);
+        const QString value =
+            stored.isNull() ? QString() : QString(stored).replace("%1", other).replace("%2", gone);
         {
             QSettings run = runKey();
             if (stored.isNull())
