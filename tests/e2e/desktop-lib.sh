@@ -1,19 +1,19 @@
 # Shared by the end-to-end scripts (sourced): a veth pair between two test namespaces, running
 # the script again inside them, and a headless desktop with a tray host and its icon.
+. "$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/../netns-lib.sh"
 
-# veth_pair NS PEER NET MAC: the namespaces NS and PEER, deleted when the script exits (the test
-# is skipped where they cannot be made); wt0 in NS (NET.1) and wt1 in PEER (NET.2), IPv6 off and
-# static neighbours (nothing but the test's own datagrams crosses), a UDP sink on port 9000 on
-# both sides so that no datagram is answered. MAC: the fifth byte of both addresses, two hex
-# digits.
+# veth_pair NS PEER NET MAC: the namespaces NS and PEER (named by netns_name), deleted when the
+# script exits; first, those left by runs that are gone are removed (the test is skipped where
+# namespaces cannot be made); wt0 in NS (NET.1) and wt1 in PEER (NET.2), IPv6 off and static
+# neighbours (nothing but the test's own datagrams crosses), a UDP sink on port 9000 on both
+# sides so that no datagram is answered. MAC: the fifth byte of both addresses, two hex digits.
 veth_pair() {
   local ns=$1 peer=$2 net=$3 mac=$4 sink
   sink=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/sink.py
   # Global: the trap runs after this function has returned.
   cleanup_ns=$ns cleanup_peer=$peer
-  trap 'for n in "$cleanup_ns" "$cleanup_peer"; do
-          ip netns pids "$n" 2>/dev/null | xargs -r kill -9 2>/dev/null || true
-          ip netns del "$n" 2>/dev/null || true; done' EXIT
+  trap 'netns_remove "$cleanup_ns"; netns_remove "$cleanup_peer"; true' EXIT
+  netns_sweep
   if ! ip netns add "$ns" 2>/dev/null; then echo "SKIP: network namespaces cannot be made here"; exit 77; fi
   ip netns add "$peer"
   ip -n "$ns" link set lo up

@@ -21,7 +21,7 @@ if [ "${1:-}" != "--inside" ]; then
   done
   [ -f "$stage/wiretach2.exe" ] || { echo "no staged program in $stage (cmake --build BUILD --target windows_package)" >&2; exit 1; }
   mkdir -p "$artifacts"
-  ns=wt-wine-$$; peer=wt-winep-$$
+  ns=$(netns_name wine); peer=$(netns_name winep)
   veth_pair "$ns" "$peer" 10.97.0 07
   rerun_inside "$ns" "$peer" "$stage" "$artifacts"
 fi
