@@ -52,29 +52,36 @@ inside_start() {
 # start_desktop: Xvfb on a free display (WT_SCREEN pixels, 1024x768 unless set), openbox and the
 # tray host trayer, logs in $work; sets DISPLAY and trayer_pid. Needs wait_for and the XDG folders of the test's desktop.
 start_desktop() {
+  start_display
+  openbox >"$work/openbox.log" 2>&1 &
+  start_tray_host
+}
+
+# start_display: the X server of start_desktop alone; sets DISPLAY.
+start_display() {
   exec 3<> "$work/display"
   Xvfb -displayfd 3 -screen 0 "${WT_SCREEN:-1024x768}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
-  wait_for 10 test -s "$work/display" || { echo "Xvfb did not start"; exit 1; }
+  # A loaded machine can take long to start a server: a generous wait.
+  wait_for 120 test -s "$work/display" || { echo "Xvfb did not start in 120 s: $(cat "$work/xvfb.log")"; exit 1; }
   export DISPLAY=:$(head -1 "$work/display")
   # Services that D-Bus starts (the accessibility bus above all) get this desktop's own folders;
   # with the bus's environment they would share ~/.cache/at-spi with every other desktop of the
   # same user, and one ending would take the bus away from the others.
   dbus-update-activation-environment DISPLAY="$DISPLAY" HOME="$HOME" XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR" \
     XDG_CONFIG_HOME="$XDG_CONFIG_HOME" >/dev/null 2>&1
-  openbox >"$work/openbox.log" 2>&1 &
-  start_tray_host
 }
 
 # start_tray_host: the tray host trayer at the bottom right; sets trayer_pid. It now and then
-# fails to come up on a fresh server: three tries.
+# fails to come up on a fresh server, and then comes up when started again: tries of 5 s each,
+# for up to 120 s in all.
 start_tray_host() {
-  local try
-  for try in 1 2 3; do
+  local end=$((SECONDS + 120))
+  while :; do
     trayer --edge bottom --align right --widthtype request --height 24 --SetDockType true \
       --expand false >>"$work/trayer.log" 2>&1 &
-    wait_for 5 xdotool search --class trayer && { trayer_pid=$!; break; }
+    wait_for 5 xdotool search --class trayer >/dev/null && { trayer_pid=$!; break; }
     kill $! 2>/dev/null
-    [ "$try" = 3 ] && { echo "the tray host did not start:"; cat "$work/trayer.log"; exit 1; }
+    [ $SECONDS -ge $end ] && { echo "the tray host did not start in 120 s:"; cat "$work/trayer.log"; exit 1; }
   done
 }
 
