@@ -13,6 +13,9 @@ netns_remove() {
   return 0
 }
 
+# netns_owner_runs PID: the process runs (a zombie, killed but not yet reaped, runs no more).
+netns_owner_runs() { kill -0 "$1" 2>/dev/null && ! grep -q '^State:.*Z' "/proc/$1/status" 2>/dev/null; }
+
 # netns_sweep: removes the namespaces of earlier runs whose process is gone (and any that bear
 # this process's own id, which can only be left by an earlier run whose id came round again,
 # since this run has made none yet), with the processes left in them. Namespaces of runs still
@@ -22,7 +25,7 @@ netns_sweep() {
   for name in $(ip netns list 2>/dev/null | awk '{print $1}'); do
     [[ $name =~ ^wt-[a-z]+-([0-9]+)$ ]] || continue
     pid=${BASH_REMATCH[1]}
-    [ "$pid" != "$$" ] && kill -0 "$pid" 2>/dev/null && continue
+    [ "$pid" != "$$" ] && netns_owner_runs "$pid" && continue
     echo "removing $name, left by run $pid that is gone"
     netns_remove "$name"
   done
