@@ -10,6 +10,7 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../support/wait.sh"
+. "$here/../netns-lib.sh"
 program=$(readlink -f "$1"); artifacts=${2:-}
 if [ "$(id -u)" -ne 0 ]; then echo "SKIP: needs root for network namespaces"; exit 77; fi
 for tool in ip curl wget runuser useradd userdel /usr/bin/python3; do
@@ -17,18 +18,16 @@ for tool in ip curl wget runuser useradd userdel /usr/bin/python3; do
 done
 
 work=$(mktemp -d); chmod 755 "$work"
-ns=wt-apps-$$; peer=wt-appsp-$$; user=wtapps$$; made_user=
+ns=$(netns_name apps); peer=$(netns_name appsp); user=wtapps$$; made_user=
 cleanup() {
   set +e
-  for n in "$ns" "$peer"; do
-    ip netns pids "$n" 2>/dev/null | xargs -r kill -9 2>/dev/null
-    ip netns del "$n" 2>/dev/null
-  done
+  netns_remove "$ns"; netns_remove "$peer"
   [ -n "$made_user" ] && userdel "$user" 2>/dev/null
   rm -rf "$work"
 }
 trap cleanup EXIT
 
+netns_sweep
 if ! ip netns add "$ns" 2>/dev/null; then echo "SKIP: network namespaces cannot be made here"; exit 77; fi
 ip netns add "$peer"
 ip -n "$ns" link set lo up

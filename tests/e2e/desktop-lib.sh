@@ -1,20 +1,20 @@
 # Shared by the end-to-end scripts (sourced): a veth pair between two test namespaces, running
 # the script again inside them, and a headless desktop with a tray host and its icon.
 . "$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/../support/wait.sh"
+. "$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/../netns-lib.sh"
 
-# veth_pair NS PEER NET MAC: the namespaces NS and PEER, deleted when the script exits (the test
-# is skipped where they cannot be made); wt0 in NS (NET.1) and wt1 in PEER (NET.2), IPv6 off and
-# static neighbours (nothing but the test's own datagrams crosses), a UDP sink on port 9000 on
-# both sides so that no datagram is answered. MAC: the fifth byte of both addresses, two hex
-# digits.
+# veth_pair NS PEER NET MAC: the namespaces NS and PEER (named by netns_name), deleted when the
+# script exits; first, those left by runs that are gone are removed (the test is skipped where
+# namespaces cannot be made); wt0 in NS (NET.1) and wt1 in PEER (NET.2), IPv6 off and static
+# neighbours (nothing but the test's own datagrams crosses), a UDP sink on port 9000 on both
+# sides so that no datagram is answered. MAC: the fifth byte of both addresses, two hex digits.
 veth_pair() {
   local ns=$1 peer=$2 net=$3 mac=$4 sink
   sink=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/sink.py
   # Global: the trap runs after this function has returned.
   cleanup_ns=$ns cleanup_peer=$peer
-  trap 'for n in "$cleanup_ns" "$cleanup_peer"; do
-          ip netns pids "$n" 2>/dev/null | xargs -r kill -9 2>/dev/null || true
-          ip netns del "$n" 2>/dev/null || true; done' EXIT
+  trap 'netns_remove "$cleanup_ns"; netns_remove "$cleanup_peer"; true' EXIT
+  netns_sweep
   if ! ip netns add "$ns" 2>/dev/null; then echo "SKIP: network namespaces cannot be made here"; exit 77; fi
   ip netns add "$peer"
   ip -n "$ns" link set lo up
@@ -54,29 +54,36 @@ inside_start() {
 # tray host trayer, logs in $work; sets DISPLAY and trayer_pid. Needs the XDG folders of the
 # test's desktop.
 start_desktop() {
+  start_display
+  openbox >"$work/openbox.log" 2>&1 &
+  start_tray_host
+}
+
+# start_display: the X server of start_desktop alone; sets DISPLAY.
+start_display() {
   exec 3<> "$work/display"
   Xvfb -displayfd 3 -screen 0 "${WT_SCREEN:-1024x768}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
-  wait_for 10 test -s "$work/display" || { echo "Xvfb did not start"; exit 1; }
+  # A loaded machine can take long to start a server: a generous wait.
+  wait_for 120 test -s "$work/display" || { echo "Xvfb did not start in 120 s: $(cat "$work/xvfb.log")"; exit 1; }
   export DISPLAY=:$(head -1 "$work/display")
   # Services that D-Bus starts (the accessibility bus above all) get this desktop's own folders;
   # with the bus's environment they would share ~/.cache/at-spi with every other desktop of the
   # same user, and one ending would take the bus away from the others.
   dbus-update-activation-environment DISPLAY="$DISPLAY" HOME="$HOME" XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR" \
     XDG_CONFIG_HOME="$XDG_CONFIG_HOME" >/dev/null 2>&1
-  openbox >"$work/openbox.log" 2>&1 &
-  start_tray_host
 }
 
 # start_tray_host: the tray host trayer at the bottom right; sets trayer_pid. It now and then
-# fails to come up on a fresh server: three tries.
+# fails to come up on a fresh server, and then comes up when started again: tries of 5 s each,
+# for up to 120 s in all.
 start_tray_host() {
-  local try
-  for try in 1 2 3; do
+  local end=$((SECONDS + 120))
+  while :; do
     trayer --edge bottom --align right --widthtype request --height 24 --SetDockType true \
       --expand false >>"$work/trayer.log" 2>&1 &
-    poll_for 20 xdotool search --class trayer && { trayer_pid=$!; break; }
+    poll_for 5 xdotool search --class trayer && { trayer_pid=$!; break; }
     kill $! 2>/dev/null
-    [ "$try" = 3 ] && { echo "the tray host did not start:"; cat "$work/trayer.log"; exit 1; }
+    [ $SECONDS -ge $end ] && { echo "the tray host did not start in 120 s:"; cat "$work/trayer.log"; exit 1; }
   done
 }
 

@@ -16,7 +16,7 @@ if [ "${1:-}" != "--inside" ]; then
   done
   /usr/bin/python3 -c 'import pyatspi' || { echo "missing python3-pyatspi" >&2; exit 1; }
   mkdir -p "$artifacts"
-  ns=wt-e2e-$$; peer=wt-e2ep-$$
+  ns=$(netns_name e2e); peer=$(netns_name e2ep)
   veth_pair "$ns" "$peer" 10.98.0 01
   rerun_inside "$ns" "$peer" "$program" "$artifacts"
 fi

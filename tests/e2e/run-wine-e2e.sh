@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # End-to-end test of the Windows program under wine: the staged program (as the zip and the
-# setup carry it) on a headless desktop (Xvfb, openbox, the tray host trayer, into which wine
-# docks tray icons) inside a network namespace of its own, whose adapter wt0 is one end of a
-# veth pair. The first run's message and Options, the meter under traffic, the tray icon and its
+# setup carry it) on wine's own desktop shell (a desktop window with a taskbar whose notification
+# area shows the tray icons) on Xvfb, inside a network namespace of its own, whose adapter wt0 is
+# one end of a veth pair. The first run's message and Options, the meter under traffic, the tray icon and its
 # menu, Exit, then `wiretach2.exe --usage --json` against the kernel's own counters.
 # Wine gives no accessibility tree, so what the program shows is read from the X server: window
-# titles, the tray icon's window, and the graph's pixels in the screenshots.
+# titles, the taskbar's window, and the graph's and the tray icon's pixels in the screenshots.
+# An X tray host (trayer) is no desktop for this: into it wine 8 now and then docks an icon that
+# stays blank and gets no clicks, and every icon it docks again after the host restarted.
 #   run-wine-e2e.sh STAGE_DIR ARTIFACT_DIR
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -16,12 +18,12 @@ if [ "${1:-}" != "--inside" ]; then
   # A Windows program that downloads, for the Applications (optional third argument).
   [ -n "${3:-}" ] && export WT_WINPULL=$(readlink -f "$3")
   if [ "$(id -u)" -ne 0 ]; then echo "SKIP: needs root for network namespaces"; exit 77; fi
-  for tool in Xvfb openbox trayer xdotool xwininfo dbus-run-session import ip wine wineboot; do
+  for tool in Xvfb xdotool xwininfo dbus-run-session import ip wine wineboot wineserver; do
     command -v "$tool" >/dev/null || { echo "missing tool: $tool" >&2; exit 1; }
   done
   [ -f "$stage/wiretach2.exe" ] || { echo "no staged program in $stage (cmake --build BUILD --target windows_package)" >&2; exit 1; }
   mkdir -p "$artifacts"
-  ns=wt-wine-$$; peer=wt-winep-$$
+  ns=$(netns_name wine); peer=$(netns_name winep)
   veth_pair "$ns" "$peer" 10.97.0 07
   rerun_inside "$ns" "$peer" "$stage" "$artifacts"
 fi
@@ -34,35 +36,44 @@ export LANG=C.UTF-8 LC_ALL=C.UTF-8
 # A prefix of the test's own; no Mono or Gecko installers, no menu entries in the home folder.
 export WINEPREFIX=$work/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 failures=0
-killed=
 step() { echo "== $*"; }
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 ok() { echo "ok: $*"; }
-# Polls a command until it succeeds, for up to $1 seconds.
-wait_for() { local t=$1; shift; local end=$((SECONDS + t)); until "$@" >/dev/null 2>&1; do
-  [ $SECONDS -ge $end ] && return 1; sleep 0.2; done; }
 shot() { import -window root "$artifacts/wine-$1.png"; }
 counter() { cat "/sys/class/net/wt0/statistics/$1_bytes"; }
 send_in() { ip netns exec "$WT_PEER_NS" /usr/bin/python3 "$here/send.py" 10.97.0.1 9000 "$@" >/dev/null; }
 send_out() { /usr/bin/python3 "$here/send.py" 10.97.0.2 9000 "$@" >/dev/null; }
 
-start_desktop
-# The tray must be there before wine's desktop starts, or wine shows a tray window of its own.
+start_display
+screen=${WT_SCREEN:-1024x768}
 wineboot -i >"$work/wineboot.log" 2>&1 || { echo "wineboot failed"; cat "$work/wineboot.log"; exit 1; }
 wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1
+# Every program of the prefix on the desktop named "shell", of the screen's size: wine gives the
+# desktop of that name its shell, a taskbar with a notification area.
+wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d shell /f >/dev/null 2>&1
+wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v shell /d "$screen" /f >/dev/null 2>&1
 wineserver -w
 profile() { winepath -u "$(wine cmd /c echo "%$1%" 2>/dev/null | tr -d '\r')" 2>/dev/null; }
 ini=$(profile LOCALAPPDATA)/Wiretach2/Wiretach2.ini
 history=$(profile APPDATA)/Wiretach2/usage.sqlite
-# Each run of the program gets a new wine session and tray host, as after a new login: an icon
-# that wine docks again into a tray it docked into before shows blank and takes no clicks.
+# The desktop shell: the desktop's window, and its taskbar (the child as wide as the screen at
+# its bottom) as "X Y WIDTH HEIGHT". While wine's desktop process first comes up, a query of the
+# X server can stay unanswered for minutes: each is given 5 s, and asked again.
+desktop_window() { timeout 5 xwininfo -root -children | awk '/"shell - Wine desktop"/ {print $1; exit}'; }
+taskbar() { local d; d=$(desktop_window); [ -n "$d" ] && timeout 5 xwininfo -children -id "$d" |
+  awk -v s="$screen" '/"explorer.exe"/ { split(s, wh, "x"); split($NF, g, "+"); split($(NF-1), size, "[x+]")
+    if (size[1] == wh[1] && size[2] + size[4] == wh[2]) { print g[2], g[3], size[1], size[2]; exit } }'; }
+# Each run of the program gets a new wine session and desktop shell, as after a new login.
 new_session() {
   wineserver -k 2>/dev/null; wineserver -w
-  kill "$trayer_pid" 2>/dev/null; wait "$trayer_pid" 2>/dev/null
-  start_tray_host
-  # Wine's desktop process docks the icons; up and settled before the program, as at a login.
-  wine cmd /c echo >/dev/null 2>&1; sleep 2
+  start_shell
 }
+# start_shell: wine's desktop process with its taskbar, up before the program, as at a login.
+start_shell() {
+  wine explorer /desktop=shell,"$screen" >>"$work/explorer.log" 2>&1 &
+  wait_for 120 taskbar_shown || { fail "no taskbar"; shot no-taskbar; }
+}
+taskbar_shown() { [ -n "$(taskbar)" ]; }
 
 start_program() { (cd "$stage" && exec wine ./wiretach2.exe "$@") >"$work/program.log" 2>&1 & program_pid=$!; }
 titled() { xdotool search --name "^$1\$"; }
@@ -71,9 +82,14 @@ main_window() { xdotool search --name '^Wiretach2$' | while read -r w; do
   xwininfo -id "$w" | grep -q 'Map State: IsViewable' && [ "$(xwininfo -id "$w" | awk '/Width:/{print $2}')" -gt 50 ] && echo "$w"; done | head -1; }
 meter_shown() { [ -n "$(main_window)" ]; }
 geometry() { xwininfo -id "$1" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} /Width:/{w=$2} /Height:/{h=$2} END{print x, y, w, h}'; }
-# Wine docks each tray icon as a window of wine's desktop process inside the tray host's panel.
-tray_class='"explorer\.exe"'
-tray_docked() { [ -n "$(tray_icon)" ]; }
+# The notification area draws the icons from the taskbar's right end, each in a square cell as
+# high as the taskbar: the meter's is the only one, the last cell.
+tray_icon() { local x y w h; read -r x y w h <<<"$(taskbar)"; [ -n "$h" ] && echo $((x + w - h)) "$y" "$h" "$h"; }
+# The icon is drawn: its cell holds more than a few pixels other than the taskbar's white.
+icon_pixels() { /usr/bin/convert "$1" -crop "$2" +repage -format %c histogram:info:- 2>/dev/null |
+  awk '!/#FFFFFF/ {gsub(":", "", $1); n += $1} END{print n + 0}'; }
+tray_docked() { local x y w h; read -r x y w h <<<"$(tray_icon)"; [ -n "$h" ] || return 1
+  import -window root "$work/tray.png" && [ "$(icon_pixels "$work/tray.png" "${w}x$h+$x+$y")" -gt 40 ]; }
 # The pointer rests on the icon before the press: wine hands the icon its events after a hover.
 click_tray() { local x y w h; read -r x y w h <<<"$(tray_icon)"; xdotool mousemove $((x + w / 2)) $((y + h / 2))
   sleep 0.5; xdotool mousedown "$1"; sleep 0.1; xdotool mouseup "$1"; }
@@ -85,29 +101,28 @@ menu_shown() { [ -n "$(menu_window)" ]; }
 count_colour() { /usr/bin/convert "$1" -crop "$2" +repage -format %c histogram:info:- 2>/dev/null |
   awk -v c="#$3" 'toupper($0) ~ toupper(c) {gsub(":", "", $1); n += $1} END{print n + 0}'; }
 
-# exit_program [SHOT] [lenient]: opens the tray menu with a right click and chooses Exit, the
-# second item (after Restore and a separator: a fifth of the way down the menu's eight items and
-# three separators). Lenient: after the first run's message and dialog, wine now and then docks
-# the icon blank, and it takes no clicks (the same program started again docks a working one):
-# then the session is ended instead, and the next start counts what the history missed.
-exit_program() {
-  local try mx my mw mh
-  for try in 1 2 3; do
-    click_tray 3
-    wait_for 5 menu_shown && break
+# open_menu: right clicks on the tray icon until its menu shows (a click that wine hands on
+# while the pointer's arrival is still on its way is lost): 5 s for each, 120 s in all.
+open_menu() {
+  local end=$((SECONDS + 120))
+  until { click_tray 3; poll_for 5 menu_shown; }; do
+    [ $SECONDS -ge $end ] && { echo "waited 120 s for the tray menu after right clicks"; return 1; }
   done
-  if menu_shown; then
+}
+# exit_program [SHOT]: opens the tray menu with a right click and chooses Exit, the second item
+# (after Restore and a separator: a fifth of the way down the menu's eight items and three
+# separators).
+exit_program() {
+  local mx my mw mh
+  if open_menu; then
     ok "a right click on the tray icon opens its menu"
     [ -n "${1:-}" ] && { sleep 0.5; shot "$1"; }
     read -r mx my mw mh <<<"$(geometry "$(menu_window)")"
     xdotool mousemove $((mx + mw / 2)) $((my + mh * 45 / 218)) click 1
-  elif [ "${2:-}" = lenient ]; then
-    echo "note: wine docked a blank tray icon that takes no clicks; the session is ended instead"
-    shot "blank-icon-$SECONDS"; wineserver -k; wait "$program_pid"; killed=1; return 0
   else
-    fail "the tray menu did not open"; xwininfo -root -tree >"$artifacts/wine-tree.txt"
+    fail "the tray menu did not open"; shot no-menu; xwininfo -root -tree >"$artifacts/wine-tree.txt"
   fi
-  if wait_for 15 sh -c "! kill -0 $program_pid 2>/dev/null"; then
+  if wait_for 120 sh -c "! kill -0 $program_pid 2>/dev/null"; then
     ok "Exit ends the program"
     wait "$program_pid"; local rc=$?
     [ $rc -eq 0 ] && ok "exit code 0" || fail "exit code $rc"
@@ -122,15 +137,16 @@ ip route replace default via 10.97.0.2 dev wt0
 rx0=$(counter rx); tx0=$(counter tx)
 new_session
 start_program
-wait_for 30 titled 'Please select LAN adapter' && ok "the missing-adapter message shows" ||
+wait_for 120 titled 'Please select LAN adapter' && ok "the missing-adapter message shows" ||
   fail "no missing-adapter message"
 shot first-run
-# A key pressed while wine still hands the focus over is lost: pressed again while the box shows.
-for try in 1 2 3; do
-  titled 'Please select LAN adapter' >/dev/null || break
+# A key pressed while wine still hands the focus over is lost: pressed again while the box shows
+# (10 s for each, 120 s in all).
+end=$((SECONDS + 120))
+while titled 'Please select LAN adapter' >/dev/null && [ $SECONDS -lt $end ]; do
   xdotool search --name '^Please select LAN adapter$' windowfocus --sync >/dev/null 2>&1
   xdotool key Return
-  wait_for 10 titled 'Wiretach Options' && break
+  poll_for 10 titled 'Wiretach Options' && break
 done
 titled 'Wiretach Options' >/dev/null && ok "the options dialog opens" || fail "no options dialog"
 sleep 1; shot options
@@ -138,13 +154,13 @@ sleep 1; shot options
 # 8460 twips) applies and closes.
 read -r ox oy ow oh <<<"$(geometry "$(titled 'Wiretach Options' | head -1)")"
 xdotool mousemove $((ox + ow * 899 / 1000)) $((oy + oh * 9654 / 10000)) click 1
-wait_for 10 sh -c '! xdotool search --name "^Wiretach Options$"' && ok "the dialog closes" ||
+wait_for 120 sh -c '! xdotool search --name "^Wiretach Options$"' && ok "the dialog closes" ||
   fail "the options dialog is still open"
-wait_for 5 grep -q '^Automatic=True' "$ini" && ok "Automatic is stored in $(basename "$ini")" ||
+wait_for 60 grep -q '^Automatic=True' "$ini" && ok "Automatic is stored in $(basename "$ini")" ||
   fail "Automatic not stored"
 
 step "the meter under traffic"
-wait_for 10 meter_shown && ok "the meter's window shows" || fail "no meter window"
+wait_for 120 meter_shown && ok "the meter's window shows" || fail "no meter window"
 meter=$(main_window)
 read -r wx wy ww wh <<<"$(geometry "$meter")"
 shot idle
@@ -161,32 +177,26 @@ yellow=$(count_colour "$artifacts/wine-meter.png" "$graph" FFFF00)
 
 
 step "the tray icon and its menu"
-wait_for 15 tray_docked && ok "the tray icon is docked in the X tray ($(tray_icon))" ||
-  { fail "no tray icon in the tray host"; xwininfo -root -tree >"$artifacts/wine-no-tray.txt"; }
+wait_for 120 tray_docked && ok "the tray icon shows in the taskbar's notification area ($(tray_icon))" ||
+  { fail "no tray icon in the notification area"; shot no-tray; xwininfo -root -tree >"$artifacts/wine-no-tray.txt"; }
 
 step "the tray menu, Exit"
-exit_program menu lenient
+exit_program menu
 
 step "the stored configuration, drawn at twice the scale for some seconds"
 # Wide pens and the style's anti-aliased shapes through the rasteriser of this Qt build.
 # Wine hands WINEQT_* to Windows programs as QT_*, and keeps QT_* of its own.
 new_session
 export WINEQT_SCALE_FACTOR=2; start_program; unset WINEQT_SCALE_FACTOR
-wait_for 30 meter_shown && ok "the window shows again" || fail "no window at twice the scale"
+wait_for 120 meter_shown && ok "the window shows again" || fail "no window at twice the scale"
 meter=$(main_window)
 send_in 1000 1000 6 & s1=$!; send_out 300 300 6 & s2=$!
 sleep 6; shot meter-2x
 wait $s1 $s2
 kill -0 "$program_pid" 2>/dev/null && ok "still running after painting at twice the scale" ||
   fail "the program ended while painting at twice the scale"
-wait_for 15 tray_docked && ok "the tray icon is docked again" || echo "note: no tray icon docked on the second run"
-exit_program menu-2x lenient
-if [ -n "${killed:-}" ]; then
-  # A start counts what passed since the last write of a run that was ended, and writes it.
-  new_session; start_program; wait_for 30 meter_shown; sleep 3
-  meter=$(main_window)
-  exit_program "" lenient
-fi
+wait_for 120 tray_docked && ok "the tray icon shows again" || fail "no tray icon on the second run"
+exit_program menu-2x
 
 step "the usage history against the kernel's counters"
 rx1=$(counter rx); tx1=$(counter tx)
@@ -203,12 +213,12 @@ step "which program moves the bytes: --top"
 # After the history's check, which the meter counted while it ran: this traffic is not its.
 if [ -n "${WT_WINPULL:-}" ]; then
   ip netns exec "$WT_PEER_NS" /usr/bin/python3 "$here/../apps/flow-server.py" 10.97.0.2 9100 "$work/flows.log" &
-  wait_for 10 ip netns exec "$WT_PEER_NS" sh -c "ss -ltn | grep -q ':9100 '"
+  wait_for 60 ip netns exec "$WT_PEER_NS" sh -c "ss -ltn | grep -q ':9100 '"
   # The meter first: a new session ends every program of the last.
   new_session; start_program
   # 9 MB at 300 KB/s: thirty seconds, longer than the two reads and the window below.
   wine "$WT_WINPULL" 10.97.0.2 9100 9000000 300000 >"$work/winpull.log" 2>&1 & pull=$!
-  wait_for 30 grep -q '^adapter:' "$work/winpull.log" || fail "winpull did not connect: $(cat "$work/winpull.log")"
+  wait_for 120 grep -q '^adapter:' "$work/winpull.log" || fail "winpull did not connect: $(cat "$work/winpull.log")"
   adapter=$(sed -n 's/^adapter: //p' "$work/winpull.log" | tr -d '\r')
   json=$( (cd "$stage" && wine ./wiretach2.exe --top --adapter "$adapter" --seconds 3 --json) 2>"$work/top.err" | tr -d '\r')
   echo "$json" >"$artifacts/wine-top.json"
@@ -245,28 +255,27 @@ print("ok", p["connections"], withheld)' "$adapter" <<<"$json" 2>&1)
     fail "--top without --adapter watched '$followed', not $adapter"
 
   step "the Applications window from the tray menu"
-  wait_for 30 meter_shown && meter=$(main_window) || fail "no meter window"
-  wait_for 15 tray_docked
-  for try in 1 2 3; do click_tray 3; wait_for 5 menu_shown && break; done
-  if menu_shown; then
+  wait_for 120 meter_shown && meter=$(main_window) || fail "no meter window"
+  wait_for 120 tray_docked || fail "no tray icon with winpull running"
+  if open_menu; then
     read -r mx my mw mh <<<"$(geometry "$(menu_window)")"
     # "Applications..." is the eighth item, 178/218 of the way down the menu.
     xdotool mousemove $((mx + mw / 2)) $((my + mh * 178 / 218)) click 1
-    if wait_for 15 titled 'Wiretach Applications'; then
+    if wait_for 120 titled 'Wiretach Applications'; then
       ok "Applications... opens the window"
       sleep 4; shot apps
       apps=$(titled 'Wiretach Applications' | head -1)
       kill -0 "$pull" 2>/dev/null && ok "the window showed while winpull downloaded" || fail "winpull ended before the picture"
       xdotool windowclose "$apps" 2>/dev/null || xdotool windowkill "$apps"
-      wait_for 10 sh -c '! xdotool search --name "^Wiretach Applications$"' && ok "the window closes" ||
+      wait_for 120 sh -c '! xdotool search --name "^Wiretach Applications$"' && ok "the window closes" ||
         fail "the Applications window is still open"
     else
       fail "no Applications window"; shot no-apps
     fi
   else
-    echo "note: wine docked a blank tray icon that takes no clicks: the window is not opened"
+    fail "the tray menu did not open for the Applications"
   fi
-  exit_program "" lenient
+  exit_program ""
   wait "$pull"
   grep -q '^received 9000' "$work/winpull.log" && ok "winpull received its 9 MB" || fail "winpull: $(cat "$work/winpull.log")"
 else

@@ -5,4 +5,4 @@ add_test(NAME e2e_wine
     COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/run-wine-e2e.sh ${WT_STAGE} ${CMAKE_BINARY_DIR}/artifacts
         $<TARGET_FILE:winpull>)
 set_tests_properties(e2e_wine PROPERTIES
-    LABELS "e2e;wine" SKIP_RETURN_CODE 77 TIMEOUT 300 RUN_SERIAL TRUE)
+    LABELS "e2e;wine" SKIP_RETURN_CODE 77 TIMEOUT 900 RUN_SERIAL TRUE)

@@ -8,6 +8,7 @@ src=$1
 out=$2
 . "$src/tests/net/winprobe-build.sh"
 . "$src/tests/support/wait.sh"
+. "$src/tests/netns-lib.sh"
 win_build winrouteprobe.exe tests/route/winrouteprobe.cpp src/net/IfTableRows.cpp \
   src/net/WinIfTable.cpp src/net/WinIfCounterReader.cpp \
   src/route/BestInterfaceSource.cpp src/route/WinBestInterface.cpp \
@@ -22,9 +23,10 @@ fi
 # The wine server and its network driver answer from the namespace they started in: let this
 # prefix's server end, so that the next one starts inside the test namespace.
 wineserver -w
-ns=wtwr$$ a=wra$$ b=wrb$$
+ns=$(netns_name route) a=wra$$ b=wrb$$
+netns_sweep
 ip netns add "$ns"
-trap 'wineserver -k 2>/dev/null || true; ip netns del "$ns"' EXIT
+trap 'wineserver -k 2>/dev/null || true; netns_remove "$ns"' EXIT
 probe_ns() { ip netns exec "$ns" timeout 120 wine "$out/winrouteprobe.exe" "$@"; }
 ip -n "$ns" link set lo up
 ip -n "$ns" link add "$a" type veth peer name "$b"

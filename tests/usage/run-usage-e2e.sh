@@ -18,7 +18,7 @@ if [ "${1:-}" != "--inside" ]; then
     command -v "$tool" >/dev/null || { echo "missing tool: $tool" >&2; exit 1; }
   done
   mkdir -p "$artifacts"
-  ns=wt-use-$$; peer=wt-usep-$$
+  ns=$(netns_name use); peer=$(netns_name usep)
   veth_pair "$ns" "$peer" 10.97.0 02
   rerun_inside "$ns" "$peer" "$program" "$artifacts"
 fi
