@@ -1,5 +1,5 @@
 #include "monitor/CaptionStrip.h"
-#include "monitor/TrayFeedback.h"
+#include "tray/TrayFeedback.h"
 #include "monitor/TrayIcons.h"
 #include "platform/QtNotifyIcon.h"
 #include "settings/AppSettings.h"
