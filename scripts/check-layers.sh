@@ -8,6 +8,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 # From the top down; folders on one line are neighbours that must not include each other.
 LAYERS=(
   "forms"
+  "tray"
   "usage apps"
   "monitor"
   "graph app"

@@ -803,6 +803,18 @@ Klicken Sie auf „Anwenden“, um die Änderungen zu speichern</translation>
         <source>Start</source>
         <translation>Start</translation>
     </message>
+    <message>
+        <source>Tray icon</source>
+        <translation>Symbol im Infobereich</translation>
+    </message>
+    <message>
+        <source>Tray icon shows:</source>
+        <translation>Das Symbol zeigt:</translation>
+    </message>
+    <message>
+        <source>Activity</source>
+        <translation>Aktivität</translation>
+    </message>
 </context>
 <context>
     <name>frmUsage</name>

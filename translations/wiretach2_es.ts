@@ -803,6 +803,18 @@ Haga clic en «Aplicar» para confirmar los cambios</translation>
         <source>Start</source>
         <translation>Inicio</translation>
     </message>
+    <message>
+        <source>Tray icon</source>
+        <translation>Icono de la bandeja</translation>
+    </message>
+    <message>
+        <source>Tray icon shows:</source>
+        <translation>El icono muestra:</translation>
+    </message>
+    <message>
+        <source>Activity</source>
+        <translation>Actividad</translation>
+    </message>
 </context>
 <context>
     <name>frmUsage</name>

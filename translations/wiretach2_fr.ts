@@ -803,6 +803,18 @@ Cliquez sur «&#xa0;Appliquer&#xa0;» pour valider les modifications</translatio
         <source>Start</source>
         <translation>Démarrage</translation>
     </message>
+    <message>
+        <source>Tray icon</source>
+        <translation>Icône de notification</translation>
+    </message>
+    <message>
+        <source>Tray icon shows:</source>
+        <translation>L&apos;icône affiche&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Activity</source>
+        <translation>Activité</translation>
+    </message>
 </context>
 <context>
     <name>frmUsage</name>

@@ -803,6 +803,18 @@ Click &apos;Apply&apos; to commit the changes</source>
         <source>Start</source>
         <translation>启动</translation>
     </message>
+    <message>
+        <source>Tray icon</source>
+        <translation>托盘图标</translation>
+    </message>
+    <message>
+        <source>Tray icon shows:</source>
+        <translation>托盘图标显示：</translation>
+    </message>
+    <message>
+        <source>Activity</source>
+        <translation>活动</translation>
+    </message>
 </context>
 <context>
     <name>frmUsage</name>

@@ -16,7 +16,7 @@
 #include "graph/SuperGraph.h"
 #include "monitor/CaptionStrip.h"
 #include "monitor/TrafficMonitor.h"
-#include "monitor/TrayFeedback.h"
+#include "tray/TrayFeedback.h"
 #include "platform/Autostart.h"
 #include "platform/MessageBoxes.h"
 #include "platform/NotifyIcon.h"

@@ -198,6 +198,10 @@ void frmOptions::buildControls() {
     QGroupBox* frame7 = frame("Frame7", tr("Start"), 60, 7305, 5955, 615);
     chkAutostart = control<QCheckBox>(frame7, "chkAutostart", tr("Start Wiretach when I log in"));
     place(chkAutostart, 120, 240, 5715, 315);
+    QGroupBox* frame8 = frame("Frame8", tr("Tray icon"), 60, 7965, 5955, 615);
+    label(frame8, tr("Tray icon shows:"), 120, 285, 1575);
+    cbTrayIcon = control<QComboBox>(frame8, "cbTrayIcon");
+    place(cbTrayIcon, 1740, 240, 2175, 315);
 
     auto button = [&](const char* name, const QString& caption, int left, int width) {
         auto* b = control<QPushButton>(this, name, caption);
@@ -313,6 +317,7 @@ bool frmOptions::Form_Load() {
     chkOnTop->setChecked(s.OnTop);
     chkStartMin->setChecked(s.StartMin);
     chkUseBits->setChecked(s.UseBits);
+    fillValueCombo(cbTrayIcon, {tr("Activity"), tr("Rates")}, {0, 1}, s.TrayRates, 0);
     // What is on disk now: the entry may have been removed or switched off by hand.
     Autostart* autostart = m_mod.autostart();
     chkAutostart->setEnabled(autostart != nullptr);
@@ -384,6 +389,7 @@ void frmOptions::SaveSettings() {
     v.OnTop = chkOnTop->isChecked();
     v.StartMin = chkStartMin->isChecked();
     v.UseBits = chkUseBits->isChecked();
+    v.TrayRates = cbTrayIcon->currentData().toInt();
     v.UsageLimitMB = spnUsageLimit->value() == m_loadedLimitShown
                          ? m_loadedLimitMB
                          : qint32(std::llround(spnUsageLimit->value() * 1024));
@@ -411,7 +417,7 @@ void frmOptions::SaveSettings() {
          Key::ShowGraphIn,       Key::ShowGraphOut,   Key::OnTop,         Key::StartMin,
          Key::UseBits,           Key::UsageLimitMB,   Key::UsageLimitDay, Key::ShowCurrOut,
          Key::ShowMaxOut,        Key::ShowAvrOut,     Key::ShowTotOut,    Key::ShowCurrIn,
-         Key::ShowMaxIn,         Key::ShowAvrIn,      Key::ShowTotIn});
+         Key::ShowMaxIn,         Key::ShowAvrIn,      Key::ShowTotIn,     Key::TrayRates});
     SaveWindowGeometry(store, m_host.mainWindowTwips());
     applyAutostart();
 

@@ -41,7 +41,7 @@ public:
     void reject() override;
 
     // The row of buttons, in twips from the top: under the groups.
-    static constexpr int ButtonsTop = 7980;
+    static constexpr int ButtonsTop = 8640;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -70,6 +70,7 @@ private:
     QComboBox* cbSpeed = nullptr;
     QComboBox* cbRefresh = nullptr;
     QComboBox* cbAverage = nullptr;
+    QComboBox* cbTrayIcon = nullptr; // the activity pictures or the rates
     QListWidget* lstShow = nullptr;
     std::array<QRadioButton*, 2> OptGraphType{};
     QCheckBox* chkShowGraph = nullptr;

@@ -37,6 +37,8 @@ struct AppSettings {
     bool UseWindowsTotals = false;
     // Rates (not totals) in bits per second with decimal units.
     bool UseBits = false;
+    // What the tray icon shows: 0 the activity pictures, 1 the current rates as text.
+    qint32 TrayRates = 0;
     // A monthly data limit in MB (1 MB = 1024 KB), 0 for none, and the day its month starts.
     qint32 UsageLimitMB = 0;
     qint32 UsageLimitDay = 1;

@@ -47,6 +47,7 @@ public:
         ShowTotIn,
         UseWindowsTotals,
         UseBits,
+        TrayRates,
         UsageLimitMB,
         UsageLimitDay,
         LimitAnnounced

@@ -170,8 +170,8 @@ private Q_SLOTS:
         };
         const int buttons = rect("cmdRestore").top();
         const int note = rect("Label10").bottom();
-        for (const char* name :
-             {"chkUseBits", "lblFollowed", "spnUsageLimit", "spnUsageLimitDay", "chkAutostart"}) {
+        for (const char* name : {"chkUseBits", "lblFollowed", "spnUsageLimit", "spnUsageLimitDay",
+                                 "chkAutostart", "cbTrayIcon"}) {
             const QRect r = rect(name);
             QVERIFY2(r.top() > note && r.bottom() < buttons, name);
             QVERIFY(f.dialog.rect().contains(r));
@@ -179,6 +179,7 @@ private Q_SLOTS:
         QCOMPARE(f.child<QGroupBox>("Frame5")->title(), QStringLiteral("Rates"));
         QCOMPARE(f.child<QGroupBox>("Frame6")->title(), QStringLiteral("Usage history"));
         QCOMPARE(f.child<QGroupBox>("Frame7")->title(), QStringLiteral("Start"));
+        QCOMPARE(f.child<QGroupBox>("Frame8")->title(), QStringLiteral("Tray icon"));
         // The first groups where they were (twips at 96 dpi: 15 a pixel).
         QCOMPARE(rect("Frame3").topLeft(), QPoint(4, 52));
         QCOMPARE(rect("Frame4").topLeft(), QPoint(168, 236));
@@ -204,10 +205,11 @@ private Q_SLOTS:
                                  qPrintable(a->objectName() + " " + b->objectName()));
         // Tab order: each after the one before.
         const QStringList order = {
-            "cbAdapter",  "cbRefresh",    "cbAverage",     "lstShow",          "chkStartMin",
-            "chkOnTop",   "chkShowGraph", "cbSpeed",       "cmdColor3",        "cmdColor1",
-            "cmdColor4",  "chkUseBits",   "spnUsageLimit", "spnUsageLimitDay", "chkAutostart",
-            "cmdRestore", "cmdCancel",    "cmdOK",         "cmdClose"};
+            "cbAdapter",     "cbRefresh",        "cbAverage",    "lstShow",
+            "chkStartMin",   "chkOnTop",         "chkShowGraph", "cbSpeed",
+            "cmdColor3",     "cmdColor1",        "cmdColor4",    "chkUseBits",
+            "spnUsageLimit", "spnUsageLimitDay", "chkAutostart", "cbTrayIcon",
+            "cmdRestore",    "cmdCancel",        "cmdOK",        "cmdClose"};
         QStringList chain;
         QWidget* w = f.child<QWidget>("cbAdapter");
         for (int i = 0; i < 200 && (chain.isEmpty() || w != f.child<QWidget>("cbAdapter")); ++i) {
@@ -235,6 +237,48 @@ private Q_SLOTS:
         QVERIFY(again.Form_Load());
         QVERIFY(f.mod.settings.UseBits);
         QVERIFY(again.findChild<QCheckBox*>("chkUseBits")->isChecked());
+    }
+
+    // What the tray icon shows: the stored choice selected on opening (anything else shows the
+    // activity pictures), the other one stored by Apply as its number and shown on reopening.
+    void trayChoiceStoredAndReloaded_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("no key") << "<absent>"
+                                << "Activity"
+                                << "Rates"
+                                << "1";
+        QTest::newRow("rates") << "1"
+                               << "Rates"
+                               << "Activity"
+                               << "0";
+        QTest::newRow("unknown choice") << "7"
+                                        << "Activity"
+                                        << "Rates"
+                                        << "1";
+    }
+    void trayChoiceStoredAndReloaded() {
+        QFETCH(QString, stored);
+        QFETCH(QString, shown);
+        QFETCH(QString, chosen);
+        QFETCH(QString, written);
+        Fixture f;
+        if (stored != "<absent>")
+            f.store("TrayRates", stored);
+        QVERIFY(f.dialog.Form_Load());
+        auto* box = f.child<QComboBox>("cbTrayIcon");
+        QCOMPARE(box->count(), 2);
+        QCOMPARE(box->currentText(), shown);
+        box->setCurrentIndex(box->findText(chosen));
+        f.dialog.cmdOK_Click();
+        QCOMPARE(f.stored("TrayRates"), written);
+        frmOptions again(f.mod, f.host);
+        again.setAttribute(Qt::WA_DeleteOnClose, false);
+        QVERIFY(again.Form_Load());
+        QCOMPARE(f.mod.settings.TrayRates, written.toInt());
+        QCOMPARE(again.findChild<QComboBox*>("cbTrayIcon")->currentText(), chosen);
     }
 
     // A first run opens on what carries traffic: Automatic where a watcher follows the default

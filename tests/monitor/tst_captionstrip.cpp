@@ -1,10 +1,10 @@
 #include "monitor/CaptionStrip.h"
-#include "monitor/TrayFeedback.h"
 #include "monitor/TrayIcons.h"
 #include "platform/QtNotifyIcon.h"
 #include "settings/AppSettings.h"
 #include "support/FakeNotifyIcon.h"
 #include "support/FakeScrollingPicture.h"
+#include "tray/TrayFeedback.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -418,9 +418,9 @@ private Q_SLOTS:
             // The middle of each screen, and a sharp edge: the pixel beside the screen is frame.
             const QColor left = img.pixelColor(4 * scale, 6 * scale);
             const QColor right = img.pixelColor(12 * scale, 6 * scale);
-            QCOMPARE(left, out ? TrayIcons::uploadScreen() : TrayIcons::darkScreen());
-            QCOMPARE(right, in ? TrayIcons::downloadScreen() : TrayIcons::darkScreen());
-            QCOMPARE(img.pixelColor(scale - 1, 6 * scale), QColor(96, 96, 104));
+            QCOMPARE(left, out ? TrayIcons::uploadScreen() : TrayIcons::idleScreen());
+            QCOMPARE(right, in ? TrayIcons::downloadScreen() : TrayIcons::idleScreen());
+            QCOMPARE(img.pixelColor(scale - 1, 6 * scale), TrayIcons::outline());
             QCOMPARE(img.pixelColor(scale, 6 * scale), left);
         }
     }

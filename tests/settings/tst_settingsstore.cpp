@@ -51,6 +51,7 @@ private Q_SLOTS:
             QVERIFY(flag);
         QCOMPARE(s.UseWindowsTotals, false);
         QCOMPARE(s.UseBits, false);
+        QCOMPARE(s.TrayRates, 0);
         QCOMPARE(s.UsageLimitMB, 0);
         QCOMPARE(s.UsageLimitDay, 1);
         QCOMPARE(s.Automatic, false);
@@ -132,6 +133,16 @@ private Q_SLOTS:
                                          << "yes" << 1;
         QTest::newRow("bool empty") << "StartMin"
                                     << "" << 0;
+        QTest::newRow("tray rates") << "TrayRates"
+                                    << "1" << 1;
+        QTest::newRow("tray activity") << "TrayRates"
+                                       << "0" << 0;
+        QTest::newRow("tray choice unknown") << "TrayRates"
+                                             << "2" << 0;
+        QTest::newRow("tray choice negative") << "TrayRates"
+                                              << "-1" << 0;
+        QTest::newRow("tray choice a word") << "TrayRates"
+                                            << "True" << 0;
         QTest::newRow("binary") << "Speed" << QString::fromLatin1("\x01\xff\x7f") << 2;
     }
     void conversions() {
@@ -141,10 +152,10 @@ private Q_SLOTS:
         SettingsStore store(m_dir.filePath(QTest::currentDataTag()), m_boxes);
         store.WriteSetting(App, Settings, key, text);
         auto field = [&](AppSettings& s) -> int {
-            const QMap<QString, qint32*> ints = {{"Left", &s.Left},       {"Top", &s.Top},
-                                                 {"Width", &s.Width},     {"Height", &s.Height},
-                                                 {"Speed", &s.Speed},     {"RefTime", &s.RefTime},
-                                                 {"Average", &s.Average}, {"InColor", &s.InColor}};
+            const QMap<QString, qint32*> ints = {
+                {"Left", &s.Left},       {"Top", &s.Top},         {"Width", &s.Width},
+                {"Height", &s.Height},   {"Speed", &s.Speed},     {"RefTime", &s.RefTime},
+                {"Average", &s.Average}, {"InColor", &s.InColor}, {"TrayRates", &s.TrayRates}};
             if (ints.contains(key))
                 return *ints[key];
             return key == "OnTop" ? s.OnTop : s.StartMin;
@@ -154,7 +165,7 @@ private Q_SLOTS:
         QCOMPARE(field(fresh), expected);
         AppSettings loaded;
         loaded.Left = loaded.Top = loaded.Width = loaded.Height = 77;
-        loaded.Speed = loaded.RefTime = loaded.Average = loaded.InColor = 77;
+        loaded.Speed = loaded.RefTime = loaded.Average = loaded.InColor = loaded.TrayRates = 77;
         loaded.OnTop = loaded.StartMin = !expected;
         LoadSettings(loaded, store, 15360.0f);
         QCOMPARE(field(loaded), expected);

@@ -1,9 +1,11 @@
-#include "monitor/TrayFeedback.h"
+#include "tray/TrayFeedback.h"
 
 #include "monitor/FormatAmount.h"
 #include "monitor/TrayIcons.h"
 #include "platform/NotifyIcon.h"
+#include "platform/OleColor.h"
 #include "settings/AppSettings.h"
+#include "tray/TrayRateText.h"
 
 TrayFeedback::TrayFeedback(NotifyIcon& icon) : m_icon(icon) {
     for (int i = 0; i < 4; ++i)
@@ -49,14 +51,34 @@ void TrayFeedback::show(const TickFigures& f, const AppSettings& s) {
     if (!m_made || TipIn != m_made->in || TipOut != m_made->out || Followed != m_made->followed ||
         Usage != m_made->usage)
         m_made = MadeTip{TipIn, TipOut, Followed, Usage, tip()};
-    send(TrayIcons::indexFor(f.InActive, f.OutActive), m_made->text);
+    if (s.TrayRates == 1) {
+        send(RatesShown, m_rateIcon, m_made->text, rateIconChanged(f, s));
+        return;
+    }
+    const int index = TrayIcons::indexFor(f.InActive, f.OutActive);
+    send(index, TrayPic[index], m_made->text, false);
 }
 
-void TrayFeedback::send(int index, const QString& text) {
+bool TrayFeedback::rateIconChanged(const TickFigures& f, const AppSettings& s) {
+    const TrayRateImage::Line down{TrayRateText(f.RateIn, s.UseBits), OleColor::toQColor(s.InColor),
+                                   OleColor::toQColor(s.LabelBackColorIn)};
+    const TrayRateImage::Line up{TrayRateText(f.RateOut, s.UseBits), OleColor::toQColor(s.OutColor),
+                                 OleColor::toQColor(s.LabelBackColorOut)};
+    if (!m_rateIcon.isNull() && down == m_down && up == m_up)
+        return false;
+    if (!m_rateImage)
+        m_rateImage.emplace();
+    m_down = down;
+    m_up = up;
+    m_rateIcon = m_rateImage->icon(down, up);
+    return true;
+}
+
+void TrayFeedback::send(int index, const QIcon& image, const QString& text, bool redrawn) {
     // Sending what the icon already shows would only repaint it, on every tick.
-    if (index == m_sentIndex && text == m_sentTip)
+    if (!redrawn && index == m_sentIndex && text == m_sentTip)
         return;
     m_sentIndex = index;
     m_sentTip = text;
-    m_icon.Modify(TrayPic[index], text);
+    m_icon.Modify(image, text);
 }

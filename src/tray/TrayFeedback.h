@@ -2,6 +2,7 @@
 
 #include "monitor/FormatAmount.h"
 #include "monitor/TickFigures.h"
+#include "tray/TrayRateImage.h"
 
 #include <QCoreApplication>
 #include <QIcon>
@@ -11,8 +12,8 @@
 struct AppSettings;
 class NotifyIcon;
 
-// The notification icon's share of a tick: the image by the activity and the tooltip with the
-// average rates, sent through Modify.
+// The notification icon's share of a tick: the image by the activity, or the current rates as
+// text when TrayRates asks for them, and the tooltip with the average rates, sent through Modify.
 class TrayFeedback {
     Q_DECLARE_TR_FUNCTIONS(TrayFeedback)
 
@@ -37,7 +38,12 @@ public:
     QString Usage;
 
 private:
-    void send(int index, const QString& tip);
+    // What m_sentIndex holds while the icon shows the rates.
+    static constexpr int RatesShown = 4;
+    // Draws the rate icon again when one of its texts or colours changed, and says so.
+    bool rateIconChanged(const TickFigures& figures, const AppSettings& settings);
+    // Sends unless the icon shows this already; a redrawn image always goes.
+    void send(int index, const QIcon& image, const QString& tip, bool redrawn);
     // Sets a part of the tooltip from an average, made only when what it shows changed.
     void setRate(QString& part, ShownValue& shown, float kb, bool useBits);
 
@@ -54,4 +60,8 @@ private:
         QString in, out, followed, usage, text;
     };
     std::optional<MadeTip> m_made;
+    // Made on the first tick that shows the rates: it measures its fonts once.
+    std::optional<TrayRateImage> m_rateImage;
+    TrayRateImage::Line m_down, m_up;
+    QIcon m_rateIcon;
 };
