@@ -20,6 +20,11 @@ public:
     virtual void Add(const QIcon& icon, const QString& tip) = 0;
     virtual void Modify(const QIcon& icon, const QString& tip) = 0;
     virtual void Delete() = 0;
+    // Called on every tick while the icon is added: where the shell's notification area started
+    // again without telling the program (Windows' Explorer says so with "TaskbarCreated", wine
+    // does not), the icon is added to it again, with its menu. One look-up of the shell's tray
+    // window; nothing where the tray host itself brings the icon back.
+    virtual void KeepInShell() = 0;
     // The menu the tray shows for the icon; the caller keeps it alive.
     virtual void setMenu(QMenu* menu) = 0;
     // Whether a tray host is there to show the icon now.

@@ -2,6 +2,21 @@
 
 #include <QMenu>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
+namespace {
+// The window of the shell's notification area, where the icons are added; 0 where none is.
+quintptr shellTrayWindow() {
+#ifdef Q_OS_WIN
+    return reinterpret_cast<quintptr>(FindWindowW(L"Shell_TrayWnd", nullptr));
+#else
+    return 0;
+#endif
+}
+} // namespace
+
 QtNotifyIcon::QtNotifyIcon(QObject* parent) : NotifyIcon(parent), m_tray(this) {
     connect(&m_tray, &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) {
@@ -33,6 +48,7 @@ void QtNotifyIcon::set(const QIcon& icon, const QString& tip) {
 
 void QtNotifyIcon::Add(const QIcon& icon, const QString& tip) {
     set(icon, tip);
+    m_shellTray = shellTrayWindow();
     m_tray.show();
 }
 
@@ -43,6 +59,24 @@ void QtNotifyIcon::Modify(const QIcon& icon, const QString& tip) {
 
 void QtNotifyIcon::Delete() {
     m_tray.hide();
+}
+
+// A tray window other than the one the icon went to is a shell that started again (or came
+// after the program): hiding and showing makes Qt add the icon anew, with its menu. On Linux
+// the tray host takes the icon back itself (XEmbed, StatusNotifier), and nothing is looked up.
+void QtNotifyIcon::KeepInShell() {
+#ifdef Q_OS_WIN
+    if (!m_tray.isVisible())
+        return;
+    const quintptr now = shellTrayWindow();
+    if (now == m_shellTray)
+        return;
+    m_shellTray = now;
+    if (now == 0)
+        return; // gone: the icon is added when a tray window comes
+    m_tray.hide();
+    m_tray.show();
+#endif
 }
 
 // Qt pops the menu up itself on an XEmbed tray and exports it over com.canonical.dbusmenu to a

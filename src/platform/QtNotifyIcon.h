@@ -14,6 +14,7 @@ public:
     void Add(const QIcon& icon, const QString& tip) override;
     void Modify(const QIcon& icon, const QString& tip) override;
     void Delete() override;
+    void KeepInShell() override;
     void setMenu(QMenu* menu) override;
     bool isAvailable() const override;
     void showMessage(const QString& title, const QString& text) override;
@@ -22,4 +23,6 @@ private:
     void set(const QIcon& icon, const QString& tip);
 
     QSystemTrayIcon m_tray;
+    // Windows: the shell's tray window the icon was last added to (0: none was there).
+    quintptr m_shellTray = 0;
 };

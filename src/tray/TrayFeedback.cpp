@@ -16,9 +16,11 @@ void TrayFeedback::add() {
     m_sentIndex = TrayIcons::Idle;
     m_sentTip = QStringLiteral("Wire Tach");
     m_icon.Add(TrayPic[m_sentIndex], m_sentTip);
+    m_added = true;
 }
 
 void TrayFeedback::remove() {
+    m_added = false;
     m_sentIndex = -1;
     m_icon.Delete();
 }
@@ -42,6 +44,9 @@ void TrayFeedback::setRate(QString& part, ShownValue& shown, float kb, bool useB
 }
 
 void TrayFeedback::show(const TickFigures& f, const AppSettings& s) {
+    // The tick the meter runs anyway looks after the icon too: no timer of its own.
+    if (m_added)
+        m_icon.KeepInShell();
     if (s.ShowAvrOut)
         setRate(TipOut, m_shownOut, f.AvgOut, s.UseBits);
     if (s.ShowAvrIn)

@@ -13,7 +13,8 @@ struct AppSettings;
 class NotifyIcon;
 
 // The notification icon's share of a tick: the image by the activity, or the current rates as
-// text when TrayRates asks for them, and the tooltip with the average rates, sent through Modify.
+// text when TrayRates asks for them, and the tooltip with the average rates, sent through Modify;
+// and, while the icon is added, a look each tick that the shell still has it.
 class TrayFeedback {
     Q_DECLARE_TR_FUNCTIONS(TrayFeedback)
 
@@ -48,6 +49,8 @@ private:
     void setRate(QString& part, ShownValue& shown, float kb, bool useBits);
 
     NotifyIcon& m_icon;
+    // Between add() and remove().
+    bool m_added = false;
     QIcon TrayPic[4];
     // What the icon shows now; -1: nothing known.
     int m_sentIndex = -1;

@@ -18,6 +18,7 @@ public:
     QPointer<QMenu> menu; // the menu the tray would show
     bool available = true;
     QList<QPair<QString, QString>> messages; // title and text of each balloon
+    int shellChecks = 0;                     // calls of KeepInShell
 
     void Add(const QIcon& icon, const QString& tip) override {
         calls.append({Call::Add, icon, tip.left(MaxTipLength)});
@@ -26,6 +27,7 @@ public:
         calls.append({Call::Modify, icon, tip.left(MaxTipLength)});
     }
     void Delete() override { calls.append({Call::Delete, {}, {}}); }
+    void KeepInShell() override { ++shellChecks; }
     void setMenu(QMenu* m) override { menu = m; }
     bool isAvailable() const override { return available; }
     void showMessage(const QString& title, const QString& text) override {

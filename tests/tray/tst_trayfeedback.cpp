@@ -164,6 +164,31 @@ private Q_SLOTS:
         // A walk that never kept its texts, or always did, would prove little.
         QVERIFY2(sends > 100 && sends < 1500, qPrintable(QString::number(sends)));
     }
+
+    // Every tick between add() and remove() looks once whether the shell still has the icon
+    // (a shell that started again gets it anew), also the ticks that send nothing; no tick
+    // before or after does.
+    void shellCheckedEachTickWhileAdded() {
+        FakeNotifyIcon icon;
+        TrayFeedback feedback(icon);
+        AppSettings s;
+        TickFigures f;
+        feedback.show(f, s);
+        QCOMPARE(icon.shellChecks, 0);
+        feedback.add();
+        feedback.show(f, s);
+        const auto sent = icon.calls.size();
+        QCOMPARE(icon.shellChecks, 1);
+        for (int i = 2; i <= 5; ++i) {
+            feedback.show(f, s);
+            QCOMPARE(icon.shellChecks, i);
+        }
+        QCOMPARE(icon.calls.size(), sent); // ticks that change nothing send nothing
+        feedback.remove();
+        feedback.show(f, s);
+        feedback.show(f, s);
+        QCOMPARE(icon.shellChecks, 5);
+    }
 };
 
 QTEST_MAIN(TestTrayFeedback)
