@@ -42,14 +42,16 @@ private Q_SLOTS:
         QVERIFY(called);
         // The system's thread only posted: nothing has changed until the event loop runs.
         QCOMPARE(watcher.activeInterface(), QStringLiteral("Ethernet"));
-        QVERIFY(QTest::qWaitFor([&] { return !seen.isEmpty(); }, SystemWait::Ms));
+        QVERIFY2(QTest::qWaitFor([&] { return !seen.isEmpty(); }, SystemWait::Ms),
+                 SystemWait::ranOut("the change to be announced"));
         QCOMPARE(seen, QStringList{"Wi-Fi"});
         // A route change that leaves the choice as it was is not announced.
         answer(0, 7);
         std::thread([] { WinRouteStandIn::callBack(); }).join();
         answer(0);
         std::thread([] { WinRouteStandIn::callBack(); }).join();
-        QVERIFY(QTest::qWaitFor([&] { return seen.size() == 2; }, SystemWait::Ms));
+        QVERIFY2(QTest::qWaitFor([&] { return seen.size() == 2; }, SystemWait::Ms),
+                 SystemWait::ranOut("the second announcement"));
         QCOMPARE(seen, (QStringList{"Wi-Fi", ""}));
     }
 
@@ -60,7 +62,8 @@ private Q_SLOTS:
         int calls = 0;
         QObject::connect(&watcher, &RouteWatcher::changed, [&] { ++calls; });
         answer(7);
-        QVERIFY(QTest::qWaitFor([&] { return calls == 1; }, SystemWait::Ms));
+        QVERIFY2(QTest::qWaitFor([&] { return calls == 1; }, SystemWait::Ms),
+                 SystemWait::ranOut("the route asked again"));
         QCOMPARE(watcher.activeInterface(), QStringLiteral("Wi-Fi"));
         QTest::qWait(1500);
         QCOMPARE(calls, 1);
@@ -78,7 +81,8 @@ private Q_SLOTS:
             auto watcher = std::make_unique<WindowsRouteWatcher>();
             QObject::connect(watcher.get(), &RouteWatcher::changed,
                              [] { QFAIL("announced after the route did not change"); });
-            QVERIFY(QTest::qWaitFor([&] { return delivered > 0; }, SystemWait::Ms));
+            QVERIFY2(QTest::qWaitFor([&] { return delivered > 0; }, SystemWait::Ms),
+                     SystemWait::ranOut("a call from the system's thread"));
             watcher.reset();
             delivered = 0;
             // Updates it had posted are dropped with it: the event loop runs without a crash.
