@@ -1,5 +1,7 @@
 #include "apps/DesktopEntryIndex.h"
 
+#include "platform/DesktopEntryKeys.h"
+
 namespace {
 
 QString baseName(const QString& path) {
@@ -29,19 +31,7 @@ QString DesktopEntryIndex::executable(const QString& exec) {
 
 void DesktopEntryIndex::add(const QString& fileName, const QByteArray& text,
                             const QString& language) {
-    QHash<QString, QString> keys;
-    bool inEntry = false;
-    for (const QByteArray& raw : text.split('\n')) {
-        const QString line = QString::fromUtf8(raw).trimmed();
-        if (line.startsWith(QLatin1Char('['))) {
-            inEntry = line == QLatin1String("[Desktop Entry]");
-            continue;
-        }
-        const qsizetype eq = line.indexOf(QLatin1Char('='));
-        if (!inEntry || eq <= 0 || line.startsWith(QLatin1Char('#')))
-            continue;
-        keys.insert(line.left(eq).trimmed(), line.mid(eq + 1).trimmed());
-    }
+    const QHash<QString, QString> keys = DesktopEntryKeys::read(text);
     if (keys.value(QStringLiteral("Type")) != QLatin1String("Application") ||
         keys.value(QStringLiteral("Hidden")) == QLatin1String("true"))
         return;

@@ -16,7 +16,6 @@
 #include "graph/SuperGraph.h"
 #include "monitor/CaptionStrip.h"
 #include "monitor/TrafficMonitor.h"
-#include "tray/TrayFeedback.h"
 #include "platform/Autostart.h"
 #include "platform/MessageBoxes.h"
 #include "platform/NotifyIcon.h"
@@ -27,6 +26,7 @@
 #include "settings/SaveWindowGeometry.h"
 #include "settings/SettingText.h"
 #include "settings/SettingsTable.h"
+#include "tray/TrayFeedback.h"
 #include "usage/UsageRecorder.h"
 
 #include <QApplication>

@@ -37,26 +37,25 @@ std::string WinIfCounterReader::describe(std::uint32_t index) {
     return description(row.Description);
 }
 
-IfCounters WinIfCounterReader::read(const std::string& description) {
-    if (description != m_name) {
-        m_name = description;
+IfCounters WinIfCounterReader::read(const std::string& wanted) {
+    if (wanted != m_name) {
+        m_name = wanted;
         m_index = 0;
     }
     if (m_index != 0) {
         MIB_IF_ROW2 row{};
         row.InterfaceIndex = m_index;
         // Still there and still the same adapter: the usual, cheap case.
-        if (::GetIfEntry2(&row) == NO_ERROR &&
-            WinIfCounterReader::description(row.Description) == description)
+        if (::GetIfEntry2(&row) == NO_ERROR && description(row.Description) == wanted)
             return countersOf(row);
         m_index = 0;
     }
     PMIB_IF_TABLE2 table = nullptr;
-    if (description.empty() || ::GetIfTable2(&table) != NO_ERROR || !table)
+    if (wanted.empty() || ::GetIfTable2(&table) != NO_ERROR || !table)
         return {};
     IfCounters found;
     for (ULONG i = 0; i < table->NumEntries && !found.present; ++i)
-        if (WinIfCounterReader::description(table->Table[i].Description) == description) {
+        if (description(table->Table[i].Description) == wanted) {
             found = countersOf(table->Table[i]);
             m_index = found.index;
         }

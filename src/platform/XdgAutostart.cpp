@@ -1,11 +1,12 @@
 #include "platform/XdgAutostart.h"
 
+#include "platform/DesktopEntryKeys.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
-#include <QTextStream>
 
 XdgAutostart::XdgAutostart(QString program, QString folder) : m_program(std::move(program)) {
     if (folder.isEmpty())
@@ -14,23 +15,22 @@ XdgAutostart::XdgAutostart(QString program, QString folder) : m_program(std::mov
     m_file = QDir(folder).filePath(QStringLiteral(WT_APP_ID ".desktop"));
 }
 
-bool XdgAutostart::isEnabled() const {
+std::optional<QHash<QString, QString>> XdgAutostart::storedEntry() const {
     QFile f(m_file);
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
-        return false;
+    if (!f.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return DesktopEntryKeys::read(f.readAll());
+}
+
+bool XdgAutostart::switchedOn(const QHash<QString, QString>& entry) {
     // Desktops switch an entry off with Hidden (any desktop) or their own key, keeping the file.
-    bool inEntry = false;
-    QTextStream in(&f);
-    for (QString line; in.readLineInto(&line);) {
-        line = line.trimmed();
-        if (line.startsWith(QLatin1Char('[')))
-            inEntry = line == QLatin1String("[Desktop Entry]");
-        else if (const QString key = QString(line).remove(QLatin1Char(' '));
-                 inEntry && (key == QLatin1String("Hidden=true") ||
-                             key == QLatin1String("X-GNOME-Autostart-enabled=false")))
-            return false;
-    }
-    return true;
+    return entry.value(QStringLiteral("Hidden")) != QLatin1String("true") &&
+           entry.value(QStringLiteral("X-GNOME-Autostart-enabled")) != QLatin1String("false");
+}
+
+bool XdgAutostart::isEnabled() const {
+    const auto entry = storedEntry();
+    return entry && switchedOn(*entry);
 }
 
 QString XdgAutostart::execLine(const QString& program) {
@@ -108,28 +108,11 @@ QString XdgAutostart::execProgram(const QString& exec) {
     return first < args.size() ? args[first] : QString();
 }
 
-QString XdgAutostart::storedExec() const {
-    QFile f(m_file);
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
-        return {};
-    bool inEntry = false;
-    QTextStream in(&f);
-    for (QString line; in.readLineInto(&line);) {
-        if (line.startsWith(QLatin1Char('[')))
-            inEntry = line.trimmed() == QLatin1String("[Desktop Entry]");
-        else if (inEntry && line.startsWith(QLatin1String("Exec"))) {
-            const qsizetype eq = line.indexOf(QLatin1Char('='));
-            if (eq > 0 && line.left(eq).trimmed() == QLatin1String("Exec"))
-                return line.mid(eq + 1).trimmed();
-        }
-    }
-    return {};
-}
-
 bool XdgAutostart::followMovedProgram() {
-    if (!isEnabled())
+    const auto entry = storedEntry();
+    if (!entry || !switchedOn(*entry))
         return false;
-    const QString named = execProgram(storedExec());
+    const QString named = execProgram(entry->value(QStringLiteral("Exec")));
     // A bare name is found on PATH, which is the user's business.
     if (named.isEmpty() || !named.contains(QLatin1Char('/')) || named == m_program ||
         QFileInfo::exists(named))

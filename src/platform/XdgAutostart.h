@@ -2,6 +2,9 @@
 
 #include "platform/Autostart.h"
 
+#include <QHash>
+#include <optional>
+
 // An XDG autostart entry, $XDG_CONFIG_HOME/autostart/<application id>.desktop, that starts the
 // program it names in Exec (the one running now) when the user logs in.
 class XdgAutostart : public Autostart {
@@ -22,8 +25,9 @@ public:
     static QString execProgram(const QString& exec);
 
 private:
-    // The Exec value of the entry's [Desktop Entry] group; empty without one.
-    QString storedExec() const;
+    // The keys of the entry on disk; none without a file that can be read.
+    std::optional<QHash<QString, QString>> storedEntry() const;
+    static bool switchedOn(const QHash<QString, QString>& entry);
 
     QString m_program;
     QString m_file;
