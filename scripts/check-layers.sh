@@ -9,7 +9,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 LAYERS=(
   "forms"
   "tray"
-  "usage apps"
+  "usage"
+  "apps"
   "monitor"
   "graph app"
   "settings route"

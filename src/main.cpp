@@ -157,9 +157,13 @@ int main(int argc, char** argv) {
     QtSaveFileDialog saveDialog;
 
     const auto apps = makeSystemAppsSources();
+    std::optional<AppsSampler> programs;
+    if (apps) {
+        programs.emplace(apps->sources());
+        usage.setPrograms(&*programs);
+    }
     frmGraph window({mod, tray, instance, activation, opener, helpFilePath(), &usage, &saveDialog,
-                     apps ? std::optional(apps->sources()) : std::nullopt,
-                     apps ? &apps->names() : nullptr});
+                     programs ? &*programs : nullptr, apps ? &apps->names() : nullptr});
     // A logout, `kill` or Ctrl+C ends the program as Exit does; the session manager asking
     // for the program's data gets the window's place saved.
     TerminationSignals termination;

@@ -188,7 +188,9 @@ void BM_UsageMinute(benchmark::State& state) {
                                   last,
                                   hours,
                                   {hour},
-                                  hour - UsageHour::Kept * UsageHour::HourMs})
+                                  hour - UsageHour::Kept * UsageHour::HourMs,
+                                  {},
+                                  {}})
                           .ok)
             state.SkipWithError("the history could not be written");
     }

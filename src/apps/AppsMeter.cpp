@@ -15,13 +15,17 @@ AppsMeter::~AppsMeter() {
     m_s.sockets.watchClosed(false);
 }
 
-bool AppsMeter::onAdapter(const TcpSocket& s, const AddressSet& adapter, const AddressSet& all,
-                          bool loopbackAdapter) {
-    if (loopbackAdapter)
-        return s.local.loopback() || adapter.contains(s.local);
+int AppsMeter::adapterOf(const TcpSocket& s) const {
+    if (s.local.loopback())
+        return m_loopback;
+    const auto it = m_addressOf.find(s.local);
+    if (it == m_addressOf.end())
+        return -1;
     // A connection between two addresses of this machine never leaves it: the loopback
     // carries it, whichever adapter holds the addresses.
-    return adapter.contains(s.local) && !s.remote.loopback() && !all.contains(s.remote);
+    if (s.remote.loopback() || m_addressOf.contains(s.remote))
+        return m_loopback;
+    return it->second;
 }
 
 void AppsMeter::resolve(const std::vector<TcpSocket>& rows,
@@ -66,10 +70,8 @@ void AppsMeter::resolve(const std::vector<TcpSocket>& rows,
     }
 }
 
-AppsSample AppsMeter::step(const QString& adapter, Traffic growth) {
-    AppsSample sample;
-    sample.adapter = adapter;
-    sample.adapterGrowth = growth;
+AppsReading AppsMeter::read() {
+    AppsReading reading;
     std::vector<AdapterAddress> addresses;
     // The reports after the dump: a socket that closes in between is in both.
     const bool dumped = m_s.sockets.read(m_rows);
@@ -78,63 +80,90 @@ AppsSample AppsMeter::step(const QString& adapter, Traffic growth) {
         // A gap in the reads belongs to nobody: start over.
         m_ledger.reset();
         m_based = false;
-        sample.readable = false;
-        sample.notAttributed = growth;
-        return sample;
+        reading.readable = false;
+        reading.baseline = true;
+        return reading;
     }
-    const std::string name = adapter.toStdString();
-    AddressSet mine, all;
-    bool loopbackAdapter = false;
+    m_addressOf.clear();
+    m_names.clear();
+    m_loopback = -1;
+    QHash<QString, int> named;
     for (const AdapterAddress& a : addresses) {
-        all.insert(a.address);
-        if (a.adapter == name) {
-            mine.insert(a.address);
-            loopbackAdapter = loopbackAdapter || a.address.loopback();
+        const QString name = QString::fromStdString(a.adapter);
+        auto it = named.find(name);
+        if (it == named.end()) {
+            it = named.insert(name, int(m_names.size()));
+            m_names.push_back(name);
         }
+        m_addressOf.emplace(a.address, *it); // the first adapter named holds a shared address
+        if (a.address.loopback() && m_loopback < 0)
+            m_loopback = *it;
     }
-    // Only the adapter's connections: the others never trigger a scan.
+    // Only connections on a known adapter: the others never trigger a scan.
     std::vector<TcpSocket> rows;
+    std::vector<int> adapterOfRow;
     rows.reserve(m_rows.size() + m_closed.size());
-    for (const TcpSocket& s : m_rows)
-        if (onAdapter(s, mine, all, loopbackAdapter))
+    adapterOfRow.reserve(rows.capacity());
+    const auto keep = [&](const TcpSocket& s) {
+        if (const int a = adapterOf(s); a >= 0) {
             rows.push_back(s);
+            adapterOfRow.push_back(a);
+        }
+    };
+    for (const TcpSocket& s : m_rows)
+        keep(s);
     const std::size_t firstClosed = rows.size();
     for (const TcpSocket& s : m_closed)
-        if (onAdapter(s, mine, all, loopbackAdapter))
-            rows.push_back(s);
-    sample.baseline = !m_based;
+        keep(s);
+    reading.baseline = !m_based;
     m_based = true;
     std::vector<SocketLedger::Growth> grown = m_ledger.step(rows, firstClosed);
     resolve(rows, grown);
 
     const std::uint32_t own = m_s.processes.ownUid();
-    QHash<QString, qsizetype> index;
-    Traffic attributed;
+    std::vector<QHash<QString, qsizetype>> index(m_names.size());
     for (const SocketLedger::Growth& g : grown) {
-        ProgramTraffic* row = nullptr;
-        if (!g.uid) {
+        if (!g.counted)
+            reading.withheld = true;
+        if (!g.uid)
             continue; // never seen held by a process: whose it was is unknown
-        } else if (*g.uid != own) {
-            row = &sample.otherUsers;
-        } else if (g.holder->state == SocketLedger::Holder::State::Found) {
-            auto it = index.find(g.holder->name);
-            if (it == index.end()) {
-                it = index.insert(g.holder->name, sample.programs.size());
-                sample.programs.append({g.holder->name, {}, 0, 0});
-            }
-            row = &sample.programs[*it];
-        } else {
+        const bool ownSocket = *g.uid == own;
+        if (ownSocket && g.holder->state != SocketLedger::Holder::State::Found)
             continue; // its holder is unknown: the bytes stay not attributed
+        const int a = adapterOfRow[g.row];
+        AdapterShare& share = reading.adapters[m_names[std::size_t(a)]];
+        ProgramTraffic* row = &share.otherUsers;
+        if (ownSocket) {
+            auto it = index[std::size_t(a)].find(g.holder->name);
+            if (it == index[std::size_t(a)].end()) {
+                it = index[std::size_t(a)].insert(g.holder->name, share.programs.size());
+                share.programs.append({g.holder->name, {}, 0, 0});
+            }
+            row = &share.programs[*it];
         }
         // The kernel's counters of what the program itself moved. The headers of its packets
         // are not counted: what drivers count of them differs (a veth counts one header per
         // offloaded block, a network card per packet on the wire), so they stay in the rest.
-        const Traffic moved{qint64(g.received), qint64(g.acked)};
-        row->bytes += moved;
+        row->bytes += {qint64(g.received), qint64(g.acked)};
         row->connections += 1;
         if (!g.counted)
             row->uncounted += 1;
-        attributed += moved;
+    }
+    return reading;
+}
+
+AppsSample AppsMeter::sampleOf(const AppsReading& reading, const QString& adapter,
+                               Traffic growth) {
+    AppsSample sample;
+    sample.adapter = adapter;
+    sample.adapterGrowth = growth;
+    sample.baseline = reading.baseline;
+    sample.readable = reading.readable;
+    Traffic attributed;
+    if (const auto it = reading.adapters.constFind(adapter); it != reading.adapters.cend()) {
+        sample.programs = it->programs;
+        sample.otherUsers = it->otherUsers;
+        attributed = it->attributed();
     }
     sample.notAttributed = {std::max<qint64>(0, growth.download - attributed.download),
                             std::max<qint64>(0, growth.upload - attributed.upload)};

@@ -16,9 +16,9 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-frmApps::frmApps(ModWiretach& mod, AppsMeter::Sources sources, DesktopEntrySource* desktop,
+frmApps::frmApps(ModWiretach& mod, AppsSampler& sampler, DesktopEntrySource* desktop,
                  QWidget* parent)
-    : QDialog(parent), m_mod(mod), m_sources(sources), m_desktop(desktop) {
+    : QDialog(parent), m_mod(mod), m_sampler(sampler), m_desktop(desktop) {
     setObjectName("frmApps");
     setWindowTitle(tr("Wiretach Applications"));
     setModal(false);
@@ -48,27 +48,36 @@ frmApps::frmApps(ModWiretach& mod, AppsMeter::Sources sources, DesktopEntrySourc
     layout->addLayout(bottom);
     resize(640, 360);
     lblStatus->setText(tr("Measuring from the next tick of the meter..."));
+    m_sampler.setViewed(true);
 }
 
-frmApps::~frmApps() = default;
+frmApps::~frmApps() {
+    m_sampler.setViewed(false);
+}
 
 void frmApps::tick(const TickFigures& figures) {
     const std::int64_t now = m_mod.clock().nowNs();
     if (figures.Adapter.isEmpty()) {
         // Nothing read: the next reading starts over.
-        m_meter.reset();
+        m_based = false;
         lblStatus->setText(tr("No adapter is measured now."));
         return;
     }
-    if (!m_meter || figures.Adapter != m_adapter) {
+    if (figures.Adapter != m_adapter) {
         // Another adapter's bytes are another count.
-        m_meter = std::make_unique<AppsMeter>(m_sources);
         m_tally = AppsTally();
         m_adapter = figures.Adapter;
+        m_based = false;
     }
     const double seconds = m_lastNs ? double(now - m_lastNs) / 1e9 : 0;
     m_lastNs = now;
-    m_tally.add(m_meter->step(m_adapter, {figures.DeltaIn, figures.DeltaOut}), seconds);
+    AppsSample sample =
+        AppsMeter::sampleOf(m_sampler.readNow(), m_adapter, {figures.DeltaIn, figures.DeltaOut});
+    // The first read of the window's own spans more than this tick (the reader may have read
+    // for the history before): it only starts the count.
+    sample.baseline = sample.baseline || !m_based;
+    m_based = sample.readable;
+    m_tally.add(sample, seconds);
     showRows();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "apps/AppsMeter.h"
+#include "apps/AppsSampler.h"
 #include "apps/AppsTally.h"
 #include "monitor/TickFigures.h"
 
@@ -16,13 +16,14 @@ class QPushButton;
 class QTableWidget;
 
 // The Applications window: which programs move the meter's adapter's bytes, read on each tick
-// of the meter while the window is open (it reads nothing before and nothing after), sorted by
-// the current rate, in the meter's units. Modeless; it is deleted when closed.
+// of the meter while the window is open (it drives the one reader of the connections, which
+// the usage history listens to as well), sorted by the current rate, in the meter's units.
+// Modeless; it is deleted when closed.
 class frmApps : public QDialog {
     Q_OBJECT
 public:
     // desktop: the names and icons of installed programs; none shows the executables' names.
-    frmApps(ModWiretach& mod, AppsMeter::Sources sources, DesktopEntrySource* desktop = nullptr,
+    frmApps(ModWiretach& mod, AppsSampler& sampler, DesktopEntrySource* desktop = nullptr,
             QWidget* parent = nullptr);
     ~frmApps() override;
 
@@ -42,9 +43,9 @@ private:
     QIcon iconOf(const QString& icon);
 
     ModWiretach& m_mod;
-    AppsMeter::Sources m_sources;
+    AppsSampler& m_sampler;
     DesktopEntrySource* m_desktop;
-    std::unique_ptr<AppsMeter> m_meter;
+    bool m_based = false; // a read started the count
     AppsTally m_tally;
     QString m_adapter;
     QHash<QString, QIcon> m_icons;

@@ -74,7 +74,7 @@ frmGraph::frmGraph(Services services) : QWidget(nullptr), m_s(services) {
     buildContent();
     m_monitor = new TrafficMonitor(m_s.mod, *Graph, this);
     m_menu = new TrayMenu({m_s.mod, m_s.tray, m_s.opener, *m_monitor, m_s.helpFile,
-                           m_s.usage && m_s.saveDialog, m_s.apps.has_value()},
+                           m_s.usage && m_s.saveDialog, m_s.apps != nullptr},
                           this);
     connect(m_menu, &TrayMenu::restoreRequested, this, &frmGraph::mnuRestore_Click);
     connect(m_menu, &TrayMenu::exitRequested, this, &frmGraph::mnuExit_Click);
@@ -225,6 +225,11 @@ void frmGraph::ApplySettings() {
         [&] { m_monitor->stop(); },
         [&] { mod.renewIpHelper(); },
         [&] { LoadSettings(s, mod.store, float(Twips::primaryScreenWidthTwips())); },
+        [&] {
+            // The programs' history is kept whatever adapter the window follows.
+            if (m_s.apps)
+                m_s.apps->setBackground(m_s.usage && s.ProgramHistory == 1);
+        },
         [&] {
             // Automatic needs no adapter of its own: without a default route it reads 0.
             found = s.Automatic && mod.routes();

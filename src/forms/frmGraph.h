@@ -1,6 +1,6 @@
 #pragma once
 
-#include "apps/AppsMeter.h"
+#include "apps/AppsSampler.h"
 #include "forms/OptionsHost.h"
 #include "monitor/TickFigures.h"
 
@@ -46,7 +46,7 @@ public:
         SaveFileDialog* saveDialog = nullptr;
         // The connections of programs and the desktop's names for them; without the first the
         // Applications item is off.
-        std::optional<AppsMeter::Sources> apps = std::nullopt;
+        AppsSampler* apps = nullptr;
         DesktopEntrySource* desktop = nullptr;
     };
 

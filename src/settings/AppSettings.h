@@ -42,6 +42,9 @@ struct AppSettings {
     // A monthly data limit in MB (1 MB = 1024 KB), 0 for none, and the day its month starts.
     qint32 UsageLimitMB = 0;
     qint32 UsageLimitDay = 1;
+    // 1: what each program moves is kept in the usage history; 0: nothing of the programs' is
+    // read while the Applications window is closed.
+    qint32 ProgramHistory = 1;
     // The share of the monthly limit already announced, and for which month: "2026-12-01 90".
     QString LimitAnnounced;
 };

@@ -92,6 +92,7 @@ std::vector<Row> makeRows() {
         setting(Key::UsageLimitMB, "UsageLimitMB", &S::UsageLimitMB, 0,
                 between(0, std::numeric_limits<qint32>::max())),
         setting(Key::UsageLimitDay, "UsageLimitDay", &S::UsageLimitDay, 1, between(1, 31)),
+        setting(Key::ProgramHistory, "ProgramHistory", &S::ProgramHistory, 1, between(0, 1)),
         // Restoring the defaults (which clears "Settings") does not announce a month again.
         Row{Key::LimitAnnounced,
             QStringLiteral("Usage"),

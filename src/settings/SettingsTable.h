@@ -50,6 +50,7 @@ public:
         TrayRates,
         UsageLimitMB,
         UsageLimitDay,
+        ProgramHistory,
         LimitAnnounced
     };
     // Maps a converted number to one the program can use; def stands for "not converted".

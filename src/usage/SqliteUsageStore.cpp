@@ -62,6 +62,16 @@ const QList<QStringList> kMigrations = {
                     "download INTEGER NOT NULL DEFAULT 0, upload INTEGER NOT NULL DEFAULT 0, "
                     "PRIMARY KEY (adapter, hour)) WITHOUT ROWID"),
      QStringLiteral("CREATE TABLE measured_hour (hour INTEGER PRIMARY KEY) WITHOUT ROWID")},
+    // What each program moved of the adapter's bytes, by day and by hour (kept as long as the
+    // adapter's hours). other_users: the row of other users' programs, whose program is ''.
+    {QStringLiteral("CREATE TABLE program_day (adapter TEXT NOT NULL, day TEXT NOT NULL, "
+                    "other_users INTEGER NOT NULL, program TEXT NOT NULL, download INTEGER NOT "
+                    "NULL DEFAULT 0, upload INTEGER NOT NULL DEFAULT 0, PRIMARY KEY (day, "
+                    "adapter, other_users, program)) WITHOUT ROWID"),
+     QStringLiteral("CREATE TABLE program_hour (adapter TEXT NOT NULL, hour INTEGER NOT NULL, "
+                    "other_users INTEGER NOT NULL, program TEXT NOT NULL, download INTEGER NOT "
+                    "NULL DEFAULT 0, upload INTEGER NOT NULL DEFAULT 0, PRIMARY KEY (hour, "
+                    "adapter, other_users, program)) WITHOUT ROWID")},
 };
 
 } // namespace
@@ -69,7 +79,7 @@ const QList<QStringList> kMigrations = {
 SqliteUsageStore::SqliteUsageStore(QString dataDir, WallClock& clock)
     : m_dir(std::move(dataDir)), m_clock(clock),
       m_connection(QStringLiteral("wiretach-usage-%1").arg(quintptr(this))) {
-    static_assert(SchemaVersion == 3, "one migration step per schema version");
+    static_assert(SchemaVersion == 4, "one migration step per schema version");
 }
 
 SqliteUsageStore::~SqliteUsageStore() {
@@ -280,9 +290,25 @@ QSqlError SqliteUsageStore::writeIn(QSqlDatabase& db, const UsageWrite& w,
     for (const qint64 hour : w.measuredHours)
         if (!run({hour}))
             return q.lastError();
+    q.prepare(QStringLiteral(
+        "INSERT INTO program_day (adapter, day, other_users, program, download, upload) VALUES "
+        "(?, ?, ?, ?, ?, ?) ON CONFLICT (day, adapter, other_users, program) DO UPDATE SET "
+        "download = download + excluded.download, upload = upload + excluded.upload"));
+    for (const ProgramUsageRow& p : w.programDays)
+        if (!run({p.adapter, p.day.toString(Qt::ISODate), int(p.otherUsers), p.program,
+                  p.download, p.upload}))
+            return q.lastError();
+    q.prepare(QStringLiteral(
+        "INSERT INTO program_hour (adapter, hour, other_users, program, download, upload) VALUES "
+        "(?, ?, ?, ?, ?, ?) ON CONFLICT (hour, adapter, other_users, program) DO UPDATE SET "
+        "download = download + excluded.download, upload = upload + excluded.upload"));
+    for (const ProgramUsageRow& p : w.programHours)
+        if (!run({p.adapter, p.hourMs, int(p.otherUsers), p.program, p.download, p.upload}))
+            return q.lastError();
     if (w.hoursFrom != 0) {
         for (const char* sql : {"DELETE FROM usage_hour WHERE hour < ?",
-                                "DELETE FROM measured_hour WHERE hour < ?"}) {
+                                "DELETE FROM measured_hour WHERE hour < ?",
+                                "DELETE FROM program_hour WHERE hour < ?"}) {
             q.prepare(QString::fromLatin1(sql));
             if (!run({w.hoursFrom}))
                 return q.lastError();

@@ -30,7 +30,7 @@ public:
     // The user's data folder for the program (~/.local/share/Wiretach2).
     static QString defaultDataDir();
 
-    static constexpr int SchemaVersion = 3;
+    static constexpr int SchemaVersion = 4;
     // A lock held by another program is waited for this long before the write gives up.
     static constexpr int BusyTimeoutMs = 100;
 

@@ -70,5 +70,34 @@ QSqlError UsageHistoryQuery::read(const QSqlDatabase& db, QDate from, UsageHisto
         return q.lastError();
     while (q.next())
         h.measuredHours.insert(q.value(0).toLongLong());
+    // The programs: a file of the third version has none.
+    if (!q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND "
+                               "name IN ('program_day', 'program_hour')")) ||
+        !q.next())
+        return q.lastError();
+    if (q.value(0).toInt() < 2)
+        return {};
+    const auto program = [&q](ProgramUsageRow r) {
+        r.adapter = q.value(0).toString();
+        r.otherUsers = q.value(2).toInt() != 0;
+        r.program = q.value(3).toString();
+        r.download = q.value(4).toLongLong();
+        r.upload = q.value(5).toLongLong();
+        return r;
+    };
+    if (!query("SELECT adapter, day, other_users, program, download, upload FROM program_day "
+               "WHERE day >= ? ORDER BY day, adapter, other_users, program"))
+        return q.lastError();
+    while (q.next())
+        h.programDays.append(program({{}, day(1), 0, {}, false, 0, 0}));
+    if (q.lastError().isValid())
+        return q.lastError();
+    if (!q.exec(QStringLiteral("SELECT adapter, hour, other_users, program, download, upload "
+                               "FROM program_hour ORDER BY hour, adapter, other_users, program")))
+        return q.lastError();
+    while (q.next())
+        h.programHours.append(program({{}, {}, q.value(1).toLongLong(), {}, false, 0, 0}));
+    if (q.lastError().isValid())
+        return q.lastError();
     return {};
 }

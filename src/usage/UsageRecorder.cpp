@@ -1,6 +1,8 @@
 #include "usage/UsageRecorder.h"
 
 #include "app/ModWiretach.h"
+#include "apps/AppsSampler.h"
+#include "apps/DesktopEntrySource.h"
 #include "net/AdapterCountersSource.h"
 #include "platform/BootIdentity.h"
 #include "platform/MessageBoxes.h"
@@ -46,11 +48,31 @@ qint64 UsageRecorder::thisHour() const {
     return UsageHour::startOf(m_clock.now());
 }
 
+void UsageRecorder::setPrograms(AppsSampler* sampler, DesktopEntrySource* names) {
+    if (m_sampler)
+        disconnect(m_sampler, nullptr, this, nullptr);
+    m_sampler = sampler;
+    m_names = names;
+    if (m_sampler)
+        connect(m_sampler, &AppsSampler::read, this, &UsageRecorder::addPrograms);
+}
+
+void UsageRecorder::addPrograms(const AppsReading& reading) {
+    if (m_mod.settings.ProgramHistory != 1) {
+        m_programs.clear();
+        return;
+    }
+    m_programs.add(reading);
+}
+
 void UsageRecorder::record(const QString& adapter, qint64 download, qint64 upload) {
     if (download <= 0 && upload <= 0)
         return;
-    m_ledger.add(adapter, today(), download, upload);
-    m_ledger.addHour(adapter, thisHour(), download, upload);
+    const QDate day = today();
+    const qint64 hour = thisHour();
+    m_ledger.add(adapter, day, download, upload);
+    m_ledger.addHour(adapter, hour, download, upload);
+    m_programs.settle(adapter, day, hour, download, upload);
 }
 
 void UsageRecorder::start() {
@@ -88,6 +110,10 @@ void UsageRecorder::readCounters() {
 }
 
 bool UsageRecorder::flush(bool quiet) {
+    // The programs' bytes up to this moment, so that they land beside the adapters' (a window
+    // that shows them reads on its own ticks, which this read would split).
+    if (m_sampler && m_sampler->reading() && !m_sampler->viewed())
+        m_sampler->readNow();
     readCounters();
     UsageWrite w;
     w.rows = m_ledger.take();
@@ -96,6 +122,8 @@ bool UsageRecorder::flush(bool quiet) {
     w.hours = m_ledger.takeHours();
     w.measuredHours = m_measuredHours;
     w.hoursFrom = thisHour() - UsageHour::Kept * UsageHour::HourMs;
+    w.programDays = m_programs.take();
+    w.programHours = m_programs.takeHours();
     if (!m_baseline.isEmpty())
         w.baseline = m_baseline;
     // A read that moved nothing, on a day already recorded, costs no write: the kept baseline
@@ -109,6 +137,8 @@ bool UsageRecorder::flush(bool quiet) {
     if (!r.ok) {
         m_ledger.putBack(w.rows);
         m_ledger.putBack(w.hours);
+        m_programs.putBack(w.programDays);
+        m_programs.putBack(w.programHours);
         if (!m_failing && !quiet) {
             // Set first: the message's own event loop lets the timer write (and fail) again.
             m_failing = true;
@@ -171,6 +201,17 @@ UsageHistory UsageRecorder::counted(QDate from, QString* problem) {
         merged.putBack(h.hours);
     merged.putBack(m_ledger.pendingHours());
     h.hours = merged.pendingHours();
+    ProgramLedger programs;
+    if (r.ok) {
+        programs.putBack(h.programDays);
+        programs.putBack(h.programHours);
+    }
+    for (const ProgramUsageRow& p : m_programs.counted())
+        if (from.isNull() || p.day >= from)
+            programs.putBack({p});
+    programs.putBack(m_programs.countedHours());
+    h.programDays = programs.counted();
+    h.programHours = programs.countedHours();
     for (const qint64 hour : m_measuredHours)
         h.measuredHours.insert(hour);
     for (const UsageGap& g : m_gaps)
@@ -181,6 +222,29 @@ UsageHistory UsageRecorder::counted(QDate from, QString* problem) {
             h.measured.insert(day);
     m_baseline.markKinds(h.virtualAdapters);
     return h;
+}
+
+QStringList UsageRecorder::topPrograms(const ProgramUsageRows& days, QDate from,
+                                       const QSet<QString>& virtualAdapters) const {
+    QHash<QString, qint64> used;
+    for (const ProgramUsageRow& p : days)
+        if (!p.otherUsers && p.day >= from && !virtualAdapters.contains(p.adapter))
+            used[p.program] += p.download + p.upload;
+    QList<std::pair<qint64, QString>> order;
+    for (auto it = used.cbegin(); it != used.cend(); ++it)
+        if (it.value() > 0)
+            order.append({-it.value(), it.key()});
+    std::sort(order.begin(), order.end());
+    QStringList out;
+    for (qsizetype i = 0; i < std::min<qsizetype>(2, order.size()); ++i) {
+        QString name = order[i].second;
+        if (m_names)
+            if (const std::optional<DesktopEntry> entry = m_names->find(name))
+                name = entry->name;
+        out.append(tr("%1 %2", "a program and what it used").arg(name,
+                                                                   UsageAmount::text(-order[i].first)));
+    }
+    return out;
 }
 
 void UsageRecorder::setLimitLine(const QString& line) {
@@ -214,9 +278,15 @@ void UsageRecorder::checkLimit() {
         UsageForecast::of(period, QString(), start, end, m_clock.now());
     const QString usedText = UsageAmount::text(used);
     const QString limitText = UsageAmount::text(limit);
-    setLimitLine(forecast ? tr("Month: %1 of %2, %3 at this pace")
-                                .arg(usedText, limitText, UsageAmount::text(forecast->total()))
-                          : tr("Month: %1 of %2").arg(usedText, limitText));
+    const QStringList top = topPrograms(period.programDays, start, period.virtualAdapters);
+    const QString most = top.isEmpty() ? QString()
+                                       : tr("Most: %1", "the programs that used most this month")
+                                             .arg(top.join(QStringLiteral(", ")));
+    const QString line = forecast ? tr("Month: %1 of %2, %3 at this pace")
+                                        .arg(usedText, limitText,
+                                             UsageAmount::text(forecast->total()))
+                                  : tr("Month: %1 of %2").arg(usedText, limitText);
+    setLimitLine(most.isEmpty() ? line : line + QLatin1Char('\n') + most);
 
     // What was announced is kept per month ("2026-12-01 90"), read from the store each time.
     AppSettings& settings = m_mod.settings;
@@ -237,15 +307,18 @@ void UsageRecorder::checkLimit() {
     SettingsTable::write(m_mod.store, settings, {SettingsTable::Key::LimitAnnounced});
     m_mod.store.save();
     const QString since = QLocale().toString(start, QLocale::ShortFormat);
+    // The programs that ate most of it: what the user can act on.
+    const QString tail = most.isEmpty() ? QString() : QLatin1Char('\n') + most;
     if (share == UsageLimit::ForecastShare) {
         Q_EMIT limitReached(tr("Heading past the monthly limit"),
                             tr("%1 of %2 used since %3; at this pace %4 by %5.")
-                                .arg(usedText, limitText, since,
-                                     UsageAmount::text(forecast->total()),
-                                     QLocale().toString(end.addDays(-1), QLocale::ShortFormat)));
+                                    .arg(usedText, limitText, since,
+                                         UsageAmount::text(forecast->total()),
+                                         QLocale().toString(end.addDays(-1), QLocale::ShortFormat)) +
+                                tail);
         return;
     }
     Q_EMIT limitReached(share >= 100 ? tr("Monthly limit reached")
                                      : tr("90% of the monthly limit used"),
-                        tr("%1 of %2 used since %3.").arg(usedText, limitText, since));
+                        tr("%1 of %2 used since %3.").arg(usedText, limitText, since) + tail);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "usage/CounterBaseline.h"
+#include "usage/ProgramLedger.h"
 #include "usage/UsageGap.h"
 #include "usage/UsageLedger.h"
 #include "usage/UsageRow.h"
@@ -11,6 +12,9 @@
 #include <QTimer>
 
 class AdapterCountersSource;
+class AppsSampler;
+class DesktopEntrySource;
+struct AppsReading;
 class BootIdentity;
 class ModWiretach;
 class UsageStore;
@@ -32,6 +36,10 @@ public:
     // minute.
     void start();
     void stop() { m_timer.stop(); }
+    // The reader of the programs' connections, whose reads are kept with the adapters' bytes
+    // while ProgramHistory is on; names: the desktop's names for the programs in the limit's
+    // notices (none: the executables' names).
+    void setPrograms(AppsSampler* sampler, DesktopEntrySource* names = nullptr);
     const QTimer& timer() const { return m_timer; }
 
     // An adapter's bytes from a read of the counters, on the day the wall clock names now.
@@ -53,6 +61,7 @@ public:
     QDate today() const;
     // What was counted and not yet written.
     const UsageLedger& pending() const { return m_ledger; }
+    const ProgramLedger& pendingPrograms() const { return m_programs; }
 
     // With a monthly limit: the month's use against it and the forecast, for the tray's
     // tooltip; empty without a limit.
@@ -74,6 +83,11 @@ private:
     void tell(const QString& text);
     void checkLimit();
     void setLimitLine(const QString& line);
+    void addPrograms(const AppsReading& reading);
+    // The two programs that moved most of the network cards' bytes in these rows, as
+    // "name amount" texts.
+    QStringList topPrograms(const ProgramUsageRows& days, QDate from,
+                            const QSet<QString>& virtualAdapters) const;
 
     ModWiretach& m_mod;
     UsageStore& m_store;
@@ -83,6 +97,9 @@ private:
     BootIdentity& m_boot;
     // The bytes read since the history was last written, with their gaps and days.
     UsageLedger m_ledger;
+    ProgramLedger m_programs;
+    AppsSampler* m_sampler = nullptr;
+    DesktopEntrySource* m_names = nullptr;
     UsageGaps m_gaps;
     QList<QDate> m_measured;
     QList<qint64> m_measuredHours;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "usage/CounterBaseline.h"
+#include "usage/ProgramUsageRow.h"
 #include "usage/UsageGap.h"
 #include "usage/UsageHour.h"
 #include "usage/UsageRow.h"
@@ -10,8 +11,9 @@
 
 // What one write adds to the history, all in one transaction: the bytes per adapter and day
 // and per hour, the part of them that passed across a gap, the days and hours on which the
-// counters were read, and the read the next start counts from. Hours that started before
-// `hoursFrom` are dropped (the history keeps two days of hours).
+// counters were read, the read the next start counts from, and what the programs moved of the
+// same bytes. Hours that started before `hoursFrom` are dropped (the history keeps two days of
+// hours).
 struct UsageWrite {
     UsageRows rows;
     UsageGaps gaps;
@@ -20,6 +22,8 @@ struct UsageWrite {
     UsageHourRows hours;
     QList<qint64> measuredHours;
     qint64 hoursFrom = 0;
+    ProgramUsageRows programDays;
+    ProgramUsageRows programHours;
 };
 
 // What the history holds from a day on.
@@ -30,6 +34,8 @@ struct UsageHistory {
     QSet<QString> virtualAdapters; // known to be no network card (loopback, bridges, tunnels)
     UsageHourRows hours;           // every hour kept, oldest first
     QSet<qint64> measuredHours;    // hours in which the counters were read
+    ProgramUsageRows programDays;  // what the programs moved of the rows' bytes, oldest first
+    ProgramUsageRows programHours; // and of the hours' bytes
 };
 
 // Where the usage history is kept. Writes add to the stored days, all or nothing; a failure
@@ -51,7 +57,7 @@ public:
     virtual Result readBaseline(CounterBaseline& baseline) = 0;
 
     // Adds each row's bytes to its adapter's day.
-    Result add(const UsageRows& rows) { return write({rows, {}, {}, {}, {}, {}, 0}); }
+    Result add(const UsageRows& rows) { return write({rows, {}, {}, {}, {}, {}, 0, {}, {}}); }
     // Every stored row from `from` on, oldest first (all rows when `from` is null).
     Result read(QDate from, UsageRows& rows) {
         UsageHistory h;

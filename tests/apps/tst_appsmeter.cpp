@@ -365,10 +365,12 @@ private Q_SLOTS:
             << QStringList{"sock 1 0 1000 10.0.0.1 1.2.3.4 0 0 pid=10", "proc 10 1000 curl",
                            "read 0 0", "read 0 0"}
             << 0;
-        QTest::newRow("other users' sockets and other adapters' never")
-            << QStringList{"sock 1 100 1001 10.0.0.1 1.2.3.4 0 0",
-                           "sock 2 101 1000 172.17.0.1 172.17.0.2 0 0", "read 0 0", "read 0 0"}
-            << 0;
+        QTest::newRow("other users' sockets never")
+            << QStringList{"sock 1 100 1001 10.0.0.1 1.2.3.4 0 0", "read 0 0", "read 0 0"} << 0;
+        // Every adapter's connections are read at once, for the history of all of them.
+        QTest::newRow("another adapter's socket once")
+            << QStringList{"sock 2 101 1000 172.17.0.1 172.17.0.2 0 0", "read 0 0", "read 0 0"}
+            << 1;
     }
     void scans() {
         QFETCH(QStringList, steps);
@@ -376,6 +378,62 @@ private Q_SLOTS:
         std::unique_ptr<World> w(run(steps));
         QCOMPARE(w->meter.scans(), scans);
         QCOMPARE(w->processes.listings, scans);
+    }
+
+    // One read puts each connection on the adapter of its local address; a connection between
+    // two of the machine's own addresses on the loopback, which carries it.
+    void everyAdapter_data() {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("each on its own adapter")
+            << QStringList{"sock 1 100 1000 10.0.0.1 1.2.3.4 0 0",
+                           "sock 2 101 1000 172.17.0.1 172.17.0.2 0 0",
+                           "sock 3 102 1001 2001:db8::1 2001:db8::9 0 0",
+                           "proc 10 1000 curl 100 101",
+                           "read 0 0",
+                           "sock 1 100 1000 10.0.0.1 1.2.3.4 500 20",
+                           "sock 2 101 1000 172.17.0.1 172.17.0.2 70 8",
+                           "sock 3 102 1001 2001:db8::1 2001:db8::9 9 1",
+                           "read 0 0"}
+            << "docker0: curl 70/8; other 0/0 | eth0: curl 500/20; other 9/1";
+        QTest::newRow("between two own addresses on the loopback")
+            << QStringList{"sock 1 100 1000 10.0.0.1 172.17.0.1 0 0",
+                           "sock 2 101 1000 127.0.0.1 127.0.0.1 0 0", "proc 10 1000 nc 100 101",
+                           "read 0 0", "sock 1 100 1000 10.0.0.1 172.17.0.1 40 4",
+                           "sock 2 101 1000 127.0.0.1 127.0.0.1 2 1", "read 0 0"}
+            << "lo: nc 42/5; other 0/0";
+        QTest::newRow("an address no adapter has counts nowhere")
+            << QStringList{"sock 1 100 1000 192.0.2.7 1.2.3.4 0 0", "proc 10 1000 nc 100",
+                           "read 0 0", "sock 1 100 1000 192.0.2.7 1.2.3.4 40 4", "read 0 0"}
+            << "";
+    }
+    void everyAdapter() {
+        QFETCH(QStringList, steps);
+        QFETCH(QString, expected);
+        World w;
+        addresses(w.addresses);
+        AppsReading last;
+        for (const QString& s : steps) {
+            if (s.startsWith(QLatin1String("read")))
+                last = w.meter.read();
+            else
+                step(w, s);
+        }
+        QStringList names = last.adapters.keys();
+        names.sort();
+        QStringList texts;
+        for (const QString& name : names) {
+            const AdapterShare& share = last.adapters[name];
+            QStringList parts;
+            for (const ProgramTraffic& p : share.programs)
+                parts << QStringLiteral("%1 %2/%3").arg(p.name).arg(p.bytes.download).arg(
+                             p.bytes.upload);
+            parts << QStringLiteral("other %1/%2")
+                         .arg(share.otherUsers.bytes.download)
+                         .arg(share.otherUsers.bytes.upload);
+            texts << name + QStringLiteral(": ") + parts.join(QStringLiteral("; "));
+        }
+        QCOMPARE(texts.join(QStringLiteral(" | ")), expected);
     }
 
     // Closing sockets are reported only while a meter lives.

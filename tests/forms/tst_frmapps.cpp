@@ -53,8 +53,9 @@ class TestFrmApps : public QObject {
         FakeProcesses processes;
         FakeAdapterAddresses addresses;
         Desktop desktop;
+        AppsSampler sampler{{sockets, processes, addresses}};
         frmGraph window{{mod, tray, instance, activation, opener, dir.filePath("x.chm"), nullptr,
-                         nullptr, AppsMeter::Sources{sockets, processes, addresses}, &desktop}};
+                         nullptr, &sampler, &desktop}};
         std::uint32_t down = 1000000, up = 2000;
 
         Program() {

@@ -153,11 +153,17 @@ check "wiretach2.exe --version prints \"$version_line\"" grep -qE '^Wiretach 2\.
 check "entry's DisplayVersion is the program's" \
   test "Wiretach $(reg_value "$uninstall_key" DisplayVersion)" = "$version_line"
 installed=$(files_in "$inst_dir")
-# An update: the same setup again over the installed files.
+# An update: the same setup again over the installed files, which the meter has used: its
+# login start, settings and usage history outlive it.
+put_user_data
 check "setup /S over the installed program exits with 0" wine "$setup" /S
 wineserver -w
 check "the update installed the same files" test "$(files_in "$inst_dir")" = "$installed"
-put_user_data
+check "the update keeps the login start" \
+  test "$(reg_value "$run_key" Wiretach2)" = "\"$inst_win\\wiretach2.exe\""
+check "the update keeps the settings" grep -qx 'adapter=eth0' "$settings_dir/Wiretach2.ini"
+check "the update keeps the usage history" \
+  test "$(cat "$history_dir/usage.sqlite" "$history_dir/usage.sqlite-wal")" = "$(printf 'history\nhistory')"
 uninstall_and_check "$inst_dir" "$inst_win" "$installed" in-place /S
 check "install folder empty" rmdir "$inst_dir"
 check "settings kept" test -f "$settings_dir/Wiretach2.ini"

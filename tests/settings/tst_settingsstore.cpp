@@ -143,6 +143,10 @@ private Q_SLOTS:
                                               << "-1" << 0;
         QTest::newRow("tray choice a word") << "TrayRates"
                                             << "True" << 0;
+        QTest::newRow("program history off") << "ProgramHistory"
+                                             << "0" << 0;
+        QTest::newRow("program history unknown") << "ProgramHistory"
+                                                 << "2" << 1;
         QTest::newRow("binary") << "Speed" << QString::fromLatin1("\x01\xff\x7f") << 2;
     }
     void conversions() {
@@ -155,7 +159,8 @@ private Q_SLOTS:
             const QMap<QString, qint32*> ints = {
                 {"Left", &s.Left},       {"Top", &s.Top},         {"Width", &s.Width},
                 {"Height", &s.Height},   {"Speed", &s.Speed},     {"RefTime", &s.RefTime},
-                {"Average", &s.Average}, {"InColor", &s.InColor}, {"TrayRates", &s.TrayRates}};
+                {"Average", &s.Average}, {"InColor", &s.InColor}, {"TrayRates", &s.TrayRates},
+                {"ProgramHistory", &s.ProgramHistory}};
             if (ints.contains(key))
                 return *ints[key];
             return key == "OnTop" ? s.OnTop : s.StartMin;
@@ -166,6 +171,7 @@ private Q_SLOTS:
         AppSettings loaded;
         loaded.Left = loaded.Top = loaded.Width = loaded.Height = 77;
         loaded.Speed = loaded.RefTime = loaded.Average = loaded.InColor = loaded.TrayRates = 77;
+        loaded.ProgramHistory = 77;
         loaded.OnTop = loaded.StartMin = !expected;
         LoadSettings(loaded, store, 15360.0f);
         QCOMPARE(field(loaded), expected);
@@ -191,6 +197,8 @@ private Q_SLOTS:
             if (auto* number = std::get_if<qint32 AppSettings::*>(&row.field)) {
                 const qint32 def = row.def(15360.0f).toInt();
                 v.*(*number) = row.range(def == 1 ? 3 : 1, def);
+                if (v.*(*number) == def) // a choice of 0 and 1 whose default is 1
+                    v.*(*number) = row.range(0, def);
                 QVERIFY2(v.*(*number) != def, qPrintable(row.name));
             } else if (auto* flag = std::get_if<bool AppSettings::*>(&row.field)) {
                 v.*(*flag) = !row.def(15360.0f).toBool();

@@ -19,6 +19,8 @@ public:
     CounterBaseline baseline;
     std::map<std::pair<qint64, QString>, std::pair<qint64, qint64>> hours;
     QSet<qint64> measuredHours;
+    ProgramUsageRows programDays; // as written, write after write
+    ProgramUsageRows programHours;
 
     Result write(const UsageWrite& w) override {
         if (!failure.isEmpty())
@@ -39,6 +41,9 @@ public:
         }
         for (const qint64 hour : w.measuredHours)
             measuredHours.insert(hour);
+        programDays += w.programDays;
+        programHours += w.programHours;
+        programHours.removeIf([&](const ProgramUsageRow& r) { return r.hourMs < w.hoursFrom; });
         std::erase_if(hours, [&](const auto& h) { return h.first.first < w.hoursFrom; });
         measuredHours.removeIf([&](qint64 hour) { return hour < w.hoursFrom; });
         if (w.baseline) {
@@ -64,6 +69,10 @@ public:
         for (const auto& [key, sums] : hours)
             h.hours.append({key.second, key.first, sums.first, sums.second});
         h.measuredHours = measuredHours;
+        for (const ProgramUsageRow& r : programDays)
+            if (from.isNull() || r.day >= from)
+                h.programDays.append(r);
+        h.programHours = programHours;
         return {true, std::exchange(notice, QString())};
     }
     Result readBaseline(CounterBaseline& b) override {

@@ -139,6 +139,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("version");
         QTest::newRow("version 1") << "usage-v1.sql" << 1;
         QTest::newRow("version 2") << "usage-v2.sql" << 2;
+        QTest::newRow("version 3") << "usage-v3.sql" << 3;
     }
     void everyEarlierVersionKeepsEveryByte() {
         QFETCH(QString, fixture);
@@ -182,7 +183,8 @@ private Q_SLOTS:
             Peer peer(store.filePath(), "newer");
             QVERIFY(peer.exec("CREATE TABLE usage_day (adapter TEXT, day TEXT, x BLOB)"));
             QVERIFY(peer.exec("INSERT INTO usage_day VALUES ('eth0', '2026-12-15', x'00ff')"));
-            QVERIFY(peer.exec("PRAGMA user_version = 4"));
+            QVERIFY(peer.exec(QStringLiteral("PRAGMA user_version = %1")
+                                  .arg(SqliteUsageStore::SchemaVersion + 1)));
         }
         QFile f(store.filePath());
         QVERIFY(f.open(QIODevice::ReadOnly));
@@ -238,7 +240,9 @@ private Q_SLOTS:
                             last,
                             hours,
                             {hour - UsageHour::HourMs, hour},
-                            hour - UsageHour::Kept * UsageHour::HourMs})
+                            hour - UsageHour::Kept * UsageHour::HourMs,
+                            {},
+                            {}})
                     .ok);
 
         SqliteUsageStore again(dir.path(), wall);
@@ -257,7 +261,7 @@ private Q_SLOTS:
         // A baseline replaces the one before: adapters gone since leave it. An hour adds to
         // its row; hours older than the kept ones go.
         last.adapters.remove("br0");
-        QVERIFY(again.write({{}, {}, {}, last, {{"eth0", hour, 1, 2}}, {}, hour}).ok);
+        QVERIFY(again.write({{}, {}, {}, last, {{"eth0", hour, 1, 2}}, {}, hour, {}, {}}).ok);
         QVERIFY(again.readBaseline(kept).ok);
         QCOMPARE(kept.adapters.keys(), QStringList{"eth0"});
         QVERIFY(again.readHistory(QDate(2026, 12, 1), h).ok);
@@ -292,7 +296,7 @@ private Q_SLOTS:
         quint32 nextIndex = 1;
         for (int i = 0; i < 40; ++i)
             b.adapters.insert(QStringLiteral("if%1").arg(i), {nextIndex++, 0, 0, i % 3 == 0});
-        QVERIFY(store->write({{}, {}, {}, b, {}, {}, 0}).ok);
+        QVERIFY(store->write({{}, {}, {}, b, {}, {}, 0, {}, {}}).ok);
         Peer peer(store->filePath());
         QVERIFY(peer.exec("CREATE TABLE test_touched (n INTEGER NOT NULL)"));
         QVERIFY(peer.exec("INSERT INTO test_touched VALUES (0)"));
@@ -328,12 +332,12 @@ private Q_SLOTS:
             }
             if (lockEvery && step % lockEvery == 0) {
                 QVERIFY(peer.exec("BEGIN EXCLUSIVE"));
-                QVERIFY2(!store->write({{}, {}, {}, b, {}, {}, 0}).ok, at);
+                QVERIFY2(!store->write({{}, {}, {}, b, {}, {}, 0, {}, {}}).ok, at);
                 QVERIFY(peer.exec("COMMIT"));
                 continue; // the next read is written instead, against what the file holds
             }
             const qint64 touchedBefore = peer.value("SELECT n FROM test_touched").toLongLong();
-            QVERIFY2(store->write({{}, {}, {}, b, {}, {}, 0}).ok, at);
+            QVERIFY2(store->write({{}, {}, {}, b, {}, {}, 0, {}, {}}).ok, at);
             const qint64 touched =
                 peer.value("SELECT n FROM test_touched").toLongLong() - touchedBefore;
             int changed = 0;

@@ -1,0 +1,42 @@
+#include "apps/AppsSampler.h"
+
+AppsSampler::AppsSampler(AppsMeter::Sources sources, QObject* parent)
+    : QObject(parent), m_sources(sources) {
+    m_timer.setInterval(BackgroundIntervalMs);
+    connect(&m_timer, &QTimer::timeout, this, [this] { readNow(); });
+}
+
+AppsSampler::~AppsSampler() = default;
+
+void AppsSampler::setBackground(bool on) {
+    m_background = on;
+    update();
+}
+
+void AppsSampler::setViewed(bool on) {
+    m_viewed = on;
+    update();
+}
+
+void AppsSampler::update() {
+    const bool wanted = m_background || m_viewed;
+    if (wanted && !m_meter)
+        m_meter = std::make_unique<AppsMeter>(m_sources);
+    else if (!wanted)
+        m_meter.reset(); // no reports of closing sockets either
+    if (m_background && !m_viewed)
+        m_timer.start();
+    else
+        m_timer.stop();
+}
+
+AppsReading AppsSampler::readNow() {
+    if (!m_meter)
+        return {{}, true, true, false};
+    const AppsReading reading = m_meter->read();
+    Q_EMIT read(reading);
+    // A window's reads keep the timer's steps apart from them.
+    if (m_timer.isActive())
+        m_timer.start();
+    return reading;
+}

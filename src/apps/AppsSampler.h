@@ -1,0 +1,43 @@
+#pragma once
+
+#include "apps/AppsMeter.h"
+
+#include <QObject>
+#include <QTimer>
+#include <memory>
+
+// The one reader of the programs' connections. It reads every few seconds while the usage
+// history keeps them, and on the meter's ticks while the Applications window shows them (then
+// the window drives it and the timer rests); otherwise it reads no socket at all. Each read goes
+// to everyone listening, so that one read serves the window and the history.
+class AppsSampler : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int BackgroundIntervalMs = 5'000;
+
+    explicit AppsSampler(AppsMeter::Sources sources, QObject* parent = nullptr);
+    ~AppsSampler() override;
+
+    // Reads in the background, for the history, or stops.
+    void setBackground(bool on);
+    // A window shows the reads and calls readNow() itself.
+    void setViewed(bool on);
+    bool reading() const { return m_meter != nullptr; }
+    bool viewed() const { return m_viewed; }
+    const QTimer& timer() const { return m_timer; }
+
+    // One read now, also sent as read(); a baseline that counts nothing while nobody reads.
+    AppsReading readNow();
+
+Q_SIGNALS:
+    void read(const AppsReading& reading);
+
+private:
+    void update();
+
+    AppsMeter::Sources m_sources;
+    std::unique_ptr<AppsMeter> m_meter;
+    QTimer m_timer;
+    bool m_background = false;
+    bool m_viewed = false;
+};
