@@ -57,8 +57,10 @@ int printUsage(int argc, char** argv, const CommandLine::UsageRequest& request) 
     QCoreApplication::setApplicationName(QStringLiteral("Wiretach2"));
     Translations translations;
     translations.installForUser();
+    const auto apps = request.programs ? makeSystemAppsSources() : nullptr;
     const UsageCommand::Outcome outcome =
-        UsageCommand::run(request, SqliteUsageStore::defaultDataDir(), SystemWallClock().now());
+        UsageCommand::run(request, SqliteUsageStore::defaultDataDir(), SystemWallClock().now(),
+                          apps ? &apps->names() : nullptr);
     std::fwrite(outcome.out.constData(), 1, size_t(outcome.out.size()), stdout);
     std::fputs(outcome.err.toLocal8Bit().constData(), stderr);
     return outcome.exitCode;

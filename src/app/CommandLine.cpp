@@ -70,11 +70,15 @@ struct UsageOptions {
                             QStringLiteral("With --usage or --top: JSON, amounts in bytes.")};
     QCommandLineOption csv{QStringLiteral("csv"),
                            QStringLiteral("With --usage: CSV, amounts in bytes.")};
+    QCommandLineOption programs{
+        QStringLiteral("programs"),
+        QStringLiteral("With --usage: what each program used in that time, in one sum (today "
+                       "unless --days, --months or --hours is given).")};
     QList<QCommandLineOption> all() const {
-        return {usage, days, months, hours, adapter, json, csv};
+        return {usage, days, months, hours, adapter, json, csv, programs};
     }
     // Options of the usage report alone.
-    QList<QCommandLineOption> shaping() const { return {days, months, hours, csv}; }
+    QList<QCommandLineOption> shaping() const { return {days, months, hours, csv, programs}; }
 };
 
 // --top and its own option; --adapter and --json it shares with --usage.
@@ -136,6 +140,10 @@ CommandLine usageRequest(const QCommandLineParser& parser, const UsageOptions& o
         u.format = UsageRequest::Format::Json;
     if (parser.isSet(o.csv))
         u.format = UsageRequest::Format::Csv;
+    if (parser.isSet(o.programs)) {
+        u.programs = true;
+        u.count = 1;
+    }
     // An option given twice counts once with its last value, as the shell's tools do.
     const auto counted = [&](const QCommandLineOption& option, int most) {
         u.count = count(parser.value(option), most);

@@ -25,6 +25,8 @@ struct CommandLine {
         int count = DefaultDays;
         QString adapter; // empty: all adapters
         Format format = Format::Table;
+        // What each program used of it instead (this day unless a span is given).
+        bool programs = false;
     };
     // Which programs move an adapter's bytes, measured over some seconds.
     struct TopRequest {

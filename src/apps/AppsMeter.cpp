@@ -152,8 +152,7 @@ AppsReading AppsMeter::read() {
     return reading;
 }
 
-AppsSample AppsMeter::sampleOf(const AppsReading& reading, const QString& adapter,
-                               Traffic growth) {
+AppsSample AppsMeter::sampleOf(const AppsReading& reading, const QString& adapter, Traffic growth) {
     AppsSample sample;
     sample.adapter = adapter;
     sample.adapterGrowth = growth;

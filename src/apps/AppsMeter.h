@@ -37,8 +37,7 @@ public:
     }
     // One adapter's part of a read, against what its own counters moved since the read before:
     // the rest of the growth is not attributed.
-    static AppsSample sampleOf(const AppsReading& reading, const QString& adapter,
-                               Traffic growth);
+    static AppsSample sampleOf(const AppsReading& reading, const QString& adapter, Traffic growth);
     // How many times the process list was scanned.
     int scans() const { return m_owners.rebuilds(); }
 

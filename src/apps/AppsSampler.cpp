@@ -1,5 +1,7 @@
 #include "apps/AppsSampler.h"
 
+#include <algorithm>
+
 AppsSampler::AppsSampler(AppsMeter::Sources sources, QObject* parent)
     : QObject(parent), m_sources(sources) {
     m_timer.setInterval(BackgroundIntervalMs);
@@ -20,9 +22,12 @@ void AppsSampler::setViewed(bool on) {
 
 void AppsSampler::update() {
     const bool wanted = m_background || m_viewed;
-    if (wanted && !m_meter)
+    if (wanted && !m_meter) {
         m_meter = std::make_unique<AppsMeter>(m_sources);
-    else if (!wanted)
+        // The baseline at once: a connection that opens after it counts from its first byte.
+        if (!m_viewed)
+            readNow();
+    } else if (!wanted)
         m_meter.reset(); // no reports of closing sockets either
     if (m_background && !m_viewed)
         m_timer.start();
@@ -30,7 +35,16 @@ void AppsSampler::update() {
         m_timer.stop();
 }
 
+void AppsSampler::news(qint64 bytes) {
+    if (!m_background || m_viewed)
+        return;
+    m_news += std::max<qint64>(0, bytes);
+    if (m_news >= NewsBytes)
+        readNow();
+}
+
 AppsReading AppsSampler::readNow() {
+    m_news = 0;
     if (!m_meter)
         return {{}, true, true, false};
     const AppsReading reading = m_meter->read();

@@ -6,14 +6,18 @@
 #include <QTimer>
 #include <memory>
 
-// The one reader of the programs' connections. It reads every few seconds while the usage
-// history keeps them, and on the meter's ticks while the Applications window shows them (then
-// the window drives it and the timer rests); otherwise it reads no socket at all. Each read goes
-// to everyone listening, so that one read serves the window and the history.
+// The one reader of the programs' connections. While the usage history keeps them it reads
+// every few seconds, and sooner when the meter's tick brings news of traffic (a download of a
+// few seconds would otherwise open and close between two reads, and its program stay unknown);
+// while the Applications window shows them it reads on the window's ticks (then the window
+// drives it and the timer rests); otherwise it reads no socket at all. Each read goes to
+// everyone listening, so that one read serves the window and the history.
 class AppsSampler : public QObject {
     Q_OBJECT
 public:
     static constexpr int BackgroundIntervalMs = 5'000;
+    // Traffic since the last read that makes the next tick read at once.
+    static constexpr qint64 NewsBytes = 16 * 1024;
 
     explicit AppsSampler(AppsMeter::Sources sources, QObject* parent = nullptr);
     ~AppsSampler() override;
@@ -28,6 +32,8 @@ public:
 
     // One read now, also sent as read(); a baseline that counts nothing while nobody reads.
     AppsReading readNow();
+    // A tick of the meter saw its adapter move these bytes.
+    void news(qint64 bytes);
 
 Q_SIGNALS:
     void read(const AppsReading& reading);
@@ -40,4 +46,5 @@ private:
     QTimer m_timer;
     bool m_background = false;
     bool m_viewed = false;
+    qint64 m_news = 0; // bytes the ticks saw since the last read
 };

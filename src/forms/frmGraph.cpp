@@ -83,6 +83,9 @@ frmGraph::frmGraph(Services services) : QWidget(nullptr), m_s(services) {
     connect(m_menu, &TrayMenu::appsRequested, this, &frmGraph::mnuApps_Click);
     m_trayFeedback = new TrayFeedback(m_s.tray);
     connect(m_monitor, &TrafficMonitor::ticked, this, &frmGraph::showFigures);
+    if (AppsSampler* apps = m_s.apps)
+        connect(m_monitor, &TrafficMonitor::ticked, apps,
+                [apps](const TickFigures& f) { apps->news(f.DeltaIn + f.DeltaOut); });
     if (UsageRecorder* usage = m_s.usage) {
         connect(usage, &UsageRecorder::limitReached, this,
                 [this](const QString& title, const QString& text) {

@@ -294,21 +294,25 @@ QSqlError SqliteUsageStore::writeIn(QSqlDatabase& db, const UsageWrite& w,
         "INSERT INTO program_day (adapter, day, other_users, program, download, upload) VALUES "
         "(?, ?, ?, ?, ?, ?) ON CONFLICT (day, adapter, other_users, program) DO UPDATE SET "
         "download = download + excluded.download, upload = upload + excluded.upload"));
+    // An empty name binds as NULL, which the key refuses: the other users' row is named ''.
+    const auto program = [](const ProgramUsageRow& p) {
+        return p.program.isNull() ? QStringLiteral("") : p.program;
+    };
     for (const ProgramUsageRow& p : w.programDays)
-        if (!run({p.adapter, p.day.toString(Qt::ISODate), int(p.otherUsers), p.program,
-                  p.download, p.upload}))
+        if (!run({p.adapter, p.day.toString(Qt::ISODate), int(p.otherUsers), program(p), p.download,
+                  p.upload}))
             return q.lastError();
     q.prepare(QStringLiteral(
         "INSERT INTO program_hour (adapter, hour, other_users, program, download, upload) VALUES "
         "(?, ?, ?, ?, ?, ?) ON CONFLICT (hour, adapter, other_users, program) DO UPDATE SET "
         "download = download + excluded.download, upload = upload + excluded.upload"));
     for (const ProgramUsageRow& p : w.programHours)
-        if (!run({p.adapter, p.hourMs, int(p.otherUsers), p.program, p.download, p.upload}))
+        if (!run({p.adapter, p.hourMs, int(p.otherUsers), program(p), p.download, p.upload}))
             return q.lastError();
     if (w.hoursFrom != 0) {
-        for (const char* sql : {"DELETE FROM usage_hour WHERE hour < ?",
-                                "DELETE FROM measured_hour WHERE hour < ?",
-                                "DELETE FROM program_hour WHERE hour < ?"}) {
+        for (const char* sql :
+             {"DELETE FROM usage_hour WHERE hour < ?", "DELETE FROM measured_hour WHERE hour < ?",
+              "DELETE FROM program_hour WHERE hour < ?"}) {
             q.prepare(QString::fromLatin1(sql));
             if (!run({w.hoursFrom}))
                 return q.lastError();

@@ -1,5 +1,6 @@
 #include "usage/UsageCommand.h"
 
+#include "usage/ProgramCommand.h"
 #include "usage/SqliteUsageReader.h"
 #include "usage/UsageAmount.h"
 #include "usage/UsageCsv.h"
@@ -27,17 +28,15 @@ QString periodKey(const UsageCommand::Request& request) {
                               : QStringLiteral("date");
 }
 
-// A name as a terminal should show it: no control characters, which could move the cursor or
-// change colours, and no leading formula character for a spreadsheet it is pasted into.
-QString printable(const QString& name) {
+} // namespace
+
+QString UsageCommand::printable(const QString& name) {
     QString text = UsageCsv::defused(name);
     for (QChar& c : text)
         if (!c.isPrint())
             c = QLatin1Char('?');
     return text;
 }
-
-} // namespace
 
 QString UsageCommand::unknownAdapter(const QString& adapter, const QStringList& known) {
     if (known.isEmpty())
@@ -163,7 +162,7 @@ QByteArray UsageCommand::csv(const Request& request, const QList<UsageTotal>& li
 }
 
 UsageCommand::Outcome UsageCommand::run(const Request& request, const QString& dataDir,
-                                        const QDateTime& now) {
+                                        const QDateTime& now, DesktopEntrySource* names) {
     const QDate today = now.date();
     // Exactly the report's time (the hours' days; this month's for the forecast): an adapter
     // missing from it is told below.
@@ -188,6 +187,12 @@ UsageCommand::Outcome UsageCommand::run(const Request& request, const QString& d
         outcome.err = unknownAdapter(request.adapter, UsageReport::adapters(rows));
     const QList<UsageTotal> report = lines(request, history, now);
     const QTimeZone zone = now.timeZone();
+    if (request.programs) {
+        const ProgramReport programs(history, request.adapter, report,
+                                     ProgramCommand::span(request), names);
+        outcome.out = ProgramCommand::print(request, programs, report, zone);
+        return outcome;
+    }
     switch (request.format) {
     case Request::Format::Json:
         outcome.out = json(request, report, forecastJson(history, request.adapter, now), zone);

@@ -8,6 +8,8 @@
 #include <QJsonValue>
 #include <QTimeZone>
 
+class DesktopEntrySource;
+
 // `wiretach2 --usage`: the history read from the store's file without disturbing a running
 // meter, as the Usage window sums it, printed as a table, JSON or CSV, newest first.
 class UsageCommand {
@@ -22,7 +24,9 @@ public:
     };
 
     // dataDir: the folder of the history file; now: the local time the report ends at.
-    static Outcome run(const Request& request, const QString& dataDir, const QDateTime& now);
+    // names: the desktop's names for the programs, in the report by program.
+    static Outcome run(const Request& request, const QString& dataDir, const QDateTime& now,
+                       DesktopEntrySource* names = nullptr);
 
     // The lines the request asks for, newest first.
     static QList<UsageTotal> lines(const Request& request, const UsageRows& rows, QDate today);
@@ -49,6 +53,10 @@ public:
     // date (or month),download,upload,total: bytes as integers, lines ending in CRLF.
     static QByteArray csv(const Request& request, const QList<UsageTotal>& lines,
                           const QTimeZone& zone = QTimeZone::systemTimeZone());
+
+    // A name as a terminal should show it: no control characters, which could move the cursor
+    // or change colours, and no leading formula character for a spreadsheet it is pasted into.
+    static QString printable(const QString& name);
 
 private:
     // The note for an adapter that moved nothing in the report's time: a misspelt name?

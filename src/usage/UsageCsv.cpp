@@ -2,12 +2,9 @@
 
 #include <algorithm>
 
-namespace {
-
-// Quoted when a separator, quote, line break or edge space would change the field's meaning.
 // A name that a spreadsheet would take for a formula (an adapter can be renamed to anything)
 // gets a leading apostrophe, so that opening the file never runs it.
-QString field(const QString& name) {
+QString UsageCsv::field(const QString& name) {
     const QString text = UsageCsv::defused(name);
     const bool plain = !text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) &&
                        !text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')) &&
@@ -18,8 +15,6 @@ QString field(const QString& name) {
     quoted.replace(QLatin1Char('"'), QStringLiteral("\"\""));
     return QLatin1Char('"') + quoted + QLatin1Char('"');
 }
-
-} // namespace
 
 QString UsageCsv::defused(const QString& name) {
     static const QString formulaStarts = QStringLiteral("=+-@\t\r");

@@ -12,4 +12,7 @@ public:
     }
     // A name that a spreadsheet would take for a formula, with a leading apostrophe.
     static QString defused(const QString& name);
+    // One field: quoted when a separator, quote, line break or edge space would change its
+    // meaning, and defused.
+    static QString field(const QString& name);
 };

@@ -241,8 +241,8 @@ QStringList UsageRecorder::topPrograms(const ProgramUsageRows& days, QDate from,
         if (m_names)
             if (const std::optional<DesktopEntry> entry = m_names->find(name))
                 name = entry->name;
-        out.append(tr("%1 %2", "a program and what it used").arg(name,
-                                                                   UsageAmount::text(-order[i].first)));
+        out.append(tr("%1 %2", "a program and what it used")
+                       .arg(name, UsageAmount::text(-order[i].first)));
     }
     return out;
 }
@@ -282,10 +282,10 @@ void UsageRecorder::checkLimit() {
     const QString most = top.isEmpty() ? QString()
                                        : tr("Most: %1", "the programs that used most this month")
                                              .arg(top.join(QStringLiteral(", ")));
-    const QString line = forecast ? tr("Month: %1 of %2, %3 at this pace")
-                                        .arg(usedText, limitText,
-                                             UsageAmount::text(forecast->total()))
-                                  : tr("Month: %1 of %2").arg(usedText, limitText);
+    const QString line = forecast
+                             ? tr("Month: %1 of %2, %3 at this pace")
+                                   .arg(usedText, limitText, UsageAmount::text(forecast->total()))
+                             : tr("Month: %1 of %2").arg(usedText, limitText);
     setLimitLine(most.isEmpty() ? line : line + QLatin1Char('\n') + most);
 
     // What was announced is kept per month ("2026-12-01 90"), read from the store each time.
@@ -310,12 +310,12 @@ void UsageRecorder::checkLimit() {
     // The programs that ate most of it: what the user can act on.
     const QString tail = most.isEmpty() ? QString() : QLatin1Char('\n') + most;
     if (share == UsageLimit::ForecastShare) {
-        Q_EMIT limitReached(tr("Heading past the monthly limit"),
-                            tr("%1 of %2 used since %3; at this pace %4 by %5.")
-                                    .arg(usedText, limitText, since,
-                                         UsageAmount::text(forecast->total()),
-                                         QLocale().toString(end.addDays(-1), QLocale::ShortFormat)) +
-                                tail);
+        Q_EMIT limitReached(
+            tr("Heading past the monthly limit"),
+            tr("%1 of %2 used since %3; at this pace %4 by %5.")
+                    .arg(usedText, limitText, since, UsageAmount::text(forecast->total()),
+                         QLocale().toString(end.addDays(-1), QLocale::ShortFormat)) +
+                tail);
         return;
     }
     Q_EMIT limitReached(share >= 100 ? tr("Monthly limit reached")

@@ -398,9 +398,12 @@ private Q_SLOTS:
             << "docker0: curl 70/8; other 0/0 | eth0: curl 500/20; other 9/1";
         QTest::newRow("between two own addresses on the loopback")
             << QStringList{"sock 1 100 1000 10.0.0.1 172.17.0.1 0 0",
-                           "sock 2 101 1000 127.0.0.1 127.0.0.1 0 0", "proc 10 1000 nc 100 101",
-                           "read 0 0", "sock 1 100 1000 10.0.0.1 172.17.0.1 40 4",
-                           "sock 2 101 1000 127.0.0.1 127.0.0.1 2 1", "read 0 0"}
+                           "sock 2 101 1000 127.0.0.1 127.0.0.1 0 0",
+                           "proc 10 1000 nc 100 101",
+                           "read 0 0",
+                           "sock 1 100 1000 10.0.0.1 172.17.0.1 40 4",
+                           "sock 2 101 1000 127.0.0.1 127.0.0.1 2 1",
+                           "read 0 0"}
             << "lo: nc 42/5; other 0/0";
         QTest::newRow("an address no adapter has counts nowhere")
             << QStringList{"sock 1 100 1000 192.0.2.7 1.2.3.4 0 0", "proc 10 1000 nc 100",
@@ -426,8 +429,10 @@ private Q_SLOTS:
             const AdapterShare& share = last.adapters[name];
             QStringList parts;
             for (const ProgramTraffic& p : share.programs)
-                parts << QStringLiteral("%1 %2/%3").arg(p.name).arg(p.bytes.download).arg(
-                             p.bytes.upload);
+                parts << QStringLiteral("%1 %2/%3")
+                             .arg(p.name)
+                             .arg(p.bytes.download)
+                             .arg(p.bytes.upload);
             parts << QStringLiteral("other %1/%2")
                          .arg(share.otherUsers.bytes.download)
                          .arg(share.otherUsers.bytes.upload);

@@ -157,10 +157,11 @@ private Q_SLOTS:
         store.WriteSetting(App, Settings, key, text);
         auto field = [&](AppSettings& s) -> int {
             const QMap<QString, qint32*> ints = {
-                {"Left", &s.Left},       {"Top", &s.Top},         {"Width", &s.Width},
-                {"Height", &s.Height},   {"Speed", &s.Speed},     {"RefTime", &s.RefTime},
-                {"Average", &s.Average}, {"InColor", &s.InColor}, {"TrayRates", &s.TrayRates},
-                {"ProgramHistory", &s.ProgramHistory}};
+                {"Left", &s.Left},           {"Top", &s.Top},
+                {"Width", &s.Width},         {"Height", &s.Height},
+                {"Speed", &s.Speed},         {"RefTime", &s.RefTime},
+                {"Average", &s.Average},     {"InColor", &s.InColor},
+                {"TrayRates", &s.TrayRates}, {"ProgramHistory", &s.ProgramHistory}};
             if (ints.contains(key))
                 return *ints[key];
             return key == "OnTop" ? s.OnTop : s.StartMin;

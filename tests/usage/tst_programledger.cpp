@@ -66,8 +66,7 @@ private Q_SLOTS:
         // The hour after the clock was set back is the same clock hour, another instant.
         QTest::newRow("the repeated hour of a clock set back")
             << QStringList{"read eth0 curl 10 0", "count eth0 2026-10-25T00:00:00Z 2026-10-25 10 0",
-                           "read eth0 curl 20 0",
-                           "count eth0 2026-10-25T01:00:00Z 2026-10-25 20 0"}
+                           "read eth0 curl 20 0", "count eth0 2026-10-25T01:00:00Z 2026-10-25 20 0"}
             << "2026-10-25 eth0 curl 30/0"
             << "2026-10-25T00:00:00Z eth0 curl 10/0; 2026-10-25T01:00:00Z eth0 curl 20/0";
     }
@@ -143,17 +142,17 @@ private Q_SLOTS:
         sampler.setBackground(history == 1);
         UsageRecorder recorder(mod, store, wall, counters, boot);
         recorder.setPrograms(&sampler);
-        recorder.start();   // the counters' baseline
-        sampler.readNow();  // the connections' baseline
+        recorder.start();  // the counters' baseline
+        sampler.readNow(); // the connections' baseline
         sockets.rows[0].bytesReceived = 40'000;
         sockets.rows[0].bytesAcked = 3'000;
         counters.rows = {{"eth0", 2, 51'000, 5'100, true}};
         wall.at = wall.at.addSecs(60);
         QVERIFY(recorder.flush()); // reads the connections first, then the counters
         const ProgramUsageRows expected =
-            history == 1 ? ProgramUsageRows{{"eth0", QDate(2026, 12, 17), 0, "curl", false, 40'000,
-                                             3'000}}
-                         : ProgramUsageRows{};
+            history == 1
+                ? ProgramUsageRows{{"eth0", QDate(2026, 12, 17), 0, "curl", false, 40'000, 3'000}}
+                : ProgramUsageRows{};
         QCOMPARE(store.programDays, expected);
         QCOMPARE(store.programHours.size(), expected.size());
         QCOMPARE(store.days.at({QDate(2026, 12, 17), "eth0"}),

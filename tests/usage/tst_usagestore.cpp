@@ -173,6 +173,30 @@ private Q_SLOTS:
         QVERIFY(store.add({{"eth0", QDate(2026, 12, 15), 1, 1}}).ok);
     }
 
+    // The programs' rows come back as written, added up write after write, the other users'
+    // row (which has no program name) among them; hours older than the adapter's are dropped.
+    void programRowsRoundTrip() {
+        QTemporaryDir dir;
+        FakeWallClock wall;
+        SqliteUsageStore store(dir.path(), wall);
+        const QDate day(2026, 12, 17);
+        const qint64 hour = 1'797'577'200'000;
+        UsageWrite w;
+        w.rows = {{"eth0", day, 1000, 100}};
+        w.programDays = {{"eth0", day, 0, "curl", false, 600, 60},
+                         {"eth0", day, 0, QString(), true, 300, 30}};
+        w.programHours = {{"eth0", {}, hour, "curl", false, 600, 60},
+                          {"eth0", {}, hour - 3 * UsageHour::HourMs, "old", false, 1, 1}};
+        w.hoursFrom = hour - 2 * UsageHour::HourMs;
+        QVERIFY(store.write(w).ok);
+        QVERIFY(store.write(w).ok);
+        UsageHistory h;
+        QVERIFY(store.readHistory(QDate(), h).ok);
+        QCOMPARE(h.programDays, (ProgramUsageRows{{"eth0", day, 0, "curl", false, 1200, 120},
+                                                  {"eth0", day, 0, "", true, 600, 60}}));
+        QCOMPARE(h.programHours, (ProgramUsageRows{{"eth0", {}, hour, "curl", false, 1200, 120}}));
+    }
+
     // A file of a version newer than this program knows is left as it is, to the byte (a later
     // meter may need all of it), with one clear message.
     void aNewerFileIsLeftUntouched() {
