@@ -4,6 +4,7 @@
 #include "platform/MessageBoxes.h"
 #include "platform/OleColor.h"
 #include "platform/SaveFileDialog.h"
+#include "usage/ProgramReport.h"
 #include "usage/UsageAmount.h"
 #include "usage/UsageChart.h"
 #include "usage/UsageCsv.h"
@@ -103,6 +104,30 @@ void frmUsage::buildControls() {
     tabPeriods->addTab(tblDays, tr("Last 31 days"));
     tabPeriods->addTab(tblMonths, tr("Last 12 months"));
     tabPeriods->addTab(tblHours, tr("Last 24 hours"));
+    tblPrograms = new QTableWidget(0, 5);
+    tblPrograms->setObjectName("tblPrograms");
+    tblPrograms->setHorizontalHeaderLabels(
+        {tr("Program"), tr("Download"), tr("Upload"), tr("Total"), tr("Share")});
+    tblPrograms->verticalHeader()->hide();
+    tblPrograms->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tblPrograms->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tblPrograms->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    tblPrograms->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    lblPrograms = new QLabel;
+    lblPrograms->setObjectName("lblPrograms");
+    lblPrograms->setWordWrap(true);
+    auto* programs = new QWidget;
+    auto* programsLayout = new QVBoxLayout(programs);
+    programsLayout->addWidget(lblPrograms);
+    programsLayout->addWidget(tblPrograms, 1);
+    tabPeriods->addTab(programs, tr("Programs"));
+    // A line chosen in a table is the period the programs are shown for.
+    for (QTableWidget* t : {tblDays, tblMonths, tblHours})
+        connect(t, &QTableWidget::currentCellChanged, this, [this, t](int row) {
+            m_chosenTable = t;
+            m_chosenLine = row;
+            showPrograms();
+        });
     auto* tabs = tabPeriods;
 
     lblStatus = new QLabel;
@@ -196,8 +221,57 @@ void frmUsage::showReport() {
         if (seen.value(*n) > 1)
             *n += QLatin1Char(' ') + UsageHour::local(n.key(), zone).timeZoneAbbreviation();
     fill(tblHours, m_hours, [&](const UsageTotal& l) { return hourNames.value(l.startMs); });
+    showPrograms();
     showChart();
     showGaps(m_days, m_hours);
+}
+
+void frmUsage::showPrograms() {
+    QList<UsageTotal> lines = m_days.mid(0, 1);
+    ProgramReport::Span span = ProgramReport::Span::Days;
+    QString when = tr("today");
+    if (m_chosenTable && m_chosenLine >= 0 && m_chosenTable->item(m_chosenLine, 0)) {
+        const int line = m_chosenTable == tblMonths && m_chosenLine > kForecastRow
+                             ? m_chosenLine - 1
+                             : m_chosenLine;
+        const QList<UsageTotal>& all = m_chosenTable == tblMonths  ? m_months
+                                       : m_chosenTable == tblHours ? m_hours
+                                                                   : m_days;
+        if (!(m_chosenTable == tblMonths && m_chosenLine == kForecastRow) && line < all.size()) {
+            lines = {all[line]};
+            span = m_chosenTable == tblMonths  ? ProgramReport::Span::Months
+                   : m_chosenTable == tblHours ? ProgramReport::Span::Hours
+                                               : ProgramReport::Span::Days;
+            when = m_chosenTable->item(m_chosenLine, 0)->text();
+        }
+    }
+    const ProgramReport report(m_history, selectedAdapter(), lines, span);
+    lblPrograms->setText(tr("What each program used, %1 (choose a day, a month or an hour in the "
+                            "other tabs):")
+                             .arg(when));
+    const auto share = [&](qint64 bytes) {
+        return report.total() > 0
+                   ? QLocale().toString(100.0 * double(bytes) / double(report.total()), 'f', 1) +
+                         QStringLiteral(" %")
+                   : QStringLiteral("-");
+    };
+    QList<QStringList> rows;
+    const auto add = [&](const QString& name, qint64 d, qint64 u) {
+        rows.append({name, UsageAmount::text(d), UsageAmount::text(u), UsageAmount::text(d + u),
+                     share(d + u)});
+    };
+    for (const ProgramReport::Program& p : report.programs())
+        add(p.name, p.download, p.upload);
+    add(ProgramReport::otherUsersName(), report.otherDownload(), report.otherUpload());
+    add(ProgramReport::notAttributedName(), report.restDownload(), report.restUpload());
+    tblPrograms->setRowCount(int(rows.size()));
+    for (int r = 0; r < rows.size(); ++r)
+        for (int col = 0; col < 5; ++col) {
+            auto* item = new QTableWidgetItem(rows[r][col]);
+            if (col > 0)
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            tblPrograms->setItem(r, col, item);
+        }
 }
 
 void frmUsage::showForecast() {

@@ -38,6 +38,10 @@ public:
     QTableWidget* tblDays = nullptr;
     QTableWidget* tblMonths = nullptr;
     QTableWidget* tblHours = nullptr;
+    // What each program used of the adapter's bytes on the day, month or hour chosen in the
+    // other tables (today while none is).
+    QTableWidget* tblPrograms = nullptr;
+    QLabel* lblPrograms = nullptr;
     QTabWidget* tabPeriods = nullptr;
     UsageChart* picChart = nullptr;
     QPushButton* cmdExport = nullptr;
@@ -59,4 +63,8 @@ private:
     QDate m_today;
     QDateTime m_now;
     QList<UsageTotal> m_days, m_months, m_hours;
+    void showPrograms();
+    // The period the programs are shown for: a table and its line (none: today).
+    QTableWidget* m_chosenTable = nullptr;
+    int m_chosenLine = -1;
 };

@@ -98,6 +98,39 @@ private Q_SLOTS:
         QCOMPARE(row(w->tblMonths, 12), january);
     }
 
+    // The programs of the period chosen, by their total, the two rest rows last, adding up to
+    // the day's (or the month's) figure.
+    void programs() {
+        Program p;
+        const QDate today(2026, 12, 17);
+        p.store.programDays = {{"eth0", today, 0, "curl", false, 1 << 20, 0},
+                               {"eth0", today, 0, "firefox-esr", false, 2 << 20, 1 << 19},
+                               {"eth0", today, 0, "", true, 0, 1 << 19},
+                               {"eth0", today.addDays(-1), 0, "wget", false, 500, 0}};
+        QVERIFY(p.window.Form_Load());
+        frmUsage* w = p.open();
+        QVERIFY(w);
+        QTableWidget* t = w->tblPrograms;
+        QCOMPARE(t->rowCount(), 4);
+        QCOMPARE(row(t, 0),
+                 (QStringList{"firefox-esr", "2.00 MB", "512.00 KB", "2.50 MB", "62.5 %"}));
+        QCOMPARE(row(t, 1), (QStringList{"curl", "1.00 MB", "0 Bytes", "1.00 MB", "25.0 %"}));
+        QCOMPARE(row(t, 2), (QStringList{"Other users' programs", "0 Bytes", "512.00 KB",
+                                         "512.00 KB", "12.5 %"}));
+        QCOMPARE(row(t, 3),
+                 (QStringList{"Not attributed", "0 Bytes", "0 Bytes", "0 Bytes", "0.0 %"}));
+        // Yesterday, chosen in the days' table.
+        w->tblDays->setCurrentCell(1, 0);
+        QCOMPARE(t->rowCount(), 3);
+        QCOMPARE(row(t, 0), (QStringList{"wget", "500 Bytes", "0 Bytes", "500 Bytes", "97.7 %"}));
+        QCOMPARE(row(t, 2)[1], QStringLiteral("12 Bytes"));
+        // This month: every day of it.
+        w->tblMonths->setCurrentCell(0, 0);
+        QCOMPARE(t->rowCount(), 5);
+        QCOMPARE(row(t, 0)[0], QStringLiteral("firefox-esr"));
+        QCOMPARE(row(t, 2)[0], QStringLiteral("wget"));
+    }
+
     // A day never read reads "-", not 0; All adapters leaves out what is no network card; bytes
     // counted after a gap are noted under the tables and on their day's row.
     void daysNotMeasuredAndGaps() {
