@@ -71,6 +71,52 @@
     </message>
 </context>
 <context>
+    <name>ProgramCommand</name>
+    <message>
+        <source>all adapters</source>
+        <translation>allen Netzwerkadaptern</translation>
+    </message>
+    <message>
+        <source>Usage of %1 by program, %2:</source>
+        <translation>Verbrauch von %1 nach Programm, %2:</translation>
+    </message>
+    <message>
+        <source>Usage of %1 by program, %2 to %3:</source>
+        <translation>Verbrauch von %1 nach Programm, %2 bis %3:</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Programm</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Gesamt</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Anteil</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramReport</name>
+    <message>
+        <source>Other users&apos; programs</source>
+        <translation>Programme anderer Benutzer</translation>
+    </message>
+    <message>
+        <source>Not attributed</source>
+        <translation>Nicht zugeordnet</translation>
+    </message>
+</context>
+<context>
     <name>SettingsStore</name>
     <message>
         <source>Wiretach cannot read its settings from &quot;%1&quot;: it is not a regular file.
@@ -437,6 +483,16 @@ Nicht gemessen: Wiretach hat die Zähler in dieser Zeit nicht gelesen.</translat
     <message>
         <source>%1 of %2 used since %3; at this pace %4 by %5.</source>
         <translation>%1 von %2 seit %3 verbraucht; bei diesem Tempo %4 bis zum %5.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a program and what it used</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Most: %1</source>
+        <comment>the programs that used most this month</comment>
+        <translation>Am meisten: %1</translation>
     </message>
 </context>
 <context>
@@ -815,6 +871,10 @@ Klicken Sie auf „Anwenden“, um die Änderungen zu speichern</translation>
         <source>Activity</source>
         <translation>Aktivität</translation>
     </message>
+    <message>
+        <source>Keep a history per program</source>
+        <translation>Verlauf pro Programm führen</translation>
+    </message>
 </context>
 <context>
     <name>frmUsage</name>
@@ -929,6 +989,26 @@ Klicken Sie auf „Anwenden“, um die Änderungen zu speichern</translation>
     <message>
         <source>Usage of the last 24 hours</source>
         <translation>Nutzung der letzten 24 Stunden</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Programm</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Anteil</translation>
+    </message>
+    <message>
+        <source>Programs</source>
+        <translation>Programme</translation>
+    </message>
+    <message>
+        <source>today</source>
+        <translation>heute</translation>
+    </message>
+    <message>
+        <source>What each program used, %1 (choose a day, a month or an hour in the other tabs):</source>
+        <translation>Was jedes Programm verbraucht hat, %1 (einen Tag, Monat oder eine Stunde in den anderen Registern wählen):</translation>
     </message>
 </context>
 </TS>

@@ -71,6 +71,52 @@
     </message>
 </context>
 <context>
+    <name>ProgramCommand</name>
+    <message>
+        <source>all adapters</source>
+        <translation>todos los adaptadores</translation>
+    </message>
+    <message>
+        <source>Usage of %1 by program, %2:</source>
+        <translation>Consumo de %1 por programa, %2:</translation>
+    </message>
+    <message>
+        <source>Usage of %1 by program, %2 to %3:</source>
+        <translation>Consumo de %1 por programa, del %2 al %3:</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Programa</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Descarga</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Subida</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Parte</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramReport</name>
+    <message>
+        <source>Other users&apos; programs</source>
+        <translation>Programas de otros usuarios</translation>
+    </message>
+    <message>
+        <source>Not attributed</source>
+        <translation>Sin atribuir</translation>
+    </message>
+</context>
+<context>
     <name>SettingsStore</name>
     <message>
         <source>Wiretach cannot read its settings from &quot;%1&quot;: it is not a regular file.
@@ -437,6 +483,16 @@ Sin medir: Wiretach no leyó los contadores en ese momento.</translation>
     <message>
         <source>%1 of %2 used since %3; at this pace %4 by %5.</source>
         <translation>%1 de %2 usados desde el %3; a este ritmo, %4 hasta el %5.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a program and what it used</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Most: %1</source>
+        <comment>the programs that used most this month</comment>
+        <translation>Más: %1</translation>
     </message>
 </context>
 <context>
@@ -815,6 +871,10 @@ Haga clic en «Aplicar» para confirmar los cambios</translation>
         <source>Activity</source>
         <translation>Actividad</translation>
     </message>
+    <message>
+        <source>Keep a history per program</source>
+        <translation>Guardar un historial por programa</translation>
+    </message>
 </context>
 <context>
     <name>frmUsage</name>
@@ -929,6 +989,26 @@ Haga clic en «Aplicar» para confirmar los cambios</translation>
     <message>
         <source>Usage of the last 24 hours</source>
         <translation>Uso de las últimas 24 horas</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Programa</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Parte</translation>
+    </message>
+    <message>
+        <source>Programs</source>
+        <translation>Programas</translation>
+    </message>
+    <message>
+        <source>today</source>
+        <translation>hoy</translation>
+    </message>
+    <message>
+        <source>What each program used, %1 (choose a day, a month or an hour in the other tabs):</source>
+        <translation>Lo que usó cada programa, %1 (elija un día, un mes o una hora en las otras pestañas):</translation>
     </message>
 </context>
 </TS>

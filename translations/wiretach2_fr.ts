@@ -71,6 +71,52 @@
     </message>
 </context>
 <context>
+    <name>ProgramCommand</name>
+    <message>
+        <source>all adapters</source>
+        <translation>toutes les cartes réseau</translation>
+    </message>
+    <message>
+        <source>Usage of %1 by program, %2:</source>
+        <translation>Consommation de %1 par programme, %2 :</translation>
+    </message>
+    <message>
+        <source>Usage of %1 by program, %2 to %3:</source>
+        <translation>Consommation de %1 par programme, du %2 au %3 :</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Programme</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Réception</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>Envoi</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Part</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramReport</name>
+    <message>
+        <source>Other users&apos; programs</source>
+        <translation>Programmes d’autres utilisateurs</translation>
+    </message>
+    <message>
+        <source>Not attributed</source>
+        <translation>Non attribué</translation>
+    </message>
+</context>
+<context>
     <name>SettingsStore</name>
     <message>
         <source>Wiretach cannot read its settings from &quot;%1&quot;: it is not a regular file.
@@ -437,6 +483,16 @@ Non mesuré&#xa0;: Wiretach n’a pas lu les compteurs à ce moment-là.</transl
     <message>
         <source>%1 of %2 used since %3; at this pace %4 by %5.</source>
         <translation>%1 sur %2 utilisés depuis le %3&#xa0;; à ce rythme %4 d’ici le %5.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a program and what it used</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Most: %1</source>
+        <comment>the programs that used most this month</comment>
+        <translation>Le plus : %1</translation>
     </message>
 </context>
 <context>
@@ -815,6 +871,10 @@ Cliquez sur «&#xa0;Appliquer&#xa0;» pour valider les modifications</translatio
         <source>Activity</source>
         <translation>Activité</translation>
     </message>
+    <message>
+        <source>Keep a history per program</source>
+        <translation>Garder un historique par programme</translation>
+    </message>
 </context>
 <context>
     <name>frmUsage</name>
@@ -929,6 +989,26 @@ Cliquez sur «&#xa0;Appliquer&#xa0;» pour valider les modifications</translatio
     <message>
         <source>Usage of the last 24 hours</source>
         <translation>Utilisation des 24 dernières heures</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>Programme</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Part</translation>
+    </message>
+    <message>
+        <source>Programs</source>
+        <translation>Programmes</translation>
+    </message>
+    <message>
+        <source>today</source>
+        <translation>aujourd&apos;hui</translation>
+    </message>
+    <message>
+        <source>What each program used, %1 (choose a day, a month or an hour in the other tabs):</source>
+        <translation>Ce que chaque programme a utilisé, %1 (choisissez un jour, un mois ou une heure dans les autres onglets) :</translation>
     </message>
 </context>
 </TS>

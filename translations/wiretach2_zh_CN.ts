@@ -71,6 +71,52 @@
     </message>
 </context>
 <context>
+    <name>ProgramCommand</name>
+    <message>
+        <source>all adapters</source>
+        <translation>所有网络适配器</translation>
+    </message>
+    <message>
+        <source>Usage of %1 by program, %2:</source>
+        <translation>%1 按程序的用量，%2：</translation>
+    </message>
+    <message>
+        <source>Usage of %1 by program, %2 to %3:</source>
+        <translation>%1 按程序的用量，%2 至 %3：</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>程序</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>下载</translation>
+    </message>
+    <message>
+        <source>Upload</source>
+        <translation>上传</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>总计</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>占比</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramReport</name>
+    <message>
+        <source>Other users&apos; programs</source>
+        <translation>其他用户的程序</translation>
+    </message>
+    <message>
+        <source>Not attributed</source>
+        <translation>未归属</translation>
+    </message>
+</context>
+<context>
     <name>SettingsStore</name>
     <message>
         <source>Wiretach cannot read its settings from &quot;%1&quot;: it is not a regular file.
@@ -437,6 +483,16 @@ Not measured: the meter did not read the counters then.</source>
     <message>
         <source>%1 of %2 used since %3; at this pace %4 by %5.</source>
         <translation>自 %3 起已用 %1，限额 %2；按此速度到 %5 将达 %4。</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>a program and what it used</comment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Most: %1</source>
+        <comment>the programs that used most this month</comment>
+        <translation>最多：%1</translation>
     </message>
 </context>
 <context>
@@ -815,6 +871,10 @@ Click &apos;Apply&apos; to commit the changes</source>
         <source>Activity</source>
         <translation>活动</translation>
     </message>
+    <message>
+        <source>Keep a history per program</source>
+        <translation>按程序保留历史记录</translation>
+    </message>
 </context>
 <context>
     <name>frmUsage</name>
@@ -929,6 +989,26 @@ Click &apos;Apply&apos; to commit the changes</source>
     <message>
         <source>Usage of the last 24 hours</source>
         <translation>最近 24 小时的使用量</translation>
+    </message>
+    <message>
+        <source>Program</source>
+        <translation>程序</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>占比</translation>
+    </message>
+    <message>
+        <source>Programs</source>
+        <translation>程序</translation>
+    </message>
+    <message>
+        <source>today</source>
+        <translation>今天</translation>
+    </message>
+    <message>
+        <source>What each program used, %1 (choose a day, a month or an hour in the other tabs):</source>
+        <translation>每个程序的用量，%1（在其他标签页中选择一天、一个月或一小时）：</translation>
     </message>
 </context>
 </TS>

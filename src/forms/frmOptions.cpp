@@ -182,7 +182,7 @@ void frmOptions::buildControls() {
     lblFollowed = new QLabel(frame5);
     lblFollowed->setObjectName("lblFollowed");
     place(lblFollowed, 3180, 270, 2655, 255);
-    QGroupBox* frame6 = frame("Frame6", tr("Usage history"), 60, 6645, 5955, 615);
+    QGroupBox* frame6 = frame("Frame6", tr("Usage history"), 60, 6645, 5955, 945);
     label(frame6, tr("Monthly usage limit:"), 120, 285, 1575);
     spnUsageLimit = control<QDoubleSpinBox>(frame6, "spnUsageLimit");
     spnUsageLimit->setDecimals(2);
@@ -195,10 +195,13 @@ void frmOptions::buildControls() {
     spnUsageLimitDay = control<QSpinBox>(frame6, "spnUsageLimitDay");
     spnUsageLimitDay->setRange(1, 31);
     place(spnUsageLimitDay, 4980, 240, 855, 315);
-    QGroupBox* frame7 = frame("Frame7", tr("Start"), 60, 7305, 5955, 615);
+    chkProgramHistory =
+        control<QCheckBox>(frame6, "chkProgramHistory", tr("Keep a history per program"));
+    place(chkProgramHistory, 120, 570, 5715, 315);
+    QGroupBox* frame7 = frame("Frame7", tr("Start"), 60, 7635, 5955, 615);
     chkAutostart = control<QCheckBox>(frame7, "chkAutostart", tr("Start Wiretach when I log in"));
     place(chkAutostart, 120, 240, 5715, 315);
-    QGroupBox* frame8 = frame("Frame8", tr("Tray icon"), 60, 7965, 5955, 615);
+    QGroupBox* frame8 = frame("Frame8", tr("Tray icon"), 60, 8295, 5955, 615);
     label(frame8, tr("Tray icon shows:"), 120, 285, 1575);
     cbTrayIcon = control<QComboBox>(frame8, "cbTrayIcon");
     place(cbTrayIcon, 1740, 240, 2175, 315);
@@ -326,6 +329,7 @@ bool frmOptions::Form_Load() {
     m_loadedLimitMB = s.UsageLimitMB;
     m_loadedLimitShown = spnUsageLimit->value();
     spnUsageLimitDay->setValue(s.UsageLimitDay);
+    chkProgramHistory->setChecked(s.ProgramHistory == 1);
     showFollowed();
     if (m_mod.routes())
         connect(m_mod.routes(), &RouteWatcher::changed, this, &frmOptions::showFollowed,
@@ -394,6 +398,7 @@ void frmOptions::SaveSettings() {
                          ? m_loadedLimitMB
                          : qint32(std::llround(spnUsageLimit->value() * 1024));
     v.UsageLimitDay = spnUsageLimitDay->value();
+    v.ProgramHistory = chkProgramHistory->isChecked() ? 1 : 0;
     v.ShowCurrOut = checked(0);
     v.ShowMaxOut = checked(1);
     v.ShowAvrOut = checked(2);
@@ -415,9 +420,10 @@ void frmOptions::SaveSettings() {
          Key::InColor,           Key::OutColor,       Key::GridColor,     Key::LabelBackColorIn,
          Key::LabelBackColorOut, Key::GraphBackColor, Key::RefTime,       Key::ShowGraph,
          Key::ShowGraphIn,       Key::ShowGraphOut,   Key::OnTop,         Key::StartMin,
-         Key::UseBits,           Key::UsageLimitMB,   Key::UsageLimitDay, Key::ShowCurrOut,
-         Key::ShowMaxOut,        Key::ShowAvrOut,     Key::ShowTotOut,    Key::ShowCurrIn,
-         Key::ShowMaxIn,         Key::ShowAvrIn,      Key::ShowTotIn,     Key::TrayRates});
+         Key::UseBits,           Key::UsageLimitMB,   Key::UsageLimitDay, Key::ProgramHistory,
+         Key::ShowCurrOut,       Key::ShowMaxOut,     Key::ShowAvrOut,    Key::ShowTotOut,
+         Key::ShowCurrIn,        Key::ShowMaxIn,      Key::ShowAvrIn,     Key::ShowTotIn,
+         Key::TrayRates});
     SaveWindowGeometry(store, m_host.mainWindowTwips());
     applyAutostart();
 

@@ -41,7 +41,7 @@ public:
     void reject() override;
 
     // The row of buttons, in twips from the top: under the groups.
-    static constexpr int ButtonsTop = 8640;
+    static constexpr int ButtonsTop = 8970;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -83,6 +83,7 @@ private:
     QLabel* lblFollowed = nullptr;
     QDoubleSpinBox* spnUsageLimit = nullptr; // GB, 0 for no limit
     QSpinBox* spnUsageLimitDay = nullptr;
+    QCheckBox* chkProgramHistory = nullptr;
     // The limit as loaded: shown in GB it may be rounded, and an untouched value stays exact.
     qint32 m_loadedLimitMB = 0;
     double m_loadedLimitShown = 0;
