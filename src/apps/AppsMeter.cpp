@@ -80,8 +80,7 @@ AppsReading AppsMeter::read() {
         // A gap in the reads belongs to nobody: start over.
         m_ledger.reset();
         m_based = false;
-        reading.readable = false;
-        reading.baseline = true;
+        reading.readable = false; // the adapter's growth is then wholly not attributed
         return reading;
     }
     m_addressOf.clear();
