@@ -1010,5 +1010,13 @@ Klicken Sie auf „Anwenden“, um die Änderungen zu speichern</translation>
         <source>What each program used, %1 (choose a day, a month or an hour in the other tabs):</source>
         <translation>Was jedes Programm verbraucht hat, %1 (einen Tag, Monat oder eine Stunde in den anderen Registern wählen):</translation>
     </message>
+    <message>
+        <source>Keeping a history per program is off in Options: nothing new is recorded.</source>
+        <translation>Der Verlauf pro Programm ist in den Optionen ausgeschaltet: Neues wird nicht aufgezeichnet.</translation>
+    </message>
+    <message>
+        <source>Windows gives the connections&apos; bytes only to an administrator: what the programs move is not attributed while Wiretach runs without those rights.</source>
+        <translation>Windows nennt die Bytes der Verbindungen nur einem Administrator: Was die Programme übertragen, bleibt nicht zugeordnet, solange Wiretach ohne diese Rechte läuft.</translation>
+    </message>
 </context>
 </TS>

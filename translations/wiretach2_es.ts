@@ -1010,5 +1010,13 @@ Haga clic en «Aplicar» para confirmar los cambios</translation>
         <source>What each program used, %1 (choose a day, a month or an hour in the other tabs):</source>
         <translation>Lo que usó cada programa, %1 (elija un día, un mes o una hora en las otras pestañas):</translation>
     </message>
+    <message>
+        <source>Keeping a history per program is off in Options: nothing new is recorded.</source>
+        <translation>El historial por programa está desactivado en Opciones: no se registra nada nuevo.</translation>
+    </message>
+    <message>
+        <source>Windows gives the connections&apos; bytes only to an administrator: what the programs move is not attributed while Wiretach runs without those rights.</source>
+        <translation>Windows solo da los bytes de las conexiones a un administrador: lo que mueven los programas queda sin atribuir mientras Wiretach se ejecute sin esos derechos.</translation>
+    </message>
 </context>
 </TS>

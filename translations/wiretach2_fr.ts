@@ -1010,5 +1010,13 @@ Cliquez sur «&#xa0;Appliquer&#xa0;» pour valider les modifications</translatio
         <source>What each program used, %1 (choose a day, a month or an hour in the other tabs):</source>
         <translation>Ce que chaque programme a utilisé, %1 (choisissez un jour, un mois ou une heure dans les autres onglets) :</translation>
     </message>
+    <message>
+        <source>Keeping a history per program is off in Options: nothing new is recorded.</source>
+        <translation>L&apos;historique par programme est désactivé dans les Options : rien de nouveau n&apos;est enregistré.</translation>
+    </message>
+    <message>
+        <source>Windows gives the connections&apos; bytes only to an administrator: what the programs move is not attributed while Wiretach runs without those rights.</source>
+        <translation>Windows ne donne les octets des connexions qu&apos;à un administrateur : ce que les programmes transfèrent n&apos;est pas attribué tant que Wiretach s&apos;exécute sans ces droits.</translation>
+    </message>
 </context>
 </TS>

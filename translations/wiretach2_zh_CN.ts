@@ -1010,5 +1010,13 @@ Click &apos;Apply&apos; to commit the changes</source>
         <source>What each program used, %1 (choose a day, a month or an hour in the other tabs):</source>
         <translation>每个程序的用量，%1（在其他标签页中选择一天、一个月或一小时）：</translation>
     </message>
+    <message>
+        <source>Keeping a history per program is off in Options: nothing new is recorded.</source>
+        <translation>选项中已关闭按程序保留历史记录：不再记录新的数据。</translation>
+    </message>
+    <message>
+        <source>Windows gives the connections&apos; bytes only to an administrator: what the programs move is not attributed while Wiretach runs without those rights.</source>
+        <translation>Windows 只向管理员提供连接的字节数：Wiretach 在没有这些权限时运行，程序传输的数据不会被归属。</translation>
+    </message>
 </context>
 </TS>

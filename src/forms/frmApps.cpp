@@ -2,12 +2,8 @@
 
 #include "app/ModWiretach.h"
 #include "apps/AppsText.h"
-#include "apps/DesktopEntrySource.h"
 #include "platform/MonotonicClock.h"
 
-#include <QDir>
-#include <QFileIconProvider>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QIcon>
@@ -18,7 +14,7 @@
 
 frmApps::frmApps(ModWiretach& mod, AppsSampler& sampler, DesktopEntrySource* desktop,
                  QWidget* parent)
-    : QDialog(parent), m_mod(mod), m_sampler(sampler), m_desktop(desktop) {
+    : QDialog(parent), m_mod(mod), m_sampler(sampler), m_look(desktop) {
     setObjectName("frmApps");
     setWindowTitle(tr("Wiretach Applications"));
     setModal(false);
@@ -81,23 +77,6 @@ void frmApps::tick(const TickFigures& figures) {
     showRows();
 }
 
-QIcon frmApps::iconOf(const QString& icon) {
-    const auto known = m_icons.constFind(icon);
-    if (known != m_icons.cend())
-        return *known;
-    QIcon found;
-    const QFileInfo file(icon);
-    if (!QDir::isAbsolutePath(icon))
-        found = QIcon::fromTheme(icon);
-    // A program's own image (Windows) carries its icon; a picture is drawn as it is.
-    else if (file.suffix().compare(QLatin1String("exe"), Qt::CaseInsensitive) == 0)
-        found = QFileIconProvider().icon(file);
-    else
-        found = QIcon(icon);
-    m_icons.insert(icon, found);
-    return found;
-}
-
 void frmApps::showRows() {
     const QList<AppsTally::Row> rows = m_tally.rows(AppsTally::Order::Rate);
     const bool bits = m_mod.settings.UseBits;
@@ -108,11 +87,8 @@ void frmApps::showRows() {
         const AppsTally::Row& r = rows[i];
         QString name = AppsText::name(r);
         QIcon icon;
-        if (r.kind == AppsTally::Kind::Program && m_desktop)
-            if (const std::optional<DesktopEntry> entry = m_desktop->find(r.name)) {
-                name = entry->name;
-                icon = iconOf(entry->icon);
-            }
+        if (r.kind == AppsTally::Kind::Program)
+            m_look.find(r.name, name, icon);
         const QStringList texts =
             QStringList{name} +
             AppsText::figures(r.downloadRate, r.uploadRate, r.total, !r.bytesUnknown(), bits) +

@@ -2,6 +2,7 @@
 
 #include "apps/AppsSampler.h"
 #include "apps/AppsTally.h"
+#include "forms/ProgramLook.h"
 #include "monitor/TickFigures.h"
 
 #include <QDialog>
@@ -38,16 +39,12 @@ public:
 
 private:
     void showRows();
-    // A desktop entry's icon: a theme's icon by name, or a file; each looked up once, not on
-    // every tick (a program's image is read for it on Windows).
-    QIcon iconOf(const QString& icon);
 
     ModWiretach& m_mod;
     AppsSampler& m_sampler;
-    DesktopEntrySource* m_desktop;
+    ProgramLook m_look;
     bool m_based = false; // a read started the count
     AppsTally m_tally;
     QString m_adapter;
-    QHash<QString, QIcon> m_icons;
     std::int64_t m_lastNs = 0;
 };

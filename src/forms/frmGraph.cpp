@@ -439,7 +439,7 @@ void frmGraph::mnuUsage_Click() {
     if (!m_s.usage || !m_s.saveDialog)
         return;
     if (!m_usage) {
-        m_usage = new frmUsage(m_s.mod, *m_s.usage, *m_s.saveDialog);
+        m_usage = new frmUsage(m_s.mod, *m_s.usage, *m_s.saveDialog, m_s.desktop);
         m_usage->Form_Load(m_monitor->readingAdapter());
     }
     m_usage->show();

@@ -74,8 +74,8 @@ void fill(QTableWidget* t, const QList<UsageTotal>& lines,
 } // namespace
 
 frmUsage::frmUsage(ModWiretach& mod, UsageRecorder& recorder, SaveFileDialog& saveDialog,
-                   QWidget* parent)
-    : QDialog(parent), m_mod(mod), m_recorder(recorder), m_saveDialog(saveDialog) {
+                   DesktopEntrySource* desktop, QWidget* parent)
+    : QDialog(parent), m_mod(mod), m_recorder(recorder), m_saveDialog(saveDialog), m_look(desktop) {
     setObjectName("frmUsage");
     setWindowTitle(tr("Wiretach Usage History"));
     setModal(false);
@@ -127,6 +127,8 @@ void frmUsage::buildControls() {
             m_chosenTable = t;
             m_chosenLine = row;
             showPrograms();
+            if (tabPeriods->currentIndex() == ProgramsTab)
+                showChart();
         });
     auto* tabs = tabPeriods;
 
@@ -158,6 +160,7 @@ void frmUsage::buildControls() {
 
     connect(cbAdapter, &QComboBox::currentIndexChanged, this, [this] { showReport(); });
     connect(tabPeriods, &QTabWidget::currentChanged, this, [this] { showChart(); });
+    connect(picChart, &UsageChart::barClicked, this, &frmUsage::chooseBar);
     connect(cmdExport, &QPushButton::clicked, this, &frmUsage::cmdExport_Click);
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::close);
 }
@@ -246,30 +249,46 @@ void frmUsage::showPrograms() {
         }
     }
     const ProgramReport report(m_history, selectedAdapter(), lines, span);
-    lblPrograms->setText(tr("What each program used, %1 (choose a day, a month or an hour in the "
-                            "other tabs):")
-                             .arg(when));
+    QString text = tr("What each program used, %1 (choose a day, a month or an hour in the "
+                      "other tabs):")
+                       .arg(when);
+    // Why the programs may be missing: the user can act on the first, not on the second.
+    if (m_mod.settings.ProgramHistory != 1)
+        text += QLatin1Char('\n') +
+                tr("Keeping a history per program is off in Options: nothing new is recorded.");
+    else if (m_recorder.programsWithheld())
+        text += QLatin1Char('\n') +
+                tr("Windows gives the connections' bytes only to an administrator: what the "
+                   "programs move is not attributed while Wiretach runs without those rights.");
+    lblPrograms->setText(text);
     const auto share = [&](qint64 bytes) {
         return report.total() > 0
                    ? QLocale().toString(100.0 * double(bytes) / double(report.total()), 'f', 1) +
                          QStringLiteral(" %")
                    : QStringLiteral("-");
     };
-    QList<QStringList> rows;
-    const auto add = [&](const QString& name, qint64 d, qint64 u) {
-        rows.append({name, UsageAmount::text(d), UsageAmount::text(u), UsageAmount::text(d + u),
-                     share(d + u)});
+    QList<std::pair<QIcon, QStringList>> rows;
+    const auto add = [&](const QIcon& icon, const QString& name, qint64 d, qint64 u) {
+        rows.append({icon,
+                     {name, UsageAmount::text(d), UsageAmount::text(u), UsageAmount::text(d + u),
+                      share(d + u)}});
     };
-    for (const ProgramReport::Program& p : report.programs())
-        add(p.name, p.download, p.upload);
-    add(ProgramReport::otherUsersName(), report.otherDownload(), report.otherUpload());
-    add(ProgramReport::notAttributedName(), report.restDownload(), report.restUpload());
+    for (const ProgramReport::Program& p : report.programs()) {
+        QString name;
+        QIcon icon;
+        m_look.find(p.executable, name, icon);
+        add(icon, name, p.download, p.upload);
+    }
+    add({}, ProgramReport::otherUsersName(), report.otherDownload(), report.otherUpload());
+    add({}, ProgramReport::notAttributedName(), report.restDownload(), report.restUpload());
     tblPrograms->setRowCount(int(rows.size()));
     for (int r = 0; r < rows.size(); ++r)
         for (int col = 0; col < 5; ++col) {
-            auto* item = new QTableWidgetItem(rows[r][col]);
+            auto* item = new QTableWidgetItem(rows[r].second[col]);
             if (col > 0)
                 item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            else
+                item->setIcon(rows[r].first);
             tblPrograms->setItem(r, col, item);
         }
 }
@@ -299,9 +318,32 @@ void frmUsage::showForecast() {
     }
 }
 
+QTableWidget* frmUsage::chartTable() const {
+    switch (tabPeriods->currentIndex()) {
+    case 0:
+        return tblDays;
+    case 1:
+        return tblMonths;
+    case 2:
+        return tblHours;
+    default:
+        // The programs' tab shows the bars of the period chosen last.
+        return m_chosenTable ? m_chosenTable : tblDays;
+    }
+}
+
+void frmUsage::chooseBar(int index) {
+    QTableWidget* t = chartTable();
+    // The months' table holds the forecast under this month's row.
+    const int row = t == tblMonths && index >= kForecastRow ? index + 1 : index;
+    if (row < t->rowCount())
+        t->setCurrentCell(row, 0);
+}
+
 void frmUsage::showChart() {
     const QLocale locale;
-    switch (tabPeriods->currentIndex()) {
+    QTableWidget* t = chartTable();
+    switch (t == tblMonths ? 1 : t == tblHours ? 2 : 0) {
     case 1:
         picChart->setAccessibleName(tr("Usage of the last 12 months"));
         picChart->setBars(UsageChart::monthBars(m_months, m_today, locale));
@@ -365,6 +407,18 @@ void frmUsage::showGaps(const QList<UsageTotal>& days, const QList<UsageTotal>& 
     lblGaps->setVisible(!notes.isEmpty());
 }
 
+QString frmUsage::csv(const UsageHistory& history, const QString& adapter) {
+    const UsageRows days = UsageReport::only(history.rows, adapter);
+    ProgramUsageRows programs;
+    for (const ProgramUsageRow& p : history.programDays)
+        if (adapter.isEmpty() || p.adapter == adapter)
+            programs.append(p);
+    // The programs' table under the adapters', after an empty line, where a history has them.
+    return programs.isEmpty()
+               ? UsageCsv::text(days)
+               : UsageCsv::text(days) + QStringLiteral("\r\n") + UsageCsv::programs(days, programs);
+}
+
 void frmUsage::cmdExport_Click() {
     const QString adapter = selectedAdapter();
     const QString suggested = QDir::home().filePath(
@@ -374,7 +428,7 @@ void frmUsage::cmdExport_Click() {
     if (path.isEmpty())
         return;
     QString problem;
-    const UsageRows all = m_recorder.rows(QDate(), &problem);
+    const UsageHistory all = m_recorder.history(QDate(), &problem);
     if (!problem.isEmpty()) {
         m_mod.messages().show(problem, MessageBoxes::programTitle(), MessageBoxes::Buttons::Ok,
                               MessageBoxes::Icon::Critical);
@@ -382,8 +436,8 @@ void frmUsage::cmdExport_Click() {
     }
     // Written whole or not at all: an export cut short would look complete.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(UsageCsv::text(UsageReport::only(all, adapter)).toUtf8()) < 0 || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || file.write(csv(all, adapter).toUtf8()) < 0 ||
+        !file.commit())
         m_mod.messages().show(tr("The file %1 could not be written: %2")
                                   .arg(QDir::toNativeSeparators(path), file.errorString()),
                               MessageBoxes::programTitle(), MessageBoxes::Buttons::Ok,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "forms/ProgramLook.h"
 #include "usage/UsageReport.h"
 #include "usage/UsageStore.h"
 
@@ -22,17 +23,22 @@ class UsageRecorder;
 class frmUsage : public QDialog {
     Q_OBJECT
 public:
+    // desktop: the names and icons of installed programs; none shows the executables' names.
     frmUsage(ModWiretach& mod, UsageRecorder& recorder, SaveFileDialog& saveDialog,
-             QWidget* parent = nullptr);
+             DesktopEntrySource* desktop = nullptr, QWidget* parent = nullptr);
 
     // Reads the history and shows first the adapter the meter reads now (reading; empty when it
     // reads none, then the chosen one).
     void Form_Load(const QString& reading = QString());
     void cmdExport_Click();
+    // What the export writes: the adapter's days (all adapters' with none), and under them the
+    // same days by program.
+    static QString csv(const UsageHistory& history, const QString& adapter);
     // The adapter chosen, empty for all.
     QString selectedAdapter() const;
 
     static constexpr int HoursShown = 24;
+    static constexpr int ProgramsTab = 3;
 
     QComboBox* cbAdapter = nullptr;
     QTableWidget* tblDays = nullptr;
@@ -63,7 +69,11 @@ private:
     QDate m_today;
     QDateTime m_now;
     QList<UsageTotal> m_days, m_months, m_hours;
+    ProgramLook m_look;
     void showPrograms();
+    // The table whose period the chart shows, and the choice of one of its lines by its bar.
+    QTableWidget* chartTable() const;
+    void chooseBar(int index);
     // The period the programs are shown for: a table and its line (none: today).
     QTableWidget* m_chosenTable = nullptr;
     int m_chosenLine = -1;

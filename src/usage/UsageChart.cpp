@@ -4,6 +4,7 @@
 #include "usage/UsageHour.h"
 
 #include <QHelpEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
 #include <algorithm>
@@ -244,6 +245,13 @@ bool UsageChart::event(QEvent* event) {
     else
         QToolTip::showText(help->globalPos(), m_bars[day].tip, this);
     return true;
+}
+
+void UsageChart::mousePressEvent(QMouseEvent* event) {
+    const int bar = event->button() == Qt::LeftButton ? dayAt(event->position()) : -1;
+    if (bar >= 0)
+        Q_EMIT barClicked(bar);
+    QWidget::mousePressEvent(event);
 }
 
 void UsageChart::paintEvent(QPaintEvent*) {

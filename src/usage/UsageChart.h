@@ -68,8 +68,13 @@ public:
     static QString tip(const QString& heading, const UsageTotal& line,
                        const QLocale& locale = QLocale());
 
+Q_SIGNALS:
+    // A press on the bar at index (0 newest): the user chose its day, month or hour.
+    void barClicked(int index);
+
 protected:
     bool event(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 

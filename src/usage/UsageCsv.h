@@ -1,5 +1,6 @@
 #pragma once
 
+#include "usage/ProgramUsageRow.h"
 #include "usage/UsageRow.h"
 
 // The history as CSV (RFC 4180): one line per adapter and day, oldest first, ISO dates and
@@ -7,6 +8,10 @@
 class UsageCsv {
 public:
     static QString text(const UsageRows& rows);
+    // The same days split by program, for a second table under the first: each adapter and
+    // day's programs, then its "other_users" and "not_attributed" lines, which add up to the
+    // day's line above.
+    static QString programs(const UsageRows& rows, const ProgramUsageRows& programs);
     static QString header() {
         return QStringLiteral("date,adapter,download_bytes,upload_bytes,total_bytes");
     }

@@ -62,6 +62,8 @@ void UsageRecorder::addPrograms(const AppsReading& reading) {
         m_programs.clear();
         return;
     }
+    if (reading.readable)
+        m_programsWithheld = reading.withheld;
     m_programs.add(reading);
 }
 

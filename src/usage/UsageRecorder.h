@@ -62,6 +62,9 @@ public:
     // What was counted and not yet written.
     const UsageLedger& pending() const { return m_ledger; }
     const ProgramLedger& pendingPrograms() const { return m_programs; }
+    // The system withheld the connections' bytes at the last read (Windows, without
+    // administrator rights): the programs' bytes are then not attributed.
+    bool programsWithheld() const { return m_programsWithheld; }
 
     // With a monthly limit: the month's use against it and the forecast, for the tray's
     // tooltip; empty without a limit.
@@ -100,6 +103,7 @@ private:
     ProgramLedger m_programs;
     AppsSampler* m_sampler = nullptr;
     DesktopEntrySource* m_names = nullptr;
+    bool m_programsWithheld = false;
     UsageGaps m_gaps;
     QList<QDate> m_measured;
     QList<qint64> m_measuredHours;

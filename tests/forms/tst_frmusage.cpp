@@ -129,6 +129,34 @@ private Q_SLOTS:
         QCOMPARE(t->rowCount(), 5);
         QCOMPARE(row(t, 0)[0], QStringLiteral("firefox-esr"));
         QCOMPARE(row(t, 2)[0], QStringLiteral("wget"));
+        // A press on a bar of the chart chooses its period: in the programs' tab, the bars of
+        // the period chosen last (months), newest on the right.
+        w->tabPeriods->setCurrentIndex(frmUsage::ProgramsTab);
+        w->show();
+        QCOMPARE(w->picChart->bars().size(), 12);
+        w->tblDays->setCurrentCell(2, 0);
+        QCOMPARE(w->picChart->bars().size(), 31);
+        const QRectF todayBar = UsageChart::slot(0, 31, w->picChart->plotArea());
+        QTest::mouseClick(w->picChart, Qt::LeftButton, {}, todayBar.center().toPoint());
+        QCOMPARE(w->tblDays->currentRow(), 0);
+        QCOMPARE(row(t, 0)[0], QStringLiteral("firefox-esr"));
+
+        // The export holds the same days by program under the adapters' days, adding up.
+        UsageHistory h;
+        QVERIFY(p.store.readHistory(QDate(), h).ok);
+        const QStringList lines = frmUsage::csv(h, "eth0").split(QStringLiteral("\r\n"));
+        const qsizetype header =
+            lines.indexOf("date,adapter,program,kind,download_bytes,upload_bytes,total_bytes");
+        QVERIFY(header > 0);
+        QCOMPARE(lines[header - 1], QString());
+        QCOMPARE(lines.mid(header + 1, 6),
+                 (QStringList{"2026-01-05,eth0,,not_attributed,7,3,10",
+                              "2026-12-16,eth0,wget,program,500,0,500",
+                              "2026-12-16,eth0,,not_attributed,12,0,12",
+                              "2026-12-17,eth0,curl,program,1048576,0,1048576",
+                              "2026-12-17,eth0,firefox-esr,program,2097152,524288,2621440",
+                              "2026-12-17,eth0,,other_users,0,524288,524288"}));
+        QCOMPARE(lines[header + 7], QStringLiteral("2026-12-17,eth0,,not_attributed,0,0,0"));
     }
 
     // A day never read reads "-", not 0; All adapters leaves out what is no network card; bytes
