@@ -105,22 +105,14 @@ fi
 echo "--- server (tag sent received):"; cat "$work/server.log"
 echo "--- wiretach2 --top --json:"; cat "$work/top.json"
 
-/usr/bin/python3 - "$work/top.json" "$work/server.log" <<'PY' || status=1
+/usr/bin/python3 - "$work/top.json" "$work/server.log" "$here" <<'PY' || status=1
 import json, sys
+sys.path.insert(0, sys.argv[3])
+from flowcheck import Checks, server_log
 top = json.load(open(sys.argv[1]))
-sent, received = {}, {}
-for line in open(sys.argv[2]):
-    tag, s, r = line.split()
-    sent[tag] = sent.get(tag, 0) + int(s)
-    received[tag] = received.get(tag, 0) + int(r)
-failures = 0
-def check(ok, text):
-    global failures
-    print(("ok: " if ok else "FAIL: ") + text)
-    failures += not ok
-def near(value, truth, what):
-    # 2 %, and a few bytes for the SYN and FIN the kernel counts as acknowledged bytes.
-    check(abs(value - truth) <= 0.02 * truth + 4, f"{what}: {value} against {truth}")
+sent, received = server_log(sys.argv[2])
+checks = Checks()
+check, near = checks.check, checks.near
 programs = {p["name"]: p for p in top["programs"]}
 print("rows:", {n: (p["download"], p["upload"]) for n, p in programs.items()})
 for name in ("curl", "wget", "uploader"):
@@ -154,6 +146,6 @@ named = sum(p["download"] + p["upload"] for p in top["programs"])
 share = named / (adapter["download"] + adapter["upload"])
 print(f"named programs: {share:.1%} of the adapter's bytes; other users' "
       f"{(other['download'] + other['upload']) / (adapter['download'] + adapter['upload']):.1%}")
-sys.exit(1 if failures else 0)
+sys.exit(1 if checks.failures else 0)
 PY
 exit $status

@@ -10,8 +10,7 @@
 #   run-program-history.sh PROGRAM [ARTIFACT_DIR]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-. "$here/../support/wait.sh"
-. "$here/../netns-lib.sh"
+. "$here/../e2e/desktop-lib.sh"
 program=$(readlink -f "$1"); artifacts=${2:-}
 if [ "$(id -u)" -ne 0 ]; then echo "SKIP: needs root for network namespaces"; exit 77; fi
 for tool in ip curl wget runuser useradd userdel /usr/bin/python3; do
@@ -29,21 +28,8 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-
-netns_sweep
-if ! ip netns add "$ns" 2>/dev/null; then echo "SKIP: network namespaces cannot be made here"; exit 77; fi
-ip netns add "$peer"
-ip -n "$ns" link set lo up
-ip -n "$ns" link add wt0 address 02:00:00:00:97:01 type veth peer name wt1 address 02:00:00:00:97:02
-ip netns exec "$ns" sysctl -qw net.ipv6.conf.wt0.disable_ipv6=1
-ip -n "$ns" link set wt1 netns "$peer"
-ip netns exec "$peer" sysctl -qw net.ipv6.conf.wt1.disable_ipv6=1
-ip -n "$ns" addr add 10.97.0.1/24 dev wt0
-ip -n "$peer" addr add 10.97.0.2/24 dev wt1
-ip -n "$ns" link set wt0 up; ip -n "$peer" link set wt1 up; ip -n "$peer" link set lo up
-ip -n "$ns" neigh replace 10.97.0.2 lladdr 02:00:00:00:97:02 dev wt0 nud permanent
-ip -n "$peer" neigh replace 10.97.0.1 lladdr 02:00:00:00:97:01 dev wt1 nud permanent
-
+veth_pair "$ns" "$peer" 10.97.0 97
+trap cleanup EXIT # after veth_pair's own, which it replaces
 # Two accounts made for the run: the meter's user and another one (others may be adding users at
 # the same moment: the account files are locked for a while).
 add_user() {
@@ -78,9 +64,6 @@ head -c 1200000 /dev/zero >"$work/upload.bin"; chmod 644 "$work/upload.bin"
 
 server=http://10.97.0.2:8080
 ip netns exec "$peer" /usr/bin/python3 "$here/../apps/flow-server.py" 10.97.0.2 8080 "$work/server.log" &
-ip netns exec "$peer" /usr/bin/python3 -c '
-import socket; s = socket.socket(socket.AF_INET, socket.SOCK_DGRAM); s.bind(("10.97.0.2", 9000))
-while True: s.recv(65536)' &
 wait_for 0 ip netns exec "$ns" curl -s -o /dev/null "$server/ready/0" ||
   { echo "FAIL: the test's server did not start"; exit 1; }
 
@@ -137,22 +120,17 @@ fi
 echo "--- server (tag sent received):"; cat "$work/server.log"
 echo "--- wiretach2 --usage --programs:"; cat "$work/programs.txt"
 
-/usr/bin/python3 - "$work/programs.json" "$work/usage.json" "$work/server.log" <<'PY' || status=1
+/usr/bin/python3 - "$work/programs.json" "$work/usage.json" "$work/server.log" "$here/../apps" <<'PY' || status=1
 import json, sys
+sys.path.insert(0, sys.argv[4])
+from flowcheck import Checks, server_log
 report, usage = json.load(open(sys.argv[1])), json.load(open(sys.argv[2]))
-sent, received = {}, {}
-for line in open(sys.argv[3]):
-    tag, s, r = line.split()
-    sent[tag] = sent.get(tag, 0) + int(s)
-    received[tag] = received.get(tag, 0) + int(r)
-failures = 0
-def check(ok, text):
-    global failures
-    print(("ok: " if ok else "FAIL: ") + text)
-    failures += not ok
+sent, received = server_log(sys.argv[3])
+checks = Checks()
+check = checks.check
 def near(value, truth, what):
-    # 2 %, and a few bytes for the SYN and FIN the kernel counts as acknowledged bytes.
-    check(abs(value - truth) <= 0.02 * truth + 8, f"{what}: {value} against {truth}")
+    # Two connections (two runs of the meter) in one row: twice the SYN and FIN.
+    checks.near(value, truth, what, slack=8)
 programs = {p["executable"]: p for p in report["programs"]}
 print("rows:", {n: (p["download"], p["upload"]) for n, p in programs.items()})
 for name in ("curl", "wget", "uploader"):
@@ -179,6 +157,6 @@ print(f"short connections: {s['download'] if s else 0} of {short} bytes sent lan
 total = day["download"] + day["upload"]
 named = sum(p["download"] + p["upload"] for p in report["programs"])
 print(f"named programs: {named / total:.1%} of the adapter's bytes")
-sys.exit(1 if failures else 0)
+sys.exit(1 if checks.failures else 0)
 PY
 exit $status
