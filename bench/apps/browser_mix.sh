@@ -11,6 +11,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 e2e=$here/../../tests/e2e
 . "$e2e/desktop-lib.sh"
+. "$here/browser-mix-flows.sh"
 
 if [ "${1:-}" != "--inside" ]; then
   program=$(readlink -f "$1"); out=$2
@@ -61,27 +62,7 @@ head -c 1500000 /dev/urandom >"$work/sync.bin"; chmod 644 "$work/sync.bin"
 "$program" --top --seconds 14 --adapter wt0 --json >"$artifacts/browser-mix-top.json" 2>"$work/top.err" &
 top=$!
 sleep 1.2
-# The browser: a page, then its assets over six parallel connections, then a video stream on
-# one long connection; a second tab a moment later.
-( "$work/bin/firefox-esr" -s -o /dev/null "$server/page/90000/300000"
-  urls=(); for i in $(seq 1 24); do urls+=("$server/asset/$(( (i * 37 % 9 + 1) * 20000 ))/150000"); done
-  "$work/bin/firefox-esr" -s --parallel --parallel-max 6 $(printf -- '-o /dev/null %s ' "${urls[@]}")
-  "$work/bin/firefox-esr" -s -o /dev/null "$server/video/2400000/300000" ) &
-( sleep 3; "$work/bin/firefox-esr" -s -o /dev/null "$server/tab2/600000/200000" ) &
-# A package update in the background.
-"$work/bin/unattended-upgr" -s -o /dev/null "$server/packages/1200000/150000" &
-# A sync client uploading.
-( sleep 1; "$work/bin/nextcloud" -s -o /dev/null -T "$work/sync.bin" "$server/sync/0/250000" ) &
-# Another user's download (a system service).
-runuser -u "$WT_OTHER_USER" -- curl -s -o /dev/null "$server/service/800000/100000" &
-# QUIC-like: 1,200-byte datagrams at about 120 KB/s for 8 s; and name lookups.
-/usr/bin/python3 -c '
-import socket, time
-s = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
-for i in range(800):
-    s.sendto(b"q" * 1200, ("10.95.0.2", 9000))
-    if i % 10 == 9: time.sleep(0.1)
-    if i % 100 == 0: s.sendto(b"d" * 60, ("10.95.0.2", 9000))' &
+mix_flows "$server" 10.95.0.2 "$work/bin" "$WT_OTHER_USER" "$work/sync.bin"
 sleep 9
 import -window root "$artifacts/apps-window.png"
 wait "$top" || echo "--top failed: $(cat "$work/top.err")"

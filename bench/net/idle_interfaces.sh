@@ -45,22 +45,8 @@ fi
 
 # ---- inside one namespace: one desktop and the program; prints its CPU nanoseconds ----
 program=$2; seconds=$3; home=$4
-wait_for() { local t=$1; shift; local end=$((SECONDS + t)); until "$@" >/dev/null 2>&1; do
-  [ $SECONDS -ge $end ] && return 1; sleep 0.2; done; }
-cpu_ns() { { cat /proc/"$1"/task/*/schedstat 2>/dev/null || true; } | awk '{s += $1} END {printf "%d\n", s}'; }
-trap 'kill $(jobs -p) 2>/dev/null || true' EXIT
-mkdir -p "$home/runtime" "$home/config/Wiretach2"; chmod 700 "$home/runtime"
-printf '[Adapter]\nInterfaceDescription=wt0\n\n[Settings]\n' >"$home/config/Wiretach2/Wiretach2.ini"
-export XDG_RUNTIME_DIR=$home/runtime XDG_CONFIG_HOME=$home/config XDG_DATA_HOME=$home/data HOME=$home
-export LANG=C.UTF-8 QT_QPA_PLATFORM=xcb
-exec 3<>"$home/display"
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp >"$home/xvfb.log" 2>&1 &
-wait_for 10 test -s "$home/display" || { echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=:$(head -1 "$home/display")
-openbox >"$home/openbox.log" 2>&1 &
-trayer --edge bottom --align right --widthtype request --height 24 --SetDockType true \
-  --expand false >"$home/trayer.log" 2>&1 &
-wait_for 5 xdotool search --class trayer || true
+. "$(dirname "$0")/../bench-desktop.sh"
+bench_desktop "$home"
 ping -q -i 5 10.98.0.2 >/dev/null 2>&1 &
 "$program" >"$home/program.log" 2>&1 & pid=$!
 sleep 8 # the start (the first read learns every link) is not the steady cost

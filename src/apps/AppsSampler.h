@@ -5,12 +5,15 @@
 #include <QObject>
 #include <QTimer>
 #include <memory>
+#include <optional>
 
 // The one reader of the programs' connections. While the usage history keeps them it reads
-// every few seconds, and sooner when the meter's tick brings news of traffic (a download of a
-// few seconds would otherwise open and close between two reads, and its program stay unknown);
-// while the Applications window shows them it reads on the window's ticks (then the window
-// drives it and the timer rests); otherwise it reads no socket at all. Each read goes to
+// when new connections came: looked for every few seconds, and at once when the meter's tick
+// brings news of traffic (a download of a few seconds would otherwise open and close between
+// two reads, and its program stay unknown); the connections already seen need no read until
+// the history is written, since the kernel keeps their counts and reports each one's last as
+// it closes. While the Applications window shows them it reads on the window's ticks (then the
+// window drives it and the timer rests); otherwise it reads no socket at all. Each read goes to
 // everyone listening, so that one read serves the window and the history.
 class AppsSampler : public QObject {
     Q_OBJECT
@@ -46,5 +49,10 @@ private:
     QTimer m_timer;
     bool m_background = false;
     bool m_viewed = false;
-    qint64 m_news = 0; // bytes the ticks saw since the last read
+    // A read is due: new connections came since the last (or the system cannot tell).
+    bool due();
+
+    qint64 m_news = 0; // bytes the ticks saw since the last read or look
+    // The system's count of connections opened, at the last read.
+    std::optional<std::uint64_t> m_opened;
 };

@@ -1,8 +1,10 @@
 #include "apps/LinuxSocketTable.h"
 
+#include "apps/SnmpTcpOpens.h"
 #include "apps/SockDiagMessage.h"
 #include "net/NetlinkMessages.h"
 
+#include <QFile>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
@@ -120,4 +122,10 @@ bool LinuxSocketTable::read(std::vector<TcpSocket>& rows) {
         if (rc == MNL_CB_STOP)
             return true;
     }
+}
+
+bool LinuxSocketTable::openedCount(std::uint64_t& count) {
+    QFile snmp(QStringLiteral("/proc/net/snmp"));
+    // A file of /proc tells no size: read to its end.
+    return snmp.open(QIODevice::ReadOnly) && SnmpTcpOpens::parse(snmp.readAll(), count);
 }

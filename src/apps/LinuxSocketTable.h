@@ -16,6 +16,7 @@ public:
     bool read(std::vector<TcpSocket>& rows) override;
     void watchClosed(bool on) override;
     bool readClosed(std::vector<TcpSocket>& rows) override;
+    bool openedCount(std::uint64_t& count) override;
 
 private:
     struct Closer {

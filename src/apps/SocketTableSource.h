@@ -42,4 +42,12 @@ public:
         rows.clear();
         return false;
     }
+    // How many connections the system has opened so far, both ways (its TCP statistics); false
+    // where it cannot tell. Connections already seen are counted to their last byte whenever
+    // the table is read next (their closing is reported), so a read is urgent only when new
+    // ones came, whose owner must be found while they live.
+    virtual bool openedCount(std::uint64_t& count) {
+        (void)count;
+        return false;
+    }
 };

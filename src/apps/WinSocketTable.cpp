@@ -161,3 +161,14 @@ bool WinSocketTable::read(std::vector<TcpSocket>& rows) {
     }
     return true;
 }
+
+bool WinSocketTable::openedCount(std::uint64_t& count) {
+    MIB_TCPSTATS v4{}, v6{};
+    // Both families or none: a count of one alone would miss the other's new connections.
+    if (GetTcpStatisticsEx(&v4, AF_INET) != NO_ERROR ||
+        GetTcpStatisticsEx(&v6, AF_INET6) != NO_ERROR)
+        return false;
+    count =
+        std::uint64_t(v4.dwActiveOpens) + v4.dwPassiveOpens + v6.dwActiveOpens + v6.dwPassiveOpens;
+    return true;
+}

@@ -12,6 +12,7 @@ class WinSocketTable : public SocketTableSource {
 public:
     // The rows' users are WinProcessOwner's.
     bool read(std::vector<TcpSocket>& rows) override;
+    bool openedCount(std::uint64_t& count) override;
 
 private:
     // This user may not switch the counting on: an administrator's right, the same for the

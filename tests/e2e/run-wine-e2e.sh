@@ -278,6 +278,26 @@ print("ok", p["connections"], withheld)' "$adapter" <<<"$json" 2>&1)
   exit_program ""
   wait "$pull"
   grep -q '^received 9000' "$work/winpull.log" && ok "winpull received its 9 MB" || fail "winpull: $(cat "$work/winpull.log")"
+
+  step "the history per program: --usage --programs"
+  # Wine gives no connection's bytes, as Windows without an administrator's rights: no program
+  # has any, and the adapter's bytes are all in the rest, adding up to --usage's.
+  programs=$( (cd "$stage" && wine ./wiretach2.exe --usage --programs --json --adapter "$adapter") 2>"$work/programs.err" | tr -d '\r')
+  echo "$programs" >"$artifacts/wine-usage-programs.json"
+  usage=$( (cd "$stage" && wine ./wiretach2.exe --usage --json --adapter "$adapter" --days 1) 2>/dev/null | tr -d '\r')
+  verdict=$(/usr/bin/python3 -c '
+import json, sys
+p, u = json.loads(sys.argv[1]), json.loads(sys.argv[2])["days"][0]
+if any(x["download"] or x["upload"] for x in p["programs"]): print("programs with bytes:", p["programs"]); sys.exit()
+for d in ("download", "upload"):
+    rows = p["other_users"][d] + p["not_attributed"][d]
+    if rows != u[d]: print(d, rows, "against --usage", u[d]); sys.exit()
+if u["download"] < 9000000: print("the adapter moved only", u["download"]); sys.exit()
+print("ok", u["download"])' "$programs" "$usage" 2>&1)
+  case $verdict in
+    "ok "*) ok "--usage --programs: the withheld bytes are not attributed, ${verdict#ok } bytes as --usage has them" ;;
+    *) fail "--usage --programs: $verdict ($(cat "$work/programs.err"))" ;;
+  esac
 else
   echo "note: no winpull program given: skipped"
 fi
