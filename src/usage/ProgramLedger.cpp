@@ -42,6 +42,11 @@ void ProgramLedger::settle(const QString& adapter, QDate day, qint64 hourMs, qin
     }
 }
 
+void ProgramLedger::keepOnly(const QSet<QString>& adapters) {
+    std::erase_if(m_pending,
+                  [&](const auto& e) { return !adapters.contains(std::get<0>(e.first)); });
+}
+
 ProgramUsageRows ProgramLedger::rows(const std::map<std::pair<qint64, Who>, Bytes>& cells,
                                      bool hours) {
     ProgramUsageRows out;

@@ -2,6 +2,7 @@
 
 #include "usage/ProgramUsageRow.h"
 
+#include <QSet>
 #include <map>
 #include <tuple>
 
@@ -20,6 +21,9 @@ public:
     // The adapter's counters moved these bytes on this day and hour: the pending programs of the
     // adapter are counted there, up to them.
     void settle(const QString& adapter, QDate day, qint64 hourMs, qint64 download, qint64 upload);
+    // Drops what waits for adapters that the counters no longer have: no read of theirs will
+    // come to count it against.
+    void keepOnly(const QSet<QString>& adapters);
     // Takes the counted rows out for a write: the days' and the hours'.
     ProgramUsageRows take();
     ProgramUsageRows takeHours();

@@ -103,6 +103,10 @@ void UsageRecorder::readCounters() {
     m_baseline = r.next;
     for (const UsageRow& row : r.rows)
         record(row.adapter, row.download, row.upload);
+    QSet<QString> adapters;
+    for (const AdapterCounters& a : now)
+        adapters.insert(QString::fromStdString(a.name));
+    m_programs.keepOnly(adapters);
     m_gaps += r.gaps;
     if (!m_measured.contains(day) && !m_measuredWritten.contains(day))
         m_measured.append(day);

@@ -39,7 +39,7 @@ class TestProgramLedger : public QObject {
 private Q_SLOTS:
     // Steps: "read ADAPTER NAME DOWN UP" one read of the connections (NAME "others" for other
     // users' programs), "base" a baseline read, "count ADAPTER UTC-HOUR LOCAL-DAY DOWN UP" a read
-    // of the adapter's counters.
+    // of the adapter's counters, "known ADAPTER..." the adapters the counters have.
     void settles_data() {
         QTest::addColumn<QStringList>("steps");
         QTest::addColumn<QString>("days");
@@ -64,6 +64,12 @@ private Q_SLOTS:
             << "2026-12-17 wlan0 curl 70/7"
             << "2026-12-17T09:00:00Z wlan0 curl 70/7";
         // The hour after the clock was set back is the same clock hour, another instant.
+        QTest::newRow("an adapter gone takes what waited for it")
+            << QStringList{"read eth0 curl 900 10", "read usb0 curl 50 5", "known eth0",
+                           "count eth0 2026-12-17T09:00:00Z 2026-12-17 100 0",
+                           "count usb0 2026-12-17T09:00:00Z 2026-12-17 100 100"}
+            << "2026-12-17 eth0 curl 100/0"
+            << "2026-12-17T09:00:00Z eth0 curl 100/0";
         QTest::newRow("the repeated hour of a clock set back")
             << QStringList{"read eth0 curl 10 0", "count eth0 2026-10-25T00:00:00Z 2026-10-25 10 0",
                            "read eth0 curl 20 0", "count eth0 2026-10-25T01:00:00Z 2026-10-25 20 0"}
@@ -82,6 +88,9 @@ private Q_SLOTS:
                 r.baseline = true;
                 r.adapters["eth0"].programs.append({"curl", {5, 5}, 1, 0});
                 ledger.add(r);
+            } else if (f[0] == QLatin1String("known")) {
+                const QStringList names = f.mid(1);
+                ledger.keepOnly(QSet<QString>(names.begin(), names.end()));
             } else if (f[0] == QLatin1String("read")) {
                 AppsReading r;
                 AdapterShare& share = r.adapters[f[1]];
