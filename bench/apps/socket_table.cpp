@@ -125,6 +125,18 @@ void BM_AppsMeter_step(benchmark::State& state) {
 }
 BENCHMARK(BM_AppsMeter_step)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// What looking for new connections costs: the system's count of connections opened, read on
+// the ticks that bring traffic while the history per program is kept.
+void BM_OpenedCount(benchmark::State& state) {
+    LinuxSocketTable table;
+    std::uint64_t opened = 0;
+    for (auto _ : state)
+        if (!table.openedCount(opened))
+            state.SkipWithError("no count of opened connections");
+    benchmark::DoNotOptimize(opened);
+}
+BENCHMARK(BM_OpenedCount)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
 // What a new socket costs once: every process of the user read anew (this one holds 10,000).
 void BM_OwnerMap_rebuild(benchmark::State& state) {
     ProcProcesses processes;

@@ -125,7 +125,15 @@ bool LinuxSocketTable::read(std::vector<TcpSocket>& rows) {
 }
 
 bool LinuxSocketTable::openedCount(std::uint64_t& count) {
-    QFile snmp(QStringLiteral("/proc/net/snmp"));
+    // Kept open: it is asked on every tick that brings traffic, and read again from its start.
+    if (!m_snmp.isOpen()) {
+        m_snmp.setFileName(QStringLiteral("/proc/net/snmp"));
+        if (!m_snmp.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+            return false;
+    } else if (!m_snmp.seek(0)) {
+        m_snmp.close();
+        return false;
+    }
     // A file of /proc tells no size: read to its end.
-    return snmp.open(QIODevice::ReadOnly) && SnmpTcpOpens::parse(snmp.readAll(), count);
+    return SnmpTcpOpens::parse(m_snmp.readAll(), count);
 }

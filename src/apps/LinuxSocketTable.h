@@ -2,6 +2,7 @@
 
 #include "apps/SocketTableSource.h"
 
+#include <QFile>
 #include <memory>
 
 struct mnl_socket;
@@ -23,4 +24,5 @@ private:
         void operator()(mnl_socket* s) const;
     };
     std::unique_ptr<mnl_socket, Closer> m_closed;
+    QFile m_snmp; // the kernel's TCP statistics
 };
