@@ -440,6 +440,29 @@ private Q_SLOTS:
         QCOMPARE(p.tray.messages.size(), 1);
         QCOMPARE(p.tray.messages[0].first, QStringLiteral("Monthly limit reached"));
     }
+
+    // With the programs kept, the limit's notice and the tray's month line name the two that
+    // used most of the network cards' bytes this month (the loopback's do not count).
+    void limitNamesThePrograms() {
+        Program p;
+        const QDate today(2026, 12, 17);
+        p.store.virtualAdapters = {"lo"};
+        p.store.programDays = {{"eth0", today, 0, "curl", false, 1 << 20, 0},
+                               {"eth0", today.addDays(-1), 0, "curl", false, 1 << 20, 0},
+                               {"eth0", today, 0, "firefox-esr", false, 1 << 19, 1 << 19},
+                               {"eth0", today, 0, "wget", false, 1 << 10, 0},
+                               {"eth0", today, 0, "", true, 3 << 20, 0},
+                               {"lo", today, 0, "sshd", false, 9 << 20, 0}};
+        p.mod.store.WriteSetting(SettingsKeys::App, SettingsKeys::Settings, "UsageLimitMB", "5");
+        QVERIFY(p.window.Form_Load());
+        p.recorder.record("eth0", 1, 0);
+        p.recorder.flush();
+        QCOMPARE(p.tray.messages.size(), 1);
+        QVERIFY2(p.tray.messages[0].second.endsWith("\nMost: curl 2.00 MB, firefox-esr 1.00 MB"),
+                 qPrintable(p.tray.messages[0].second));
+        QVERIFY2(p.recorder.limitLine().endsWith("\nMost: curl 2.00 MB, firefox-esr 1.00 MB"),
+                 qPrintable(p.recorder.limitLine()));
+    }
 };
 
 QTEST_MAIN(TestFrmUsage)
