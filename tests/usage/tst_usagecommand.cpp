@@ -1,3 +1,4 @@
+#include "apps/DesktopEntrySource.h"
 #include "support/FakeWallClock.h"
 #include "support/SystemWait.h"
 #include "usage/SqliteUsageReader.h"
@@ -343,6 +344,90 @@ private Q_SLOTS:
         QCOMPARE(o.out, QByteArray("date,download,upload,total\r\n2027-01-02,0,0,0\r\n"));
         QCOMPARE(o.err, QStringLiteral("The history has no usage of eht0 in this time; it has "
                                        "usage of eth0, wlan0.\n"));
+    }
+
+    // --programs: the programs summed over the time asked, largest first, the two rest rows
+    // last, adding up to --usage's figure for the same time.
+    void programs_data() {
+        QTest::addColumn<Request>("request");
+        QTest::addColumn<QByteArray>("out");
+        const auto programs = [](Request::Period period, int count, Request::Format format) {
+            return Request{.period = period,
+                           .count = count,
+                           .adapter = "eth0",
+                           .format = format,
+                           .programs = true};
+        };
+        QTest::newRow("today, JSON")
+            << programs(Request::Period::Days, 1, Request::Format::Json) << QByteArray(R"({
+    "adapter": "eth0",
+    "download": 1000,
+    "from": "2027-01-02",
+    "not_attributed": {
+        "download": 100,
+        "upload": 4
+    },
+    "other_users": {
+        "download": 300,
+        "upload": 0
+    },
+    "programs": [
+        {
+            "download": 600,
+            "executable": "curl",
+            "name": "curl",
+            "total": 620,
+            "upload": 20
+        }
+    ],
+    "to": "2027-01-02",
+    "unit": "bytes",
+    "upload": 24
+}
+)");
+        QTest::newRow("two months, CSV")
+            << programs(Request::Period::Months, 2, Request::Format::Csv)
+            << QByteArray("program,executable,download,upload,total\r\n"
+                          "\"firefox, the browser\",firefox-esr,3145728,1048576,4194304\r\n"
+                          "curl,curl,600,20,620\r\n"
+                          "Other users' programs,,300,0,300\r\n"
+                          "Not attributed,,107,7,114\r\n");
+        QTest::newRow("the last hours, a table")
+            << programs(Request::Period::Hours, 3, Request::Format::Table)
+            << QByteArray(
+                   "Usage of eth0 by program, 2027-01-02T10:00:00+00:00 to "
+                   "2027-01-02T12:00:00+00:00:\n"
+                   "Program                 Download    Upload      Total   Share\n"
+                   "curl                   600 Bytes  20 Bytes  620 Bytes  60.5 %\n"
+                   "Other users' programs    0 Bytes   0 Bytes    0 Bytes   0.0 %\n"
+                   "Not attributed         400 Bytes   4 Bytes  404 Bytes  39.5 %\n");
+    }
+    void programs() {
+        QFETCH(Request, request);
+        QFETCH(QByteArray, out);
+        QTemporaryDir dir;
+        FakeWallClock wall;
+        SqliteUsageStore store(dir.path(), wall);
+        const qint64 hour = QDateTime(m_today, QTime(12, 0), QTimeZone::utc()).toMSecsSinceEpoch();
+        UsageWrite w;
+        w.rows = history();
+        w.hours = {{"eth0", hour, 1000, 24}};
+        w.programDays = {{"eth0", m_today, 0, "curl", false, 600, 20},
+                         {"eth0", m_today, 0, "", true, 300, 0},
+                         {"eth0", QDate(2026, 12, 31), 0, "firefox-esr", false, 3 << 20, 1 << 20},
+                         {"wlan0", m_today, 0, "curl", false, 2000, 0}};
+        w.programHours = {{"eth0", {}, hour, "curl", false, 600, 20}};
+        QVERIFY(store.write(w).ok);
+        struct Names : DesktopEntrySource {
+            std::optional<DesktopEntry> find(const QString& executable) override {
+                if (executable == QLatin1String("firefox-esr"))
+                    return DesktopEntry{QStringLiteral("firefox, the browser"), QString()};
+                return std::nullopt;
+            }
+        } names;
+        const UsageCommand::Outcome o = UsageCommand::run(request, dir.path(), m_now, &names);
+        QCOMPARE(o.exitCode, 0);
+        QCOMPARE(o.out, out);
     }
 
     // The real program with no display and no platform chosen: JSON of today's history, and a
