@@ -149,19 +149,27 @@ private Q_SLOTS:
         QTest::addColumn<int>("count");
         QTest::addColumn<QString>("adapter");
         QTest::addColumn<int>("format");
+        QTest::addColumn<bool>("programs");
         const int days = int(R::Period::Days), months = int(R::Period::Months);
         const int table = int(R::Format::Table), json = int(R::Format::Json),
                   csv = int(R::Format::Csv);
-        QTest::newRow("defaults") << QStringList{} << days << 31 << "" << table;
-        QTest::newRow("days") << QStringList{"--days", "7"} << days << 7 << "" << table;
-        QTest::newRow("most days") << QStringList{"--days=3660"} << days << 3660 << "" << table;
-        QTest::newRow("months") << QStringList{"--months", "1"} << months << 1 << "" << table;
+        QTest::newRow("defaults") << QStringList{} << days << 31 << "" << table << false;
+        QTest::newRow("days") << QStringList{"--days", "7"} << days << 7 << "" << table << false;
+        QTest::newRow("most days")
+            << QStringList{"--days=3660"} << days << 3660 << "" << table << false;
+        QTest::newRow("months") << QStringList{"--months", "1"} << months << 1 << "" << table
+                                << false;
         QTest::newRow("most months")
-            << QStringList{"--months", "120"} << months << 120 << "" << table;
-        QTest::newRow("adapter, json")
-            << QStringList{"--adapter", "=SUM(A1)", "--json"} << days << 31 << "=SUM(A1)" << json;
+            << QStringList{"--months", "120"} << months << 120 << "" << table << false;
+        QTest::newRow("adapter, json") << QStringList{"--adapter", "=SUM(A1)", "--json"} << days
+                                       << 31 << "=SUM(A1)" << json << false;
         QTest::newRow("csv, before --usage")
-            << QStringList{"--csv", "--months", "3"} << months << 3 << "" << csv;
+            << QStringList{"--csv", "--months", "3"} << months << 3 << "" << csv << false;
+        // By program: today unless a time is given.
+        QTest::newRow("programs") << QStringList{"--programs"} << days << 1 << "" << table << true;
+        QTest::newRow("programs, hours, json")
+            << QStringList{"--programs", "--hours", "3", "--json"} << int(R::Period::Hours) << 3
+            << "" << json << true;
     }
     void usageRequest() {
         QFETCH(QStringList, args);
@@ -169,6 +177,7 @@ private Q_SLOTS:
         QFETCH(int, count);
         QFETCH(QString, adapter);
         QFETCH(int, format);
+        QFETCH(bool, programs);
         const CommandLine c =
             CommandLine::parse(QStringList{"wiretach2"} + args + QStringList{"--usage"});
         QCOMPARE(int(c.action), int(CommandLine::Action::Usage));
@@ -176,6 +185,7 @@ private Q_SLOTS:
         QCOMPARE(c.usage.count, count);
         QCOMPARE(c.usage.adapter, adapter);
         QCOMPARE(int(c.usage.format), format);
+        QCOMPARE(c.usage.programs, programs);
         QVERIFY(c.text.isEmpty());
     }
 
