@@ -3,6 +3,7 @@
 // its address, and the programs' descriptions read from their version resources.
 #include "app/ModWiretach.h"
 #include "apps/AppsMeter.h"
+#include "apps/AppsSampler.h"
 #include "apps/WinAdapterAddresses.h"
 #include "apps/WinProcessOwner.h"
 #include "apps/WinProcesses.h"
@@ -174,7 +175,8 @@ private Q_SLOTS:
         WinProcesses processes;
         WinAdapterAddresses addresses;
         WinProgramNames names(processes);
-        frmApps w(mod, {sockets, processes, addresses}, &names);
+        AppsSampler sampler({sockets, processes, addresses});
+        frmApps w(mod, sampler, &names);
         w.setAttribute(Qt::WA_DeleteOnClose, false);
         w.show();
         TickFigures tick;

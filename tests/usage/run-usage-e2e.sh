@@ -102,7 +102,7 @@ step "kill -9 after a write"
 kill -9 "$program_pid"; wait "$program_pid" 2>/dev/null
 [ "$(sql "$db" 'PRAGMA integrity_check')" = ok ] && ok "integrity_check: ok" || fail "integrity_check: $(sql "$db" 'PRAGMA integrity_check')"
 [ "$(sql "$db" 'PRAGMA journal_mode')" = wal ] && ok "WAL journal" || fail "journal mode $(sql "$db" 'PRAGMA journal_mode')"
-[ "$(sql "$db" 'PRAGMA user_version')" = 3 ] && ok "schema version 3" || fail "schema version $(sql "$db" 'PRAGMA user_version')"
+[ "$(sql "$db" 'PRAGMA user_version')" = 4 ] && ok "schema version 4" || fail "schema version $(sql "$db" 'PRAGMA user_version')"
 [ "$(today_row)" = "$want" ] && ok "the write survived" || fail "after kill -9: '$(today_row)', expected '$want'"
 
 step "a restart goes on with the history; SIGTERM writes it"
