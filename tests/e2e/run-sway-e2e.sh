@@ -156,7 +156,7 @@ for props in re.findall(r"<\(\d+, \{(.*?)\}, (?:@av )?\[\]\)>", sys.argv[1]):
 print("|".join(out))
 PY
 )
-expected="Restore|-|Exit|-|Help|-|Options|Reset Totals (greyed)|Use Windows Session Totals [x]|Usage History...|Applications...|-|About Wiretach"
+expected="Restore|-|Exit|-|Help|-|Options|Reset Totals (greyed)|Use Windows Session Totals [x]|Usage History...|Applications...|Let clicks pass through [ ]|-|About Wiretach"
 [ "$items_text" = "$expected" ] && ok "the exported menu lists the commands in order: $items_text" ||
   fail "exported menu: '$items_text', expected '$expected'"
 
