@@ -44,6 +44,13 @@ namespace {
 
 const char* const kHideTip = QT_TRANSLATE_NOOP("frmGraph", "Right-click to hide");
 
+// The window's flags with clicks passing through or not; the placement's own stay.
+Qt::WindowFlags withClickThrough(Qt::WindowFlags flags, bool on) {
+    flags &= ~WindowSystem::clickThroughFlags();
+    return flags | WindowSystem::placementFlags() |
+           (on ? WindowSystem::clickThroughFlags() : Qt::WindowFlags());
+}
+
 int shownFigures(bool a, bool b, bool c, bool d) {
     return int(a) + int(b) + int(c) + int(d);
 }
@@ -191,7 +198,7 @@ bool frmGraph::Form_Load() {
         [&] {
             setWindowFlag(Qt::WindowStaysOnTopHint, s.OnTop);
             // Before the first show, so that the window is not made twice.
-            setWindowFlag(Qt::WindowTransparentForInput, s.ClickThrough && trayAvailable());
+            setWindowFlags(withClickThrough(windowFlags(), s.ClickThrough && trayAvailable()));
             // Placed before it is first shown, so that it never flashes up elsewhere.
             LoadSettings(s, m_s.mod.store, float(Twips::primaryScreenWidthTwips()));
             placeTwips(s.Left, s.Top, s.Width, s.Height);
@@ -341,10 +348,11 @@ void frmGraph::applyClickThrough(bool on) {
     // A window that takes no clicks could only come back through the tray's menu.
     on = on && trayAvailable();
     m_menu->showClickThrough(on);
-    if (windowFlags().testFlag(Qt::WindowTransparentForInput) == on)
+    const Qt::WindowFlags flags = withClickThrough(windowFlags(), on);
+    if (flags == windowFlags())
         return;
     const bool shown = isVisible();
-    setWindowFlag(Qt::WindowTransparentForInput, on);
+    setWindowFlags(flags);
     // New window flags hide the window.
     if (shown)
         show();
