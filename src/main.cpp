@@ -19,6 +19,7 @@
 #include "platform/SteadyClock.h"
 #include "platform/SystemAutostart.h"
 #include "platform/SystemBootIdentity.h"
+#include "platform/SystemFullScreenProbe.h"
 #include "platform/SystemWallClock.h"
 #include "route/SystemRouteWatcher.h"
 #include "settings/LoadSettings.h"
@@ -164,8 +165,10 @@ int main(int argc, char** argv) {
         programs.emplace(apps->sources());
         usage.setPrograms(&*programs);
     }
+    const auto fullScreen = makeSystemFullScreenProbe();
     frmGraph window({mod, tray, instance, activation, opener, helpFilePath(), &usage, &saveDialog,
-                     programs ? &*programs : nullptr, apps ? &apps->names() : nullptr});
+                     programs ? &*programs : nullptr, apps ? &apps->names() : nullptr,
+                     fullScreen.get()});
     // A logout, `kill` or Ctrl+C ends the program as Exit does; the session manager asking
     // for the program's data gets the window's place saved.
     TerminationSignals termination;

@@ -334,6 +334,10 @@ Installieren Sie einen Betrachter für .chm-Dateien (zum Beispiel xchm) und vers
         <source>Applications...</source>
         <translation>Anwendungen...</translation>
     </message>
+    <message>
+        <source>Let clicks pass through</source>
+        <translation>Klicks durchlassen</translation>
+    </message>
 </context>
 <context>
     <name>UsageChart</name>
@@ -874,6 +878,34 @@ Klicken Sie auf „Anwenden“, um die Änderungen zu speichern</translation>
     <message>
         <source>Keep a history per program</source>
         <translation>Verlauf pro Programm führen</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Fenster</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Deckkraft</translation>
+    </message>
+    <message>
+        <source>Lock position</source>
+        <translation>Fixieren</translation>
+    </message>
+    <message>
+        <source>Let clicks pass through</source>
+        <translation>Klicks durchlassen</translation>
+    </message>
+    <message>
+        <source>Hide while a program is full screen on its screen</source>
+        <translation>Bei Vollbild eines Programms auf seinem Bildschirm ausblenden</translation>
+    </message>
+    <message>
+        <source>This desktop does not tell programs which window is full screen.</source>
+        <translation>Diese Arbeitsumgebung teilt Programmen nicht mit, welches Fenster im Vollbild ist.</translation>
+    </message>
+    <message>
+        <source>Clicks can pass through the window only while a notification area shows Wiretach&apos;s icon: its menu is the way back to the window.</source>
+        <translation>Klicks können nur durch das Fenster gehen, solange ein Infobereich das Symbol von Wiretach zeigt: sein Menü ist der Weg zurück zum Fenster.</translation>
     </message>
 </context>
 <context>

@@ -334,6 +334,10 @@ Instale un visor de archivos .chm (por ejemplo xchm) e inténtelo de nuevo.</tra
         <source>Applications...</source>
         <translation>Aplicaciones...</translation>
     </message>
+    <message>
+        <source>Let clicks pass through</source>
+        <translation>Dejar pasar los clics</translation>
+    </message>
 </context>
 <context>
     <name>UsageChart</name>
@@ -874,6 +878,34 @@ Haga clic en «Aplicar» para confirmar los cambios</translation>
     <message>
         <source>Keep a history per program</source>
         <translation>Guardar un historial por programa</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Ventana</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Opacidad</translation>
+    </message>
+    <message>
+        <source>Lock position</source>
+        <translation>Posición fija</translation>
+    </message>
+    <message>
+        <source>Let clicks pass through</source>
+        <translation>Dejar pasar los clics</translation>
+    </message>
+    <message>
+        <source>Hide while a program is full screen on its screen</source>
+        <translation>Ocultar si un programa ocupa su pantalla completa</translation>
+    </message>
+    <message>
+        <source>This desktop does not tell programs which window is full screen.</source>
+        <translation>Este escritorio no indica a los programas qué ventana está a pantalla completa.</translation>
+    </message>
+    <message>
+        <source>Clicks can pass through the window only while a notification area shows Wiretach&apos;s icon: its menu is the way back to the window.</source>
+        <translation>Los clics solo atraviesan la ventana mientras un área de notificación muestra el icono de Wiretach: su menú es el camino de vuelta a la ventana.</translation>
     </message>
 </context>
 <context>

@@ -334,6 +334,10 @@ Installez une visionneuse de fichiers .chm (par exemple xchm) et réessayez.</tr
         <source>Applications...</source>
         <translation>Applications...</translation>
     </message>
+    <message>
+        <source>Let clicks pass through</source>
+        <translation>Laisser passer les clics</translation>
+    </message>
 </context>
 <context>
     <name>UsageChart</name>
@@ -874,6 +878,34 @@ Cliquez sur «&#xa0;Appliquer&#xa0;» pour valider les modifications</translatio
     <message>
         <source>Keep a history per program</source>
         <translation>Garder un historique par programme</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>Fenêtre</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>Opacité</translation>
+    </message>
+    <message>
+        <source>Lock position</source>
+        <translation>Position fixe</translation>
+    </message>
+    <message>
+        <source>Let clicks pass through</source>
+        <translation>Laisser passer les clics</translation>
+    </message>
+    <message>
+        <source>Hide while a program is full screen on its screen</source>
+        <translation>Masquer quand un programme est en plein écran sur son écran</translation>
+    </message>
+    <message>
+        <source>This desktop does not tell programs which window is full screen.</source>
+        <translation>Ce bureau n’indique pas aux programmes quelle fenêtre est en plein écran.</translation>
+    </message>
+    <message>
+        <source>Clicks can pass through the window only while a notification area shows Wiretach&apos;s icon: its menu is the way back to the window.</source>
+        <translation>Les clics ne traversent la fenêtre que si une zone de notification affiche l’icône de Wiretach : son menu est le chemin de retour vers la fenêtre.</translation>
     </message>
 </context>
 <context>

@@ -334,6 +334,10 @@ Install a viewer for .chm files (for example xchm) and try again.</source>
         <source>Applications...</source>
         <translation>应用程序...</translation>
     </message>
+    <message>
+        <source>Let clicks pass through</source>
+        <translation>让点击穿透</translation>
+    </message>
 </context>
 <context>
     <name>UsageChart</name>
@@ -874,6 +878,34 @@ Click &apos;Apply&apos; to commit the changes</source>
     <message>
         <source>Keep a history per program</source>
         <translation>按程序保留历史记录</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>窗口</translation>
+    </message>
+    <message>
+        <source>Opacity</source>
+        <translation>不透明度</translation>
+    </message>
+    <message>
+        <source>Lock position</source>
+        <translation>锁定位置</translation>
+    </message>
+    <message>
+        <source>Let clicks pass through</source>
+        <translation>让点击穿透</translation>
+    </message>
+    <message>
+        <source>Hide while a program is full screen on its screen</source>
+        <translation>所在屏幕上有程序全屏时隐藏</translation>
+    </message>
+    <message>
+        <source>This desktop does not tell programs which window is full screen.</source>
+        <translation>此桌面不告诉程序哪个窗口处于全屏状态。</translation>
+    </message>
+    <message>
+        <source>Clicks can pass through the window only while a notification area shows Wiretach&apos;s icon: its menu is the way back to the window.</source>
+        <translation>只有当通知区域显示 Wiretach 的图标时，点击才能穿透窗口：它的菜单是回到窗口的途径。</translation>
     </message>
 </context>
 <context>

@@ -14,4 +14,8 @@ public:
     virtual void adapterChanged() = 0;
     // Nothing to measure on this computer: remove the tray icon and end.
     virtual void endProgram() = 0;
+    // A tray shows the icon, whose menu brings back a window that lets clicks pass through.
+    virtual bool trayAvailable() const = 0;
+    // The window system says when a program is full screen (not on Wayland without XWayland).
+    virtual bool fullScreenKnown() const = 0;
 };

@@ -33,6 +33,8 @@ TrayMenu::TrayMenu(Services services, QWidget* parent) : QObject(parent), m_s(se
     mnuUsage->setEnabled(m_s.usageAvailable);
     mnuApps = item("mnuApps", tr("Applications..."));
     mnuApps->setEnabled(m_s.appsAvailable);
+    mnuClickThrough = item("mnuClickThrough", tr("Let clicks pass through"));
+    mnuClickThrough->setCheckable(true);
     separator("l2");
     mnuAbout = item("mnuAbout", tr("About Wiretach"));
 
@@ -44,6 +46,7 @@ TrayMenu::TrayMenu(Services services, QWidget* parent) : QObject(parent), m_s(se
     connect(mnuUseWindowsTotals, &QAction::triggered, this, &TrayMenu::mnuUseWindowsTotals_Click);
     connect(mnuUsage, &QAction::triggered, this, &TrayMenu::usageRequested);
     connect(mnuApps, &QAction::triggered, this, &TrayMenu::appsRequested);
+    connect(mnuClickThrough, &QAction::triggered, this, &TrayMenu::clickThroughRequested);
     connect(mnuAbout, &QAction::triggered, this, &TrayMenu::mnuAbout_Click);
     m_s.tray.setMenu(mnuFile);
 }
@@ -51,6 +54,10 @@ TrayMenu::TrayMenu(Services services, QWidget* parent) : QObject(parent), m_s(se
 void TrayMenu::showTotalsMode(bool session) {
     mnuUseWindowsTotals->setChecked(session);
     mnuReset->setEnabled(!session);
+}
+
+void TrayMenu::showClickThrough(bool on) {
+    mnuClickThrough->setChecked(on);
 }
 
 void TrayMenu::mnuHelp_Click() {

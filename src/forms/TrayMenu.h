@@ -30,6 +30,8 @@ public:
 
     // The totals mode's check mark; Reset Totals is greyed while the session totals show.
     void showTotalsMode(bool session);
+    // The check mark of "Let clicks pass through": the way back to a window that takes no clicks.
+    void showClickThrough(bool on);
 
     void mnuHelp_Click();
     void mnuAbout_Click();
@@ -45,6 +47,7 @@ public:
     QAction* mnuUseWindowsTotals = nullptr;
     QAction* mnuUsage = nullptr;
     QAction* mnuApps = nullptr;
+    QAction* mnuClickThrough = nullptr;
     QAction* mnuAbout = nullptr;
 
 Q_SIGNALS:
@@ -53,6 +56,7 @@ Q_SIGNALS:
     void optionsRequested();
     void usageRequested();
     void appsRequested();
+    void clickThroughRequested(bool on);
 
 private:
     Services m_s;

@@ -5,6 +5,7 @@
 #include "app/ModWiretach.h"
 #include "forms/DragForm.h"
 #include "forms/EdgeResize.h"
+#include "forms/FullScreenHide.h"
 #include "forms/StepRunner.h"
 #include "forms/TrayMenu.h"
 #include "forms/WindowFit.h"
@@ -43,6 +44,13 @@ namespace {
 
 const char* const kHideTip = QT_TRANSLATE_NOOP("frmGraph", "Right-click to hide");
 
+// The window's flags with clicks passing through or not; the placement's own stay.
+Qt::WindowFlags withClickThrough(Qt::WindowFlags flags, bool on) {
+    flags &= ~WindowSystem::clickThroughFlags();
+    return flags | WindowSystem::placementFlags() |
+           (on ? WindowSystem::clickThroughFlags() : Qt::WindowFlags());
+}
+
 int shownFigures(bool a, bool b, bool c, bool d) {
     return int(a) + int(b) + int(c) + int(d);
 }
@@ -71,6 +79,7 @@ frmGraph::frmGraph(Services services) : QWidget(nullptr), m_s(services) {
     setMouseTracking(true);
     m_drag = new DragForm(this);
     m_resize = new EdgeResize(this);
+    m_fullScreenHide = new FullScreenHide(*this, m_s.fullScreen, this);
     buildContent();
     m_monitor = new TrafficMonitor(m_s.mod, *Graph, this);
     m_menu = new TrayMenu({m_s.mod, m_s.tray, m_s.opener, *m_monitor, m_s.helpFile,
@@ -81,6 +90,7 @@ frmGraph::frmGraph(Services services) : QWidget(nullptr), m_s(services) {
     connect(m_menu, &TrayMenu::optionsRequested, this, &frmGraph::mnuOptions_Click);
     connect(m_menu, &TrayMenu::usageRequested, this, &frmGraph::mnuUsage_Click);
     connect(m_menu, &TrayMenu::appsRequested, this, &frmGraph::mnuApps_Click);
+    connect(m_menu, &TrayMenu::clickThroughRequested, this, &frmGraph::setClickThrough);
     m_trayFeedback = new TrayFeedback(m_s.tray);
     connect(m_monitor, &TrafficMonitor::ticked, this, &frmGraph::showFigures);
     if (AppsSampler* apps = m_s.apps)
@@ -182,9 +192,13 @@ bool frmGraph::Form_Load() {
         [&] {
             SettingsTable::load(s, m_s.mod.store, float(Twips::primaryScreenWidthTwips()),
                                 SettingsTable::Key::OnTop);
+            SettingsTable::load(s, m_s.mod.store, float(Twips::primaryScreenWidthTwips()),
+                                SettingsTable::Key::ClickThrough);
         },
         [&] {
             setWindowFlag(Qt::WindowStaysOnTopHint, s.OnTop);
+            // Before the first show, so that the window is not made twice.
+            setWindowFlags(withClickThrough(windowFlags(), s.ClickThrough && trayAvailable()));
             // Placed before it is first shown, so that it never flashes up elsewhere.
             LoadSettings(s, m_s.mod.store, float(Twips::primaryScreenWidthTwips()));
             placeTwips(s.Left, s.Top, s.Width, s.Height);
@@ -294,10 +308,13 @@ void frmGraph::ApplySettings() {
             placeTwips(s.Left, s.Top, s.Width, s.Height);
             Form_Resize();
         },
+        [&] { applyWindowWays(); },
         [&] {
             // Without a tray nothing could bring a hidden window back.
-            if (s.StartMin && trayAvailable())
+            if (s.StartMin && trayAvailable()) {
+                m_fullScreenHide->userShows(false);
                 hide();
+            }
         },
         [&] { m_monitor->setInterval(s.RefTime * 1000); }, // 1 to 5 s once loaded
         [&] {
@@ -314,6 +331,39 @@ void frmGraph::ApplySettings() {
 
 bool frmGraph::trayAvailable() const {
     return m_s.tray.isAvailable();
+}
+
+bool frmGraph::fullScreenKnown() const {
+    return m_fullScreenHide->available();
+}
+
+void frmGraph::applyWindowWays() {
+    const AppSettings& s = m_s.mod.settings;
+    setWindowOpacity(s.Opacity / 100.0);
+    applyClickThrough(s.ClickThrough);
+    m_fullScreenHide->setEnabled(s.HideFullScreen);
+}
+
+void frmGraph::applyClickThrough(bool on) {
+    // A window that takes no clicks could only come back through the tray's menu.
+    on = on && trayAvailable();
+    m_menu->showClickThrough(on);
+    const Qt::WindowFlags flags = withClickThrough(windowFlags(), on);
+    if (flags == windowFlags())
+        return;
+    const bool shown = isVisible();
+    setWindowFlags(flags);
+    // New window flags hide the window.
+    if (shown)
+        show();
+}
+
+void frmGraph::setClickThrough(bool on) {
+    AppSettings& s = m_s.mod.settings;
+    s.ClickThrough = on;
+    SettingsTable::write(m_s.mod.store, s, {SettingsTable::Key::ClickThrough});
+    m_s.mod.store.save();
+    applyClickThrough(on);
 }
 
 void frmGraph::Form_Resize() {
@@ -365,6 +415,7 @@ void frmGraph::saveGeometry() {
 
 void frmGraph::Form_Unload() {
     saveGeometry();
+    m_fullScreenHide->userShows(false);
     hide();
 }
 
@@ -407,6 +458,7 @@ void frmGraph::endProgram() {
 }
 
 void frmGraph::mnuRestore_Click() {
+    m_fullScreenHide->userShows(true);
     showNormal();
     raise();
     activateWindow();
@@ -462,7 +514,11 @@ void frmGraph::mnuApps_Click() {
 }
 
 void frmGraph::contentMouseDown(short button, QPoint globalPos) {
-    if (button == 1) {
+    if (button == 1 && m_s.mod.settings.LockPosition) {
+        // Neither moved nor resized; a click still chooses an adapter when there is none.
+        if (m_noAdapter)
+            mnuOptions_Click();
+    } else if (button == 1) {
         const Qt::Edges edges = EdgeResize::edgesAt(this, mapFromGlobal(globalPos));
         if (edges)
             m_resize->begin(this, globalPos, edges);
@@ -484,7 +540,9 @@ bool frmGraph::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseMove && !m_drag->active() && !m_resize->active()) {
         auto* me = static_cast<QMouseEvent*>(event);
         const Qt::Edges edges =
-            EdgeResize::edgesAt(this, mapFromGlobal(me->globalPosition().toPoint()));
+            m_s.mod.settings.LockPosition
+                ? Qt::Edges()
+                : EdgeResize::edgesAt(this, mapFromGlobal(me->globalPosition().toPoint()));
         w->setCursor(EdgeResize::cursorFor(edges));
     }
     // The graph reports its own presses through MouseDown.

@@ -13,6 +13,8 @@ class CaptionStrip;
 class DesktopEntrySource;
 class DragForm;
 class EdgeResize;
+class FullScreenHide;
+class FullScreenProbe;
 class InstanceActivation;
 class InstanceGuard;
 class ModWiretach;
@@ -48,6 +50,8 @@ public:
         // Applications item is off.
         AppsSampler* apps = nullptr;
         DesktopEntrySource* desktop = nullptr;
+        // Who is full screen; without it the window never hides for a full-screen program.
+        FullScreenProbe* fullScreen = nullptr;
     };
 
     explicit frmGraph(Services services);
@@ -77,6 +81,11 @@ public:
     QRectF mainWindowTwips() const override;
     void adapterChanged() override;
     void endProgram() override;
+    bool trayAvailable() const override;
+    bool fullScreenKnown() const override;
+
+    // "Let clicks pass through" from the tray menu: stored and applied at once.
+    void setClickThrough(bool on);
 
     SuperGraph* Graph = nullptr;
     CaptionStrip* picOut = nullptr;
@@ -104,7 +113,9 @@ private:
     void showFigures(const TickFigures& figures);
     // The strips show the last tick's figures.
     void writeStrips();
-    bool trayAvailable() const;
+    // Opacity, clicks and full-screen hiding as the settings say.
+    void applyWindowWays();
+    void applyClickThrough(bool on);
 
     Services m_s;
     TrafficMonitor* m_monitor = nullptr;
@@ -112,6 +123,7 @@ private:
     TrayFeedback* m_trayFeedback = nullptr;
     DragForm* m_drag = nullptr;
     EdgeResize* m_resize = nullptr;
+    FullScreenHide* m_fullScreenHide = nullptr;
     QPointer<frmOptions> m_options;
     QPointer<frmUsage> m_usage;
     QPointer<frmApps> m_apps;

@@ -26,6 +26,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <algorithm>
 #include <cmath>
@@ -205,6 +206,22 @@ void frmOptions::buildControls() {
     label(frame8, tr("Tray icon shows:"), 120, 285, 1575);
     cbTrayIcon = control<QComboBox>(frame8, "cbTrayIcon");
     place(cbTrayIcon, 1740, 240, 2175, 315);
+    // Two tight rows: the dialog still fits a 1366 x 768 screen with its title bar and a panel.
+    QGroupBox* frame9 = frame("Frame9", tr("Window"), 60, 8955, 5955, 720);
+    label(frame9, tr("Opacity"), 120, 210, 795);
+    spnOpacity = control<QSpinBox>(frame9, "spnOpacity");
+    spnOpacity->setRange(20, 100);
+    spnOpacity->setSingleStep(5);
+    spnOpacity->setSuffix(QStringLiteral(" %"));
+    place(spnOpacity, 960, 195, 855, 255);
+    chkLockPosition = control<QCheckBox>(frame9, "chkLockPosition", tr("Lock position"));
+    place(chkLockPosition, 1920, 195, 1500, 255);
+    chkClickThrough = control<QCheckBox>(frame9, "chkClickThrough", tr("Let clicks pass through"));
+    place(chkClickThrough, 3480, 195, 2355, 255);
+    connect(chkClickThrough, &QCheckBox::toggled, this, &frmOptions::clickThroughToggled);
+    chkHideFullScreen = control<QCheckBox>(frame9, "chkHideFullScreen",
+                                           tr("Hide while a program is full screen on its screen"));
+    place(chkHideFullScreen, 120, 450, 5715, 255);
 
     auto button = [&](const char* name, const QString& caption, int left, int width) {
         auto* b = control<QPushButton>(this, name, caption);
@@ -321,6 +338,18 @@ bool frmOptions::Form_Load() {
     chkStartMin->setChecked(s.StartMin);
     chkUseBits->setChecked(s.UseBits);
     fillValueCombo(cbTrayIcon, {tr("Activity"), tr("Rates")}, {0, 1}, s.TrayRates, 0);
+    spnOpacity->setValue(s.Opacity);
+    chkLockPosition->setChecked(s.LockPosition);
+    {
+        // Without a tray the window does not take clicks through, so the box says it is off.
+        const QSignalBlocker quiet(chkClickThrough);
+        chkClickThrough->setChecked(s.ClickThrough && m_host.trayAvailable());
+    }
+    const bool known = m_host.fullScreenKnown();
+    chkHideFullScreen->setEnabled(known);
+    chkHideFullScreen->setChecked(known && s.HideFullScreen);
+    chkHideFullScreen->setToolTip(
+        known ? QString() : tr("This desktop does not tell programs which window is full screen."));
     // What is on disk now: the entry may have been removed or switched off by hand.
     Autostart* autostart = m_mod.autostart();
     chkAutostart->setEnabled(autostart != nullptr);
@@ -346,6 +375,16 @@ void frmOptions::showFollowed() {
     const QString now = routes->activeInterface();
     lblFollowed->setText(now.isEmpty() ? tr("Automatic: no default route")
                                        : tr("Automatic follows: %1").arg(now));
+}
+
+void frmOptions::clickThroughToggled(bool on) {
+    if (!on || m_host.trayAvailable())
+        return;
+    m_mod.messages().show(tr("Clicks can pass through the window only while a notification area "
+                             "shows Wiretach's icon: its menu is the way back to the window."),
+                          MessageBoxes::programTitle(), MessageBoxes::Buttons::Ok,
+                          MessageBoxes::Icon::Information);
+    chkClickThrough->setChecked(false);
 }
 
 bool frmOptions::automaticSelected() const {
@@ -394,6 +433,12 @@ void frmOptions::SaveSettings() {
     v.StartMin = chkStartMin->isChecked();
     v.UseBits = chkUseBits->isChecked();
     v.TrayRates = cbTrayIcon->currentData().toInt();
+    v.Opacity = spnOpacity->value();
+    v.ClickThrough = chkClickThrough->isChecked();
+    // Unknown here, the stored choice stays for a desktop that tells.
+    if (chkHideFullScreen->isEnabled())
+        v.HideFullScreen = chkHideFullScreen->isChecked();
+    v.LockPosition = chkLockPosition->isChecked();
     v.UsageLimitMB = spnUsageLimit->value() == m_loadedLimitShown
                          ? m_loadedLimitMB
                          : qint32(std::llround(spnUsageLimit->value() * 1024));
@@ -423,7 +468,8 @@ void frmOptions::SaveSettings() {
          Key::UseBits,           Key::UsageLimitMB,   Key::UsageLimitDay, Key::ProgramHistory,
          Key::ShowCurrOut,       Key::ShowMaxOut,     Key::ShowAvrOut,    Key::ShowTotOut,
          Key::ShowCurrIn,        Key::ShowMaxIn,      Key::ShowAvrIn,     Key::ShowTotIn,
-         Key::TrayRates});
+         Key::TrayRates,         Key::Opacity,        Key::ClickThrough,  Key::HideFullScreen,
+         Key::LockPosition});
     SaveWindowGeometry(store, m_host.mainWindowTwips());
     applyAutostart();
 

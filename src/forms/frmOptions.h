@@ -41,7 +41,7 @@ public:
     void reject() override;
 
     // The row of buttons, in twips from the top: under the groups.
-    static constexpr int ButtonsTop = 8970;
+    static constexpr int ButtonsTop = 9720;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -62,6 +62,8 @@ private:
     bool automaticSelected() const;
     // The interface Automatic follows now, beside the bits check box.
     void showFollowed();
+    // Clicks pass through only where the tray's menu can take it back.
+    void clickThroughToggled(bool on);
 
     ModWiretach& m_mod;
     OptionsHost& m_host;
@@ -80,6 +82,10 @@ private:
     QCheckBox* chkStartMin = nullptr;
     QCheckBox* chkUseBits = nullptr;
     QCheckBox* chkAutostart = nullptr;
+    QSpinBox* spnOpacity = nullptr; // percent
+    QCheckBox* chkClickThrough = nullptr;
+    QCheckBox* chkHideFullScreen = nullptr;
+    QCheckBox* chkLockPosition = nullptr;
     QLabel* lblFollowed = nullptr;
     QDoubleSpinBox* spnUsageLimit = nullptr; // GB, 0 for no limit
     QSpinBox* spnUsageLimitDay = nullptr;

@@ -14,3 +14,11 @@ Qt::WindowFlags WindowSystem::placementFlags() {
         return Qt::X11BypassWindowManagerHint;
     return {};
 }
+
+Qt::WindowFlags WindowSystem::clickThroughFlags() {
+    // Qt gives its own X11 window an empty input shape; a window manager's frame around it (as
+    // openbox's) would still take the clicks, so the window goes without one.
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        return Qt::WindowTransparentForInput | Qt::X11BypassWindowManagerHint;
+    return Qt::WindowTransparentForInput;
+}

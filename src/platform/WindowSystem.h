@@ -10,4 +10,6 @@ public:
     static bool placesWindows();
     // Window flags the main window needs so that it stays where the program places it.
     static Qt::WindowFlags placementFlags();
+    // Window flags of a window that lets clicks pass through to the windows below it.
+    static Qt::WindowFlags clickThroughFlags();
 };

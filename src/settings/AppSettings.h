@@ -8,6 +8,13 @@ struct AppSettings {
     qint32 RefTime = 0;
     qint32 Average = 0;
     bool OnTop = false;
+    // The window's see-through share in percent (20 to 100), and the ways it keeps out of the way:
+    // clicks go to the window below, it hides while a program is full screen on its screen, and
+    // it stays where it is.
+    qint32 Opacity = 100;
+    bool ClickThrough = false;
+    bool HideFullScreen = false;
+    bool LockPosition = false;
     bool StartMin = false;
     qint32 InColor = 0;
     qint32 OutColor = 0;

@@ -3,6 +3,7 @@
 #include "settings/SettingText.h"
 #include "settings/SettingsStore.h"
 
+#include <algorithm>
 #include <limits>
 #include <optional>
 
@@ -67,6 +68,13 @@ std::vector<Row> makeRows() {
         // A share of the graph; the options dialog falls back on 25 %.
         setting(Key::Average, "Average", &S::Average, 25, between(1, 100, 25)),
         setting(Key::OnTop, "OnTop", &S::OnTop, true),
+        // Below 20 % the window could hardly be found again; a value out of range is the
+        // nearest one the dialog offers.
+        setting(Key::Opacity, "Opacity", &S::Opacity, 100,
+                [](qint32 v, qint32) { return std::clamp(v, 20, 100); }),
+        setting(Key::ClickThrough, "ClickThrough", &S::ClickThrough, false),
+        setting(Key::HideFullScreen, "HideFullScreen", &S::HideFullScreen, false),
+        setting(Key::LockPosition, "LockPosition", &S::LockPosition, false),
         setting(Key::StartMin, "StartMin", &S::StartMin, false),
         setting(Key::InColor, "InColor", &S::InColor, 65280, colour),
         setting(Key::OutColor, "OutColor", &S::OutColor, 65535, colour),

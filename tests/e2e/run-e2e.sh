@@ -48,7 +48,7 @@ keys_released() { [ -z "$(/usr/bin/python3 "$here/keys-down.py")" ]; }
 menu_shown() { xwininfo -root -tree | grep '"wiretach2" "Wiretach2"' | grep -qE ' 2[0-9][0-9]x[12][0-9][0-9]\+'; }
 # Opens the tray menu with a right click and chooses the item so many places down (separators
 # are skipped): 1 Restore, 2 Exit, 3 Help, 4 Options, 5 Reset Totals, 6 Use Windows Session
-# Totals, 7 Usage History..., 8 Applications..., 9 About Wiretach.
+# Totals, 7 Usage History..., 8 Applications..., 9 Let clicks pass through, 10 About Wiretach.
 menu_choose() {
   click_tray 3
   wait_for 5 menu_shown || { fail "the tray menu did not open"; import -window root "$artifacts/no-menu.png"

@@ -13,7 +13,7 @@ if [ "${1:-}" != "--inside" ]; then
   program=$(readlink -f "$1"); mkdir -p "$2"; artifacts=$(readlink -f "$2")
   if [ "$(id -u)" -ne 0 ]; then echo "SKIP: needs root to make a desktop user"; exit 77; fi
   for tool in sway waybar Xwayland grim swaymsg gdbus dbus-run-session runuser useradd userdel setsid \
-      xdotool xwininfo mkfifo; do
+      xdotool xwininfo xev mkfifo; do
     command -v "$tool" >/dev/null || { echo "missing tool: $tool" >&2; exit 1; }
   done
   # XWayland's socket folder must belong to root (or the user): made by a test user, it would
@@ -82,6 +82,7 @@ default_floating_border none
 focus_follows_mouse no
 for_window [class="Wiretach2"] floating enable
 for_window [app_id="io.github.wiretach.wiretach2"] floating enable
+for_window [title="^below$"] floating enable
 exec env >"$HOME/sway.env.part" && mv "$HOME/sway.env.part" "$HOME/sway.env"
 CONF
 cat >"$HOME/waybar.json" <<CONF
@@ -156,7 +157,7 @@ for props in re.findall(r"<\(\d+, \{(.*?)\}, (?:@av )?\[\]\)>", sys.argv[1]):
 print("|".join(out))
 PY
 )
-expected="Restore|-|Exit|-|Help|-|Options|Reset Totals (greyed)|Use Windows Session Totals [x]|Usage History...|Applications...|-|About Wiretach"
+expected="Restore|-|Exit|-|Help|-|Options|Reset Totals (greyed)|Use Windows Session Totals [x]|Usage History...|Applications...|Let clicks pass through [ ]|-|About Wiretach"
 [ "$items_text" = "$expected" ] && ok "the exported menu lists the commands in order: $items_text" ||
   fail "exported menu: '$items_text', expected '$expected'"
 
@@ -194,7 +195,7 @@ menu_exit() {
     read -r mx my mw mh <<<"$(screen menu "$HOME/before.ppm" "$HOME/after.ppm")"
     ok "a right click shows the menu at $mx,$my (${mw}x$mh)"
     mapfile -t rows < <(screen rows "$HOME/after.ppm" "$mx" "$my" "$mw" "$mh")
-    [ ${#rows[@]} -eq 9 ] && ok "with nine commands" || fail "the menu shows ${#rows[@]} lines of text, not 9"
+    [ ${#rows[@]} -eq 10 ] && ok "with ten commands" || fail "the menu shows ${#rows[@]} lines of text, not 10"
     read -r ex ey <<<"${rows[1]:-}"
     if [ -n "$ex" ]; then
       # A warp alone does not tell the menu where the pointer is; a small move does.
@@ -223,6 +224,46 @@ step "the menu from waybar's icon, Exit"
 menu_exit sway
 grep -q '^Left=3000$' "$ini" && grep -q '^Top=1500$' "$ini" && ok "Exit stored the position" ||
   fail "stored position: $(grep -E '^(Left|Top)=' "$ini" | tr '\n' ' ')"
+
+step "out of the way under XWayland: clicks pass through, hidden for a full-screen window"
+cat >"$ini" <<INI
+[Adapter]
+InterfaceDescription=lo
+[Settings]
+Left=3000
+Top=1500
+Width=2715
+Height=4560
+ClickThrough=True
+HideFullScreen=True
+INI
+XDG_SESSION_TYPE=wayland XDG_CURRENT_DESKTOP=sway "$program" >"$artifacts/sway-window-program.log" 2>&1 &
+program_pid=$!
+wait_for 10 has_window || fail "no X11 window with clicks passing through"
+# An X11 window below the meter that logs what it receives; sway centres it (600 x 600).
+xev -geometry 600x600 -name below >"$HOME/below.log" 2>&1 &
+below_pid=$!
+below_shown() { xdotool search --name '^below$' >/dev/null; }
+wait_for 10 below_shown || fail "the window below did not show"
+presses() { grep -c '^ButtonPress event' "$HOME/below.log"; }
+more_presses() { [ "$(presses)" -gt "$1" ]; }
+sleep 0.5
+before=$(presses)
+swaymsg -q seat - cursor set 290 250; swaymsg -q seat - cursor move 1 0
+swaymsg -q seat - cursor press BTN_LEFT; swaymsg -q seat - cursor release BTN_LEFT
+wait_for 5 more_presses "$before" && ok "a click on the meter reaches the window below" ||
+  fail "the window below got no click ($(presses) presses)"
+grim "$artifacts/sway-click-through.png"
+place=$(window_rect)
+swaymsg -q '[title="^below$"] focus'
+swaymsg -q '[title="^below$"] fullscreen enable'
+hidden() { ! has_window; }
+wait_for 10 hidden && ok "a full-screen X11 window hides the meter" || fail "the meter stays over a full-screen window"
+grim "$artifacts/sway-full-screen.png"
+swaymsg -q '[title="^below$"] fullscreen disable'
+wait_for 10 has_window && ok "and comes back when it leaves full screen" || fail "the meter did not come back"
+[ "$(window_rect)" = "$place" ] && ok "where it was: $place" || fail "back at $(window_rect), was $place"
+kill "$below_pid"; kill -TERM "$program_pid"; wait "$program_pid"
 
 step "native Wayland, when the user asks for it"
 QT_QPA_PLATFORM=wayland "$program" >"$artifacts/sway-native-program.log" 2>&1 &

@@ -110,7 +110,7 @@ open_menu() {
   done
 }
 # exit_program [SHOT]: opens the tray menu with a right click and chooses Exit, the second item
-# (after Restore and a separator: a fifth of the way down the menu's eight items and three
+# (after Restore and a separator: 45 of the menu's 241 pixels down, of its nine items and three
 # separators).
 exit_program() {
   local mx my mw mh
@@ -118,7 +118,7 @@ exit_program() {
     ok "a right click on the tray icon opens its menu"
     [ -n "${1:-}" ] && { sleep 0.5; shot "$1"; }
     read -r mx my mw mh <<<"$(geometry "$(menu_window)")"
-    xdotool mousemove $((mx + mw / 2)) $((my + mh * 45 / 218)) click 1
+    xdotool mousemove $((mx + mw / 2)) $((my + mh * 45 / 241)) click 1
   else
     fail "the tray menu did not open"; shot no-menu; xwininfo -root -tree >"$artifacts/wine-tree.txt"
   fi
@@ -259,8 +259,8 @@ print("ok", p["connections"], withheld)' "$adapter" <<<"$json" 2>&1)
   wait_for 120 tray_docked || fail "no tray icon with winpull running"
   if open_menu; then
     read -r mx my mw mh <<<"$(geometry "$(menu_window)")"
-    # "Applications..." is the eighth item, 178/218 of the way down the menu.
-    xdotool mousemove $((mx + mw / 2)) $((my + mh * 178 / 218)) click 1
+    # "Applications..." is the eighth item, 178/241 of the way down the menu.
+    xdotool mousemove $((mx + mw / 2)) $((my + mh * 178 / 241)) click 1
     if wait_for 120 titled 'Wiretach Applications'; then
       ok "Applications... opens the window"
       sleep 4; shot apps
@@ -300,6 +300,46 @@ print("ok", u["download"])' "$programs" "$usage" 2>&1)
   esac
 else
   echo "note: no winpull program given: skipped"
+fi
+
+step "see-through and clicks passing through: the window's styles"
+if [ -n "${WT_WINSTYLE:-}" ]; then
+  # The stored configuration, with the window at half opacity and letting clicks pass through.
+  /usr/bin/python3 - "$ini" <<'PY'
+import re, sys
+path = sys.argv[1]
+text = open(path, newline="").read()
+nl = "\r\n" if "\r\n" in text else "\n"
+# The values Apply stored before go; the new ones stand first in the section.
+text = re.sub(r"^(Opacity|ClickThrough)=.*\n", "", text, flags=re.M)
+open(path, "w", newline="").write(
+    text.replace("[Settings]" + nl, "[Settings]" + nl + "Opacity=50" + nl + "ClickThrough=True" + nl, 1))
+PY
+  cp "$ini" "$artifacts/wine-window.ini"
+  new_session; start_program
+  wait_for 120 meter_shown && meter=$(main_window) || fail "no meter window"
+  read -r wx wy ww wh <<<"$(geometry "$meter")"
+  # The meter's line: the visible window of its title and size.
+  styles=$(wine "$WT_WINSTYLE" Wiretach2 2>/dev/null | tr -d '\r')
+  echo "$styles" >"$artifacts/wine-window-styles.txt"
+  ex=$(awk -v size="${ww}x$wh" '$3 == size {print $2; exit}' <<<"$styles")
+  [ -n "$ex" ] || ex=$(awk '{split($3, s, "x"); if (s[2] > 100) {print $2; exit}}' <<<"$styles")
+  [ $((${ex:-0} & 0x80000)) -ne 0 ] && ok "the window is layered, WS_EX_LAYERED ($ex)" ||
+    fail "the window is not layered ($ex; $styles)"
+  [ $((${ex:-0} & 0x20)) -ne 0 ] && ok "and lets clicks pass, WS_EX_TRANSPARENT ($ex)" ||
+    fail "the window takes clicks ($ex; $styles)"
+  sleep 2; shot opacity-50
+  # A right press on it goes to the desktop below and does not hide it.
+  xdotool mousemove $((wx + ww / 2)) $((wy + wh / 2)); sleep 0.5; xdotool click 3
+  if poll_for 3 sh -c "! xwininfo -id $meter | grep -q IsViewable"; then
+    fail "the right press hid the meter: wine gave it the click"
+  else
+    ok "the right press passes through (the meter stays for 3 s)"
+  fi
+  wait_for 120 tray_docked || fail "no tray icon with clicks passing through"
+  exit_program menu-click-through
+else
+  echo "note: no winstyle program given: skipped"
 fi
 
 echo "artifacts: $artifacts"

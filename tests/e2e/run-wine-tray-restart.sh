@@ -76,7 +76,7 @@ if menu_shown; then
   ok "a right click on the icon opens its menu"; sleep 0.5; shot menu
   read -r mx my mw mh <<<"$(geometry "$(menu_window)")"
   # Exit: the second item, after Restore and a separator (as in run-wine-e2e.sh).
-  xdotool mousemove $((mx + mw / 2)) $((my + mh * 45 / 218)) click 1
+  xdotool mousemove $((mx + mw / 2)) $((my + mh * 45 / 241)) click 1
   wait_for 120 sh -c "! kill -0 $program_pid 2>/dev/null" && ok "Exit from the menu ends the program" ||
     fail "still running after Exit"
 else

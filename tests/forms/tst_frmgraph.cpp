@@ -1,4 +1,5 @@
 #include "app/ModWiretach.h"
+#include "forms/FullScreenHide.h"
 #include "forms/TrayMenu.h"
 #include "forms/frmGraph.h"
 #include "forms/frmOptions.h"
@@ -15,6 +16,7 @@
 #include "support/FakeUrlOpener.h"
 #include "support/MainWindowFixture.h"
 #include "support/SettingsFile.h"
+#include "support/SystemWait.h"
 
 #include <QAction>
 #include <QApplication>
@@ -36,6 +38,13 @@ void sendMouse(QWidget* w, QEvent::Type type, QPoint global, Qt::MouseButton but
     QMouseEvent e(type, QPointF(w->mapFromGlobal(global)), QPointF(global), button, held,
                   Qt::NoModifier);
     QApplication::sendEvent(w, &e);
+}
+
+// A press, a move by delta and a release there, with the left button.
+void dragBy(QWidget* w, QPoint from, QPoint delta) {
+    sendMouse(w, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    sendMouse(w, QEvent::MouseMove, from + delta, Qt::NoButton, Qt::LeftButton);
+    sendMouse(w, QEvent::MouseButtonRelease, from + delta, Qt::LeftButton, Qt::NoButton);
 }
 
 } // namespace
@@ -235,10 +244,7 @@ private Q_SLOTS:
         // A press and release without moving opens the options; a drag only moves.
         QWidget* strip = f.window.picIn;
         const QPoint inside = strip->mapToGlobal(QPoint(strip->width() / 2, strip->height() / 2));
-        sendMouse(strip, QEvent::MouseButtonPress, inside, Qt::LeftButton, Qt::LeftButton);
-        sendMouse(strip, QEvent::MouseMove, inside + QPoint(5, 5), Qt::NoButton, Qt::LeftButton);
-        sendMouse(strip, QEvent::MouseButtonRelease, inside + QPoint(5, 5), Qt::LeftButton,
-                  Qt::NoButton);
+        dragBy(strip, inside, QPoint(5, 5));
         QVERIFY(!f.window.options() || !f.window.options()->isVisible());
         const QPoint moved = strip->mapToGlobal(QPoint(strip->width() / 2, strip->height() / 2));
         sendMouse(strip, QEvent::MouseButtonPress, moved, Qt::LeftButton, Qt::LeftButton);
@@ -261,7 +267,7 @@ private Q_SLOTS:
         QCOMPARE(items,
                  (QStringList{"Restore", "-", "Exit", "-", "Help", "-", "Options", "Reset Totals",
                               "Use Windows Session Totals", "Usage History...", "Applications...",
-                              "-", "About Wiretach"}));
+                              "Let clicks pass through", "-", "About Wiretach"}));
         // Without the system's connections (the fixture has none) the item is greyed.
         QVERIFY(!f.window.menu()->mnuApps->isEnabled());
         QVERIFY(f.window.menu()->mnuUseWindowsTotals->isChecked());
@@ -397,6 +403,103 @@ private Q_SLOTS:
         // A tray click restores it.
         Q_EMIT f.tray.triggered();
         QVERIFY(f.window.isVisible());
+    }
+
+    // "Lock position": a drag moves nothing, an edge resizes nothing and shows no resize
+    // cursor; the right press still hides.
+    void lockedWindowStaysPut() {
+        MainWindowFixture f;
+        f.chooseAdapter();
+        f.store("LockPosition", "True");
+        QVERIFY(f.window.Form_Load());
+        const QPoint origin = f.window.screen()->availableGeometry().topLeft();
+        const QRect place(origin + QPoint(10, 10), QSize(181, 304));
+        f.window.setGeometry(place);
+        QWidget* strip = f.window.picIn;
+        const QPoint inside = strip->mapToGlobal(QPoint(strip->width() / 2, strip->height() / 2));
+        dragBy(strip, inside, QPoint(40, 30));
+        QCOMPARE(f.window.geometry(), place);
+        const QPoint corner =
+            f.window.mapToGlobal(QPoint(f.window.width() - 2, f.window.height() - 2));
+        sendMouse(strip, QEvent::MouseMove, corner, Qt::NoButton, Qt::NoButton);
+        QCOMPARE(strip->cursor().shape(), Qt::ArrowCursor);
+        dragBy(strip, corner, QPoint(50, 50));
+        QCOMPARE(f.window.geometry(), place);
+        Q_EMIT f.window.Graph->MouseDown(2, 0, 5, 5);
+        QVERIFY(f.window.isHidden());
+    }
+
+    // Opacity and clicks passing through as stored; the tray menu's item is the way back and
+    // is stored at once; without a tray the window keeps taking clicks.
+    void opacityAndClickThrough_data() {
+        QTest::addColumn<bool>("tray");
+        QTest::newRow("with a tray") << true;
+        QTest::newRow("without a tray") << false;
+    }
+    void opacityAndClickThrough() {
+        QFETCH(bool, tray);
+        MainWindowFixture f;
+        f.tray.available = tray;
+        f.chooseAdapter();
+        f.store("Opacity", "50");
+        f.store("ClickThrough", "True");
+        QVERIFY(f.window.Form_Load());
+        QCOMPARE(qRound(f.window.windowOpacity() * 100), 50); // kept in 8 bits
+        const auto passes = [&] {
+            return f.window.windowFlags().testFlag(Qt::WindowTransparentForInput);
+        };
+        QCOMPARE(passes(), tray);
+        QAction* item = f.window.menu()->mnuClickThrough;
+        QCOMPARE(item->text(), QStringLiteral("Let clicks pass through"));
+        QCOMPARE(item->isChecked(), tray);
+        if (!tray)
+            return;
+        item->trigger();
+        QVERIFY(!passes());
+        QVERIFY(f.window.isVisible());
+        QCOMPARE(f.stored("ClickThrough"), QStringLiteral("False"));
+        item->trigger();
+        QVERIFY(passes());
+        QVERIFY(f.window.isVisible());
+        QCOMPARE(f.stored("ClickThrough"), QStringLiteral("True"));
+    }
+
+    // A program full screen where the meter is hides it; when that ends the meter is back
+    // where it was. The user's tray click brings it back during the spell, and it stays.
+    void fullScreenHidesTheWindow() {
+        MainWindowFixture f;
+        f.chooseAdapter();
+        f.store("HideFullScreen", "True");
+        QVERIFY(f.window.Form_Load());
+        const QRect screen = f.window.screen()->geometry();
+        const QRect place(screen.topLeft() + QPoint(30, 40), QSize(181, 304));
+        f.window.setGeometry(place);
+        QVERIFY(f.window.isVisible());
+        f.fullScreen.covered = screen;
+        QTRY_VERIFY_WITH_TIMEOUT(f.window.isHidden(), SystemWait::Ms);
+        QVERIFY(f.fullScreen.asked.contains(place.center()));
+        f.fullScreen.covered = QRect();
+        QTRY_VERIFY_WITH_TIMEOUT(f.window.isVisible(), SystemWait::Ms);
+        QCOMPARE(f.window.geometry(), place);
+        // Full screen elsewhere: it stays.
+        f.fullScreen.covered = QRect(screen.topRight() + QPoint(1, 0), screen.size());
+        const auto looks = f.fullScreen.asked.size();
+        QTRY_VERIFY_WITH_TIMEOUT(f.fullScreen.asked.size() > looks + 1, SystemWait::Ms);
+        QVERIFY(f.window.isVisible());
+        // The tray click during a spell wins until the spell ends.
+        f.fullScreen.covered = screen;
+        QTRY_VERIFY_WITH_TIMEOUT(f.window.isHidden(), SystemWait::Ms);
+        Q_EMIT f.tray.triggered();
+        QVERIFY(f.window.isVisible());
+        const auto later = f.fullScreen.asked.size();
+        QTRY_VERIFY_WITH_TIMEOUT(f.fullScreen.asked.size() > later + 1, SystemWait::Ms);
+        QVERIFY(f.window.isVisible());
+        // Switched off, it never looks again.
+        f.store("HideFullScreen", "False");
+        f.window.ApplySettings();
+        const auto off = f.fullScreen.asked.size();
+        QTest::qWait(3 * FullScreenHide::IntervalMs);
+        QCOMPARE(f.fullScreen.asked.size(), off);
     }
 
     void rightClickWithoutATrayOpensTheMenu() {

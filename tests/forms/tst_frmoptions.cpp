@@ -33,10 +33,14 @@ public:
     int applied = 0;
     int adapterChanges = 0;
     int ended = 0;
+    bool tray = true;
+    bool fullScreen = true;
     QRectF mainWindowTwips() const override { return geometry; }
     void ApplySettings() override { ++applied; }
     void adapterChanged() override { ++adapterChanges; }
     void endProgram() override { ++ended; }
+    bool trayAvailable() const override { return tray; }
+    bool fullScreenKnown() const override { return fullScreen; }
 };
 
 struct Fixture {
@@ -75,6 +79,13 @@ struct Fixture {
         if (!w)
             qFatal("no control %s", name);
         return w;
+    }
+    // The dialog opened over a file that holds key=True; the box of that key.
+    QCheckBox* openedWithOn(const QString& key, const char* box) {
+        store(key, "True");
+        if (!dialog.Form_Load())
+            qFatal("the dialog did not open");
+        return child<QCheckBox>(box);
     }
     QString comboText(const char* name) { return child<QComboBox>(name)->currentText(); }
     qint32 swatch(const char* name) { return child<ColorSwatch>(name)->color(); }
@@ -171,7 +182,8 @@ private Q_SLOTS:
         const int buttons = rect("cmdRestore").top();
         const int note = rect("Label10").bottom();
         for (const char* name : {"chkUseBits", "lblFollowed", "spnUsageLimit", "spnUsageLimitDay",
-                                 "chkAutostart", "cbTrayIcon"}) {
+                                 "chkAutostart", "cbTrayIcon", "spnOpacity", "chkLockPosition",
+                                 "chkClickThrough", "chkHideFullScreen"}) {
             const QRect r = rect(name);
             QVERIFY2(r.top() > note && r.bottom() < buttons, name);
             QVERIFY(f.dialog.rect().contains(r));
@@ -180,6 +192,7 @@ private Q_SLOTS:
         QCOMPARE(f.child<QGroupBox>("Frame6")->title(), QStringLiteral("Usage history"));
         QCOMPARE(f.child<QGroupBox>("Frame7")->title(), QStringLiteral("Start"));
         QCOMPARE(f.child<QGroupBox>("Frame8")->title(), QStringLiteral("Tray icon"));
+        QCOMPARE(f.child<QGroupBox>("Frame9")->title(), QStringLiteral("Window"));
         // The first groups where they were (twips at 96 dpi: 15 a pixel).
         QCOMPARE(rect("Frame3").topLeft(), QPoint(4, 52));
         QCOMPARE(rect("Frame4").topLeft(), QPoint(168, 236));
@@ -205,11 +218,12 @@ private Q_SLOTS:
                                  qPrintable(a->objectName() + " " + b->objectName()));
         // Tab order: each after the one before.
         const QStringList order = {
-            "cbAdapter",     "cbRefresh",        "cbAverage",    "lstShow",
-            "chkStartMin",   "chkOnTop",         "chkShowGraph", "cbSpeed",
-            "cmdColor3",     "cmdColor1",        "cmdColor4",    "chkUseBits",
-            "spnUsageLimit", "spnUsageLimitDay", "chkAutostart", "cbTrayIcon",
-            "cmdRestore",    "cmdCancel",        "cmdOK",        "cmdClose"};
+            "cbAdapter",     "cbRefresh",        "cbAverage",       "lstShow",
+            "chkStartMin",   "chkOnTop",         "chkShowGraph",    "cbSpeed",
+            "cmdColor3",     "cmdColor1",        "cmdColor4",       "chkUseBits",
+            "spnUsageLimit", "spnUsageLimitDay", "chkAutostart",    "cbTrayIcon",
+            "spnOpacity",    "chkLockPosition",  "chkClickThrough", "chkHideFullScreen",
+            "cmdRestore",    "cmdCancel",        "cmdOK",           "cmdClose"};
         QStringList chain;
         QWidget* w = f.child<QWidget>("cbAdapter");
         for (int i = 0; i < 200 && (chain.isEmpty() || w != f.child<QWidget>("cbAdapter")); ++i) {
@@ -279,6 +293,109 @@ private Q_SLOTS:
         QVERIFY(again.Form_Load());
         QCOMPARE(f.mod.settings.TrayRates, written.toInt());
         QCOMPARE(again.findChild<QComboBox*>("cbTrayIcon")->currentText(), chosen);
+    }
+
+    // The group "Window": what the file holds shows on opening (an opacity out of range as the
+    // nearest end, a word as fully opaque), the changed controls are stored by Apply and shown
+    // again on reopening.
+    void windowGroupStoredAndReloaded_data() {
+        QTest::addColumn<QString>("opacity");
+        QTest::addColumn<QString>("flags"); // ClickThrough, HideFullScreen, LockPosition
+        QTest::addColumn<int>("shownOpacity");
+        QTest::addColumn<int>("chosenOpacity");
+        QTest::newRow("nothing stored") << "<absent>"
+                                        << "<absent>" << 100 << 50;
+        QTest::newRow("all on") << "35"
+                                << "True" << 35 << 100;
+        QTest::newRow("too low") << "3"
+                                 << "False" << 20 << 75;
+        QTest::newRow("too high") << "400"
+                                  << "True" << 100 << 20;
+        QTest::newRow("a word") << "half"
+                                << "yes?" << 100 << 60;
+    }
+    void windowGroupStoredAndReloaded() {
+        QFETCH(QString, opacity);
+        QFETCH(QString, flags);
+        QFETCH(int, shownOpacity);
+        QFETCH(int, chosenOpacity);
+        Fixture f;
+        const QStringList keys = {"ClickThrough", "HideFullScreen", "LockPosition"};
+        if (opacity != "<absent>")
+            f.store("Opacity", opacity);
+        if (flags != "<absent>")
+            for (const QString& key : keys)
+                f.store(key, flags);
+        QVERIFY(f.dialog.Form_Load());
+        const bool on = flags == "True";
+        auto* spin = f.child<QSpinBox>("spnOpacity");
+        QCOMPARE(spin->value(), shownOpacity);
+        QCOMPARE(spin->minimum(), 20);
+        QCOMPARE(spin->maximum(), 100);
+        QCOMPARE(spin->text(), QStringLiteral("%1 %").arg(shownOpacity));
+        const QList<QCheckBox*> boxes = {f.child<QCheckBox>("chkClickThrough"),
+                                         f.child<QCheckBox>("chkHideFullScreen"),
+                                         f.child<QCheckBox>("chkLockPosition")};
+        QCOMPARE(boxes[0]->text(), QStringLiteral("Let clicks pass through"));
+        QCOMPARE(boxes[1]->text(),
+                 QStringLiteral("Hide while a program is full screen on its screen"));
+        QCOMPARE(boxes[2]->text(), QStringLiteral("Lock position"));
+        for (QCheckBox* box : boxes) {
+            QCOMPARE(box->isChecked(), on);
+            box->setChecked(!on);
+        }
+        spin->setValue(chosenOpacity);
+        f.dialog.cmdOK_Click();
+        QVERIFY(f.boxes.shown.isEmpty());
+        QCOMPARE(f.stored("Opacity"), QString::number(chosenOpacity));
+        for (const QString& key : keys)
+            QCOMPARE(f.stored(key), on ? QStringLiteral("False") : QStringLiteral("True"));
+        QCOMPARE(f.host.applied, 1);
+        frmOptions again(f.mod, f.host);
+        again.setAttribute(Qt::WA_DeleteOnClose, false);
+        QVERIFY(again.Form_Load());
+        QCOMPARE(f.mod.settings.Opacity, chosenOpacity);
+        QCOMPARE(f.mod.settings.LockPosition, !on);
+        QCOMPARE(again.findChild<QSpinBox*>("spnOpacity")->value(), chosenOpacity);
+        for (const char* name : {"chkClickThrough", "chkHideFullScreen", "chkLockPosition"})
+            QCOMPARE(again.findChild<QCheckBox*>(name)->isChecked(), !on);
+    }
+
+    // Without a tray nothing could bring back a window that takes no clicks: checking the box
+    // says why and leaves it off, and a stored "on" shows (and is stored) as off.
+    void clickThroughRefusedWithoutATray() {
+        Fixture f;
+        f.host.tray = false;
+        QCheckBox* box = f.openedWithOn("ClickThrough", "chkClickThrough");
+        QVERIFY(!box->isChecked());
+        QVERIFY(f.boxes.shown.isEmpty());
+        box->click();
+        QVERIFY(!box->isChecked());
+        QCOMPARE(f.boxes.shown.size(), 1);
+        QVERIFY(f.boxes.shown[0].text.contains("notification area"));
+        QCOMPARE(f.boxes.shown[0].title, QStringLiteral("Wiretach2"));
+        f.dialog.cmdOK_Click();
+        QCOMPARE(f.stored("ClickThrough"), QStringLiteral("False"));
+        // With a tray the same click is taken.
+        f.host.tray = true;
+        box->click();
+        QVERIFY(box->isChecked());
+        QCOMPARE(f.boxes.shown.size(), 1);
+        f.dialog.cmdOK_Click();
+        QCOMPARE(f.stored("ClickThrough"), QStringLiteral("True"));
+    }
+
+    // Where the desktop does not say which window is full screen the box is greyed, says why,
+    // and Apply leaves the stored choice for a desktop that tells.
+    void hideFullScreenUnknownIsGreyed() {
+        Fixture f;
+        f.host.fullScreen = false;
+        QCheckBox* box = f.openedWithOn("HideFullScreen", "chkHideFullScreen");
+        QVERIFY(!box->isEnabled());
+        QVERIFY(!box->isChecked());
+        QVERIFY(!box->toolTip().isEmpty());
+        f.dialog.cmdOK_Click();
+        QCOMPARE(f.stored("HideFullScreen"), QStringLiteral("True"));
     }
 
     // A first run opens on what carries traffic: Automatic where a watcher follows the default

@@ -29,6 +29,8 @@ public:
     void ApplySettings() override {}
     void adapterChanged() override {}
     void endProgram() override {}
+    bool trayAvailable() const override { return true; }
+    bool fullScreenKnown() const override { return true; }
 };
 
 // The program in a language, as main() starts it: the translations first, then the windows.

@@ -52,6 +52,8 @@ private Q_SLOTS:
         QCOMPARE(s.UseWindowsTotals, false);
         QCOMPARE(s.UseBits, false);
         QCOMPARE(s.TrayRates, 0);
+        QCOMPARE(s.Opacity, 100);
+        QVERIFY(!s.ClickThrough && !s.HideFullScreen && !s.LockPosition);
         QCOMPARE(s.UsageLimitMB, 0);
         QCOMPARE(s.UsageLimitDay, 1);
         QCOMPARE(s.Automatic, false);
@@ -147,6 +149,36 @@ private Q_SLOTS:
                                              << "0" << 0;
         QTest::newRow("program history unknown") << "ProgramHistory"
                                                  << "2" << 1;
+        // The window's opacity: out of range is the nearest end, a text that is no number is
+        // fully opaque (a window never vanishes through a broken file).
+        QTest::newRow("opacity half") << "Opacity"
+                                      << "50" << 50;
+        QTest::newRow("opacity lowest") << "Opacity"
+                                        << "20" << 20;
+        QTest::newRow("opacity below") << "Opacity"
+                                       << "5" << 20;
+        QTest::newRow("opacity zero") << "Opacity"
+                                      << "0" << 20;
+        QTest::newRow("opacity negative") << "Opacity"
+                                          << "-40" << 20;
+        QTest::newRow("opacity above") << "Opacity"
+                                       << "250" << 100;
+        QTest::newRow("opacity a word") << "Opacity"
+                                        << "half" << 100;
+        QTest::newRow("opacity empty") << "Opacity"
+                                       << "" << 100;
+        QTest::newRow("click through") << "ClickThrough"
+                                       << "True" << 1;
+        QTest::newRow("click through a word") << "ClickThrough"
+                                              << "always" << 0;
+        QTest::newRow("hide full screen") << "HideFullScreen"
+                                          << "1" << 1;
+        QTest::newRow("hide full screen a word") << "HideFullScreen"
+                                                 << "maybe" << 0;
+        QTest::newRow("lock position") << "LockPosition"
+                                       << "True" << 1;
+        QTest::newRow("lock position false") << "LockPosition"
+                                             << "False" << 0;
         QTest::newRow("binary") << "Speed" << QString::fromLatin1("\x01\xff\x7f") << 2;
     }
     void conversions() {
@@ -161,10 +193,15 @@ private Q_SLOTS:
                 {"Width", &s.Width},         {"Height", &s.Height},
                 {"Speed", &s.Speed},         {"RefTime", &s.RefTime},
                 {"Average", &s.Average},     {"InColor", &s.InColor},
-                {"TrayRates", &s.TrayRates}, {"ProgramHistory", &s.ProgramHistory}};
+                {"TrayRates", &s.TrayRates}, {"ProgramHistory", &s.ProgramHistory},
+                {"Opacity", &s.Opacity}};
+            const QMap<QString, bool*> flags = {{"OnTop", &s.OnTop},
+                                                {"ClickThrough", &s.ClickThrough},
+                                                {"HideFullScreen", &s.HideFullScreen},
+                                                {"LockPosition", &s.LockPosition}};
             if (ints.contains(key))
                 return *ints[key];
-            return key == "OnTop" ? s.OnTop : s.StartMin;
+            return flags.contains(key) ? *flags[key] : s.StartMin;
         };
         AppSettings fresh;
         LoadSettings(fresh, store, 15360.0f);
@@ -173,7 +210,9 @@ private Q_SLOTS:
         loaded.Left = loaded.Top = loaded.Width = loaded.Height = 77;
         loaded.Speed = loaded.RefTime = loaded.Average = loaded.InColor = loaded.TrayRates = 77;
         loaded.ProgramHistory = 77;
+        loaded.Opacity = 77;
         loaded.OnTop = loaded.StartMin = !expected;
+        loaded.ClickThrough = loaded.HideFullScreen = loaded.LockPosition = !expected;
         LoadSettings(loaded, store, 15360.0f);
         QCOMPARE(field(loaded), expected);
         QCOMPARE(store.ReadSetting(App, Settings, key, "<absent>"), text); // left as it was

@@ -8,6 +8,7 @@
 #include "support/FakeAutostart.h"
 #include "support/FakeBootIdentity.h"
 #include "support/FakeClock.h"
+#include "support/FakeFullScreenProbe.h"
 #include "support/FakeIfTable.h"
 #include "support/FakeInstanceActivation.h"
 #include "support/FakeInstanceGuard.h"
@@ -41,7 +42,9 @@ struct MainWindowFixture {
     FakeBootIdentity boot;
     UsageRecorder usage{mod, usageStore, wall, adapterCounters, boot};
     FakeSaveFileDialog saveDialog;
-    frmGraph window{{mod, tray, instance, activation, opener, helpFile, &usage, &saveDialog}};
+    FakeFullScreenProbe fullScreen;
+    frmGraph window{{mod, tray, instance, activation, opener, helpFile, &usage, &saveDialog,
+                     nullptr, nullptr, &fullScreen}};
 
     MainWindowFixture() { table.rows = {{"eth0", 1000, 2000}, {"lo", 5, 5}}; }
     ~MainWindowFixture() {
