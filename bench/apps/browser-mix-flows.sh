@@ -9,7 +9,8 @@ mix_flows() {
   ( "$bin/firefox-esr" -s -o /dev/null "$server/page/90000/300000"
     local urls=() i
     for i in $(seq 1 24); do urls+=("$server/asset/$(( (i * 37 % 9 + 1) * 20000 ))/150000"); done
-    "$bin/firefox-esr" -s --parallel --parallel-max 6 $(printf -- '-o /dev/null %s ' "${urls[@]}")
+    # Its parallel mode draws a progress meter even when silent.
+    "$bin/firefox-esr" -s --parallel --parallel-max 6 $(printf -- '-o /dev/null %s ' "${urls[@]}") 2>/dev/null
     "$bin/firefox-esr" -s -o /dev/null "$server/video/2400000/300000" ) &
   ( sleep 3; "$bin/firefox-esr" -s -o /dev/null "$server/tab2/600000/200000" ) &
   "$bin/unattended-upgr" -s -o /dev/null "$server/packages/1200000/150000" &

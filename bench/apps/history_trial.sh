@@ -72,10 +72,10 @@ wait_for 120 xdotool search --name '^Wiretach Usage History$' || { echo "no Usag
 win=$(xdotool search --name '^Wiretach Usage History$' | head -1)
 xdotool windowsize "$win" 620 640 windowmove "$win" 20 20; sleep 1
 import -window root "$artifacts/trial-usage-days.png"
-# Into the days' table, then Ctrl+Tab to the Programs tab.
-xdotool mousemove 300 560 click 1; sleep 0.5
-for _ in 1 2 3; do xdotool key ctrl+Tab; sleep 0.3; done
-sleep 1
+# Today's row of the days' table, then the Programs tab (where a 620 x 640 window at 20, 20
+# shows them in the C locale's font).
+xdotool mousemove 75 308 click 1; sleep 0.5
+xdotool mousemove 395 263 click 1; sleep 1
 import -window root "$artifacts/trial-usage-programs.png"
 xdotool windowclose "$win" 2>/dev/null || true
 

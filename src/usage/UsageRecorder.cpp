@@ -115,11 +115,15 @@ void UsageRecorder::readCounters() {
         m_measuredHours.append(hour);
 }
 
-bool UsageRecorder::flush(bool quiet) {
-    // The programs' bytes up to this moment, so that they land beside the adapters' (a window
-    // that shows them reads on its own ticks, which this read would split).
+void UsageRecorder::readPrograms() {
+    // A window that shows them reads on its own ticks, which this read would split.
     if (m_sampler && m_sampler->reading() && !m_sampler->viewed())
         m_sampler->readNow();
+}
+
+bool UsageRecorder::flush(bool quiet) {
+    // The programs' bytes up to this moment, so that they land beside the adapters'.
+    readPrograms();
     readCounters();
     UsageWrite w;
     w.rows = m_ledger.take();
@@ -182,7 +186,9 @@ UsageRows UsageRecorder::rows(QDate from, QString* problem) {
 }
 
 UsageHistory UsageRecorder::history(QDate from, QString* problem) {
-    // Up to the moment: what passed since the last write is read now (one read of the table).
+    // Up to the moment: what passed since the last write is read now (one read of the table),
+    // the programs' too.
+    readPrograms();
     readCounters();
     return counted(from, problem);
 }

@@ -81,6 +81,8 @@ Q_SIGNALS:
 private:
     // One read of every adapter against the baseline, into the ledger.
     void readCounters();
+    // One read of the programs' connections, where they are kept and no window reads them.
+    void readPrograms();
     // What is stored and counted so far, without a new read.
     UsageHistory counted(QDate from, QString* problem);
     void tell(const QString& text);

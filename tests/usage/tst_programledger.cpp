@@ -167,6 +167,16 @@ private Q_SLOTS:
         QCOMPARE(store.days.at({QDate(2026, 12, 17), "eth0"}),
                  std::make_pair(qint64(50'000), qint64(5'000)));
         QCOMPARE(sampler.reading(), history == 1);
+
+        // What the Usage window reads is up to the moment, the programs' bytes too.
+        sockets.rows[0].bytesReceived = 50'000;
+        counters.rows = {{"eth0", 2, 62'000, 5'100, true}};
+        const UsageHistory now = recorder.history(QDate(2026, 12, 17));
+        const qint64 curl = history == 1 ? 50'000 : 0;
+        qint64 seen = 0;
+        for (const ProgramUsageRow& r : now.programDays)
+            seen += r.program == QLatin1String("curl") ? r.download : 0;
+        QCOMPARE(seen, curl);
     }
 };
 
