@@ -405,6 +405,22 @@ private Q_SLOTS:
                            "sock 2 101 1000 127.0.0.1 127.0.0.1 2 1",
                            "read 0 0"}
             << "lo: nc 42/5; other 0/0";
+        // A browser's many processes, and a program started again: one row by its name.
+        QTest::newRow("a program whose process changes is one row")
+            << QStringList{"sock 1 100 1000 10.0.0.1 1.2.3.4 0 0",
+                           "proc 10 1000 firefox 100",
+                           "read 0 0",
+                           "sock 1 100 1000 10.0.0.1 1.2.3.4 300 3",
+                           "sock 2 101 1000 10.0.0.1 1.2.3.5 0 0",
+                           "proc 11 1000 firefox 101",
+                           "gone 1",
+                           "exit 10",
+                           "read 0 0",
+                           "sock 2 101 1000 10.0.0.1 1.2.3.5 40 4",
+                           "sock 3 102 1000 10.0.0.1 1.2.3.6 5 0",
+                           "proc 12 1000 firefox 102",
+                           "read 0 0"}
+            << "eth0: firefox 45/4; other 0/0";
         QTest::newRow("an address no adapter has counts nowhere")
             << QStringList{"sock 1 100 1000 192.0.2.7 1.2.3.4 0 0", "proc 10 1000 nc 100",
                            "read 0 0", "sock 1 100 1000 192.0.2.7 1.2.3.4 40 4", "read 0 0"}
