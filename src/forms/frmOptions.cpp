@@ -198,10 +198,13 @@ void frmOptions::buildControls() {
     QGroupBox* frame7 = frame("Frame7", tr("Start"), 60, 7305, 5955, 615);
     chkAutostart = control<QCheckBox>(frame7, "chkAutostart", tr("Start Wiretach when I log in"));
     place(chkAutostart, 120, 240, 5715, 315);
-    QGroupBox* frame8 = frame("Frame8", tr("Tray icon"), 60, 7965, 5955, 615);
+    QGroupBox* frame8 = frame("Frame8", tr("Tray icon"), 60, 7965, 5955, 975);
     label(frame8, tr("Tray icon shows:"), 120, 285, 1575);
     cbTrayIcon = control<QComboBox>(frame8, "cbTrayIcon");
     place(cbTrayIcon, 1740, 240, 2175, 315);
+    chkTrayLabel = control<QCheckBox>(
+        frame8, "chkTrayLabel", tr("Show the rates beside the tray icon (panels that support it)"));
+    place(chkTrayLabel, 120, 600, 5715, 315);
 
     auto button = [&](const char* name, const QString& caption, int left, int width) {
         auto* b = control<QPushButton>(this, name, caption);
@@ -318,6 +321,7 @@ bool frmOptions::Form_Load() {
     chkStartMin->setChecked(s.StartMin);
     chkUseBits->setChecked(s.UseBits);
     fillValueCombo(cbTrayIcon, {tr("Activity"), tr("Rates")}, {0, 1}, s.TrayRates, 0);
+    chkTrayLabel->setChecked(s.TrayLabel);
     // What is on disk now: the entry may have been removed or switched off by hand.
     Autostart* autostart = m_mod.autostart();
     chkAutostart->setEnabled(autostart != nullptr);
@@ -390,6 +394,7 @@ void frmOptions::SaveSettings() {
     v.StartMin = chkStartMin->isChecked();
     v.UseBits = chkUseBits->isChecked();
     v.TrayRates = cbTrayIcon->currentData().toInt();
+    v.TrayLabel = chkTrayLabel->isChecked();
     v.UsageLimitMB = spnUsageLimit->value() == m_loadedLimitShown
                          ? m_loadedLimitMB
                          : qint32(std::llround(spnUsageLimit->value() * 1024));
@@ -417,7 +422,8 @@ void frmOptions::SaveSettings() {
          Key::ShowGraphIn,       Key::ShowGraphOut,   Key::OnTop,         Key::StartMin,
          Key::UseBits,           Key::UsageLimitMB,   Key::UsageLimitDay, Key::ShowCurrOut,
          Key::ShowMaxOut,        Key::ShowAvrOut,     Key::ShowTotOut,    Key::ShowCurrIn,
-         Key::ShowMaxIn,         Key::ShowAvrIn,      Key::ShowTotIn,     Key::TrayRates});
+         Key::ShowMaxIn,         Key::ShowAvrIn,      Key::ShowTotIn,     Key::TrayRates,
+         Key::TrayLabel});
     SaveWindowGeometry(store, m_host.mainWindowTwips());
     applyAutostart();
 

@@ -41,7 +41,7 @@ public:
     void reject() override;
 
     // The row of buttons, in twips from the top: under the groups.
-    static constexpr int ButtonsTop = 8640;
+    static constexpr int ButtonsTop = 9000;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -80,6 +80,7 @@ private:
     QCheckBox* chkStartMin = nullptr;
     QCheckBox* chkUseBits = nullptr;
     QCheckBox* chkAutostart = nullptr;
+    QCheckBox* chkTrayLabel = nullptr; // the rates as a label beside the icon
     QLabel* lblFollowed = nullptr;
     QDoubleSpinBox* spnUsageLimit = nullptr; // GB, 0 for no limit
     QSpinBox* spnUsageLimitDay = nullptr;

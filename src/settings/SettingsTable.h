@@ -48,6 +48,7 @@ public:
         UseWindowsTotals,
         UseBits,
         TrayRates,
+        TrayLabel,
         UsageLimitMB,
         UsageLimitDay,
         LimitAnnounced

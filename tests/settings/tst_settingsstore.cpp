@@ -52,6 +52,7 @@ private Q_SLOTS:
         QCOMPARE(s.UseWindowsTotals, false);
         QCOMPARE(s.UseBits, false);
         QCOMPARE(s.TrayRates, 0);
+        QCOMPARE(s.TrayLabel, true);
         QCOMPARE(s.UsageLimitMB, 0);
         QCOMPARE(s.UsageLimitDay, 1);
         QCOMPARE(s.Automatic, false);
