@@ -13,12 +13,12 @@
 #include "forms/frmGraph.h"
 #include "net/SystemIfTable.h"
 #include "platform/QtMessageBoxes.h"
-#include "platform/QtNotifyIcon.h"
 #include "platform/QtSaveFileDialog.h"
 #include "platform/QtUrlOpener.h"
 #include "platform/SteadyClock.h"
 #include "platform/SystemAutostart.h"
 #include "platform/SystemBootIdentity.h"
+#include "platform/SystemNotifyIcon.h"
 #include "platform/SystemWallClock.h"
 #include "route/SystemRouteWatcher.h"
 #include "settings/LoadSettings.h"
@@ -143,7 +143,7 @@ int main(int argc, char** argv) {
     QtMessageBoxes boxes;
     LockFileInstanceGuard instance;
     SystemActivation activation;
-    QtNotifyIcon tray;
+    const auto tray = makeSystemNotifyIcon();
     QtUrlOpener opener;
     const auto autostart = makeSystemAutostart(QCoreApplication::applicationFilePath());
     ModWiretach mod(*table, boxes, clock, SettingsStore::defaultConfigDir(), counters.get(),
@@ -157,7 +157,7 @@ int main(int argc, char** argv) {
     QtSaveFileDialog saveDialog;
 
     const auto apps = makeSystemAppsSources();
-    frmGraph window({mod, tray, instance, activation, opener, helpFilePath(), &usage, &saveDialog,
+    frmGraph window({mod, *tray, instance, activation, opener, helpFilePath(), &usage, &saveDialog,
                      apps ? std::optional(apps->sources()) : std::nullopt,
                      apps ? &apps->names() : nullptr});
     // A logout, `kill` or Ctrl+C ends the program as Exit does; the session manager asking
