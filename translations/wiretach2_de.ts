@@ -815,6 +815,10 @@ Klicken Sie auf „Anwenden“, um die Änderungen zu speichern</translation>
         <source>Activity</source>
         <translation>Aktivität</translation>
     </message>
+    <message>
+        <source>Show the rates beside the tray icon (panels that support it)</source>
+        <translation>Die Raten neben dem Symbol zeigen (wo die Leiste es kann)</translation>
+    </message>
 </context>
 <context>
     <name>frmUsage</name>

@@ -815,6 +815,10 @@ Haga clic en «Aplicar» para confirmar los cambios</translation>
         <source>Activity</source>
         <translation>Actividad</translation>
     </message>
+    <message>
+        <source>Show the rates beside the tray icon (panels that support it)</source>
+        <translation>Mostrar las velocidades junto al icono (en los paneles que lo admiten)</translation>
+    </message>
 </context>
 <context>
     <name>frmUsage</name>

@@ -815,6 +815,10 @@ Cliquez sur «&#xa0;Appliquer&#xa0;» pour valider les modifications</translatio
         <source>Activity</source>
         <translation>Activité</translation>
     </message>
+    <message>
+        <source>Show the rates beside the tray icon (panels that support it)</source>
+        <translation>Afficher les débits à côté de l&apos;icône (panneaux qui le permettent)</translation>
+    </message>
 </context>
 <context>
     <name>frmUsage</name>

@@ -815,6 +815,10 @@ Click &apos;Apply&apos; to commit the changes</source>
         <source>Activity</source>
         <translation>活动</translation>
     </message>
+    <message>
+        <source>Show the rates beside the tray icon (panels that support it)</source>
+        <translation>在托盘图标旁显示速率（支持的面板）</translation>
+    </message>
 </context>
 <context>
     <name>frmUsage</name>
