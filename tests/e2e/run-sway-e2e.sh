@@ -12,7 +12,6 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 
 if [ "${1:-}" != "--inside" ]; then
-  program=$(readlink -f "$1"); mkdir -p "$2"; artifacts=$(readlink -f "$2")
   if [ "$(id -u)" -ne 0 ]; then echo "SKIP: needs root to make a desktop user"; exit 77; fi
   for tool in sway waybar Xwayland grim swaymsg gdbus dbus-run-session runuser useradd userdel setsid \
       xdotool xwininfo mkfifo; do
@@ -23,55 +22,16 @@ if [ "${1:-}" != "--inside" ]; then
   mkdir -p /tmp/.X11-unix
   [ "$(stat -c %u /tmp/.X11-unix)" = 0 ] || chown root:root /tmp/.X11-unix
   chmod 1777 /tmp/.X11-unix
-  work=$(mktemp -d /tmp/wt-sway.XXXXXX); chmod 755 "$work"
-  user=wtsway$$; session=
-  cleanup() {
-    set +e
-    [ -n "$session" ] && kill -KILL -- "-$session" 2>/dev/null
-    if id -u "$user" >/dev/null 2>&1; then
-      pkill -KILL -U "$(id -u "$user")" 2>/dev/null; sleep 0.2
-      userdel "$user" 2>/dev/null || true
-    fi
-    rm -rf "$work"
-  }
-  trap cleanup EXIT
-  # Others may be adding users at the same time: the account files are locked for a moment.
-  made=; until_end=$((SECONDS + 120))
-  while [ $SECONDS -lt $until_end ]; do
-    if useradd -M -d "$work/home" -s /bin/sh "$user" 2>"$work/useradd.log"; then made=1; break; fi
-    grep -qi lock "$work/useradd.log" || break
-    sleep 0.3
-  done
-  [ -n "$made" ] || { echo "SKIP: cannot add a user here: $(cat "$work/useradd.log")"; exit 77; }
-  mkdir -p "$work/bin" "$work/support" "$work/home" "$work/runtime" "$work/artifacts"
-  cp "$program" "$work/bin/"
-  cp "$here/run-sway-e2e.sh" "$here/screen.py" "$here/virtual-pointer.py" "$here/a11y.py" "$work/bin/"
-  cp "$here/../support/wait.sh" "$work/support/"
-  chown "$user:" "$work/home" "$work/runtime" "$work/artifacts"; chmod 700 "$work/runtime"
-  set +e
-  # A session of its own, so that everything the desktop started can be ended at once.
-  setsid -w runuser -u "$user" -- env -i PATH=/usr/local/bin:/usr/bin:/bin HOME="$work/home" \
-    XDG_RUNTIME_DIR="$work/runtime" LANG=C.UTF-8 \
-    dbus-run-session -- bash "$work/bin/run-sway-e2e.sh" --inside "$work/bin/$(basename "$program")" \
-    "$work/artifacts" >"$work/output.log" 2>&1 &
-  session=$!
-  wait "$session"; rc=$?
-  grep -vE 'dbus-daemon|activat|SpiRegistry' "$work/output.log"
-  cp "$work"/artifacts/* "$artifacts/" 2>/dev/null
-  exit "$rc"
+  . "$here/desktop-user.sh"
+  as_desktop_user sway "$here/run-sway-e2e.sh" "$1" "$2" "$here/screen.py" "$here/virtual-pointer.py" "$here/a11y.py"
 fi
 
 # ---- as the desktop user, inside its D-Bus session ----
 set +e +o pipefail
 program=$2; artifacts=$3; here=$(cd "$(dirname "$0")" && pwd)
-. "$here/../support/wait.sh"
-export XDG_CONFIG_HOME=$HOME/.config
-mkdir -p "$XDG_CONFIG_HOME/Wiretach2"
+. "$here/desktop-user.sh"
+inside_desktop
 trap 'kill $(jobs -p) 2>/dev/null' EXIT
-failures=0
-step() { echo "== $*"; }
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-ok() { echo "ok: $*"; }
 screen() { /usr/bin/python3 "$here/screen.py" "$@"; }
 shot() { grim -t ppm "$HOME/$1.ppm"; }
 bar_height=32
