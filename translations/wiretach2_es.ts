@@ -817,7 +817,7 @@ Haga clic en «Aplicar» para confirmar los cambios</translation>
     </message>
     <message>
         <source>Show the rates beside the tray icon (panels that support it)</source>
-        <translation>Mostrar las velocidades junto al icono (en los paneles que lo admiten)</translation>
+        <translation>Mostrar las velocidades junto al icono (paneles compatibles)</translation>
     </message>
 </context>
 <context>

@@ -3,8 +3,9 @@
 # tray. Sway refuses to run as root, so the desktop, its D-Bus session and the program run as a
 # user made for this run. Checks: the icon registers with the watcher, the menu exported over
 # com.canonical.dbusmenu lists the commands in order, the item's label (XAyatanaLabel) carries the
-# rates the window shows (read over AT-SPI), the item registers again when waybar restarts, a
-# right click on waybar's icon shows the menu, Exit chosen there ends the program and removes
+# rates the window shows (read over AT-SPI) and its tooltip the averages, the item registers
+# again when waybar restarts, a left click on waybar's icon brings the hidden window back, a
+# right click on it shows the menu, Exit chosen there ends the program and removes
 # the icon, and the window sits at its stored position (the program runs through XWayland when
 # the session offers it).
 #   run-sway-e2e.sh PROGRAM ARTIFACT_DIR
@@ -190,6 +191,9 @@ case "$label_check" in
   *) fail "label against the window: $label_check" ;;
 esac
 kill "$traffic_pid" 2>/dev/null
+tip=$(gdbus call --session --dest "$service" --object-path "$path" \
+  --method org.freedesktop.DBus.Properties.Get org.kde.StatusNotifierItem ToolTip)
+[[ "$tip" == *"'In: "*"  Out: "* ]] && ok "its tooltip has the averages: $tip" || fail "tooltip: $tip"
 
 step "waybar restarts"
 kill "$waybar_pid"; wait "$waybar_pid" 2>/dev/null
@@ -221,6 +225,17 @@ shot meter
 [ "$(screen pixel "$HOME/meter.ppm" 260 180)" = "0 0 0" ] && [ "$(screen pixel "$HOME/meter.ppm" 190 180)" != "0 0 0" ] &&
   ok "the compositor shows it there" || fail "the screen does not show the window at 200,100"
 grim "$artifacts/sway-meter.png"
+# A right click on the window hides it; a left click on waybar's icon brings it back.
+swaymsg -q seat - cursor set 260 180; swaymsg -q seat - cursor move 1 0; sleep 0.3
+swaymsg -q seat - cursor press BTN_RIGHT; swaymsg -q seat - cursor release BTN_RIGHT
+hidden() { [ -z "$(window_rect)" ]; }
+wait_for 10 hidden && ok "a right click on the window hides it" || fail "still shown after a right click"
+shot bar
+read -r ix iy <<<"$(screen icon "$HOME/bar.ppm" 512 0 1024 $bar_height)"
+swaymsg -q seat - cursor set "${ix:-1000}" "${iy:-16}"; swaymsg -q seat - cursor move 1 0; sleep 0.3
+swaymsg -q seat - cursor press BTN_LEFT; swaymsg -q seat - cursor release BTN_LEFT
+wait_for 10 has_window && ok "a left click on the icon shows it again: $(window_rect)" ||
+  fail "no window after a left click on the icon"
 
 # Right-clicks waybar's icon, checks the menu on the screen and chooses Exit in it; then checks
 # that the program ended and its icon went away. menu_exit SCREENSHOT_PREFIX
