@@ -33,7 +33,8 @@ BUILD_PACKAGES=(build-essential cmake qt6-base-dev qt6-base-dev-tools libgl-dev 
 E2E_PACKAGES=(xvfb xauth xdotool x11-utils imagemagick trayer openbox dbus-x11 at-spi2-core
   python3-pyatspi gir1.2-atspi-2.0 iproute2 file
   sway waybar xwayland grim qt6-wayland libglib2.0-bin passwd util-linux
-  appstream desktop-file-utils xcompmgr wmctrl)
+  appstream desktop-file-utils xcompmgr wmctrl
+  gnome-shell gnome-shell-extension-appindicator python3-dbusmock python3-dbus)
 # The fuzz targets build with clang and link libFuzzer.
 FUZZ_PACKAGES=(clang libfuzzer-14-dev)
 # What a user of the meter wants beside it: a viewer for the help file, the Wayland platform,

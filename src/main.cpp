@@ -13,13 +13,13 @@
 #include "forms/frmGraph.h"
 #include "net/SystemIfTable.h"
 #include "platform/QtMessageBoxes.h"
-#include "platform/QtNotifyIcon.h"
 #include "platform/QtSaveFileDialog.h"
 #include "platform/QtUrlOpener.h"
 #include "platform/SteadyClock.h"
 #include "platform/SystemAutostart.h"
 #include "platform/SystemBootIdentity.h"
 #include "platform/SystemFullScreenProbe.h"
+#include "platform/SystemNotifyIcon.h"
 #include "platform/SystemWallClock.h"
 #include "route/SystemRouteWatcher.h"
 #include "settings/LoadSettings.h"
@@ -146,7 +146,7 @@ int main(int argc, char** argv) {
     QtMessageBoxes boxes;
     LockFileInstanceGuard instance;
     SystemActivation activation;
-    QtNotifyIcon tray;
+    const auto tray = makeSystemNotifyIcon();
     QtUrlOpener opener;
     const auto autostart = makeSystemAutostart(QCoreApplication::applicationFilePath());
     ModWiretach mod(*table, boxes, clock, SettingsStore::defaultConfigDir(), counters.get(),
@@ -166,7 +166,7 @@ int main(int argc, char** argv) {
         usage.setPrograms(&*programs);
     }
     const auto fullScreen = makeSystemFullScreenProbe();
-    frmGraph window({mod, tray, instance, activation, opener, helpFilePath(), &usage, &saveDialog,
+    frmGraph window({mod, *tray, instance, activation, opener, helpFilePath(), &usage, &saveDialog,
                      programs ? &*programs : nullptr, apps ? &apps->names() : nullptr,
                      fullScreen.get()});
     // A logout, `kill` or Ctrl+C ends the program as Exit does; the session manager asking

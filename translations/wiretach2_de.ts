@@ -907,6 +907,10 @@ Klicken Sie auf „Anwenden“, um die Änderungen zu speichern</translation>
         <source>Clicks can pass through the window only while a notification area shows Wiretach&apos;s icon: its menu is the way back to the window.</source>
         <translation>Klicks können nur durch das Fenster gehen, solange ein Infobereich das Symbol von Wiretach zeigt: sein Menü ist der Weg zurück zum Fenster.</translation>
     </message>
+    <message>
+        <source>Show the rates beside the tray icon (panels that support it)</source>
+        <translation>Die Raten neben dem Symbol zeigen (wo die Leiste es kann)</translation>
+    </message>
 </context>
 <context>
     <name>frmUsage</name>

@@ -907,6 +907,10 @@ Haga clic en «Aplicar» para confirmar los cambios</translation>
         <source>Clicks can pass through the window only while a notification area shows Wiretach&apos;s icon: its menu is the way back to the window.</source>
         <translation>Los clics solo atraviesan la ventana mientras un área de notificación muestra el icono de Wiretach: su menú es el camino de vuelta a la ventana.</translation>
     </message>
+    <message>
+        <source>Show the rates beside the tray icon (panels that support it)</source>
+        <translation>Mostrar las velocidades junto al icono (paneles compatibles)</translation>
+    </message>
 </context>
 <context>
     <name>frmUsage</name>

@@ -907,6 +907,10 @@ Cliquez sur «&#xa0;Appliquer&#xa0;» pour valider les modifications</translatio
         <source>Clicks can pass through the window only while a notification area shows Wiretach&apos;s icon: its menu is the way back to the window.</source>
         <translation>Les clics ne traversent la fenêtre que si une zone de notification affiche l’icône de Wiretach : son menu est le chemin de retour vers la fenêtre.</translation>
     </message>
+    <message>
+        <source>Show the rates beside the tray icon (panels that support it)</source>
+        <translation>Afficher les débits à côté de l&apos;icône (panneaux qui le permettent)</translation>
+    </message>
 </context>
 <context>
     <name>frmUsage</name>

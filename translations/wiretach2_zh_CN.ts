@@ -907,6 +907,10 @@ Click &apos;Apply&apos; to commit the changes</source>
         <source>Clicks can pass through the window only while a notification area shows Wiretach&apos;s icon: its menu is the way back to the window.</source>
         <translation>只有当通知区域显示 Wiretach 的图标时，点击才能穿透窗口：它的菜单是回到窗口的途径。</translation>
     </message>
+    <message>
+        <source>Show the rates beside the tray icon (panels that support it)</source>
+        <translation>在托盘图标旁显示速率（支持的面板）</translation>
+    </message>
 </context>
 <context>
     <name>frmUsage</name>

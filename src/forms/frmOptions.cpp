@@ -183,31 +183,35 @@ void frmOptions::buildControls() {
     lblFollowed = new QLabel(frame5);
     lblFollowed->setObjectName("lblFollowed");
     place(lblFollowed, 3180, 270, 2655, 255);
-    QGroupBox* frame6 = frame("Frame6", tr("Usage history"), 60, 6645, 5955, 945);
-    label(frame6, tr("Monthly usage limit:"), 120, 285, 1575);
+    // The groups below hold two tight rows each: the dialog still fits a 1366 x 768 screen with
+    // its title bar and a panel.
+    QGroupBox* frame6 = frame("Frame6", tr("Usage history"), 60, 6645, 5955, 720);
+    label(frame6, tr("Monthly usage limit:"), 120, 210, 1575);
     spnUsageLimit = control<QDoubleSpinBox>(frame6, "spnUsageLimit");
     spnUsageLimit->setDecimals(2);
     // Whole GB below the largest MB count a setting holds.
     spnUsageLimit->setRange(0, double(std::numeric_limits<qint32>::max() / 1024));
     spnUsageLimit->setSuffix(QStringLiteral(" GB"));
     spnUsageLimit->setSpecialValueText(tr("None"));
-    place(spnUsageLimit, 1740, 240, 1395, 315);
-    label(frame6, tr("Month starts on day:"), 3240, 285, 1695);
+    place(spnUsageLimit, 1740, 195, 1395, 255);
+    label(frame6, tr("Month starts on day:"), 3240, 210, 1695);
     spnUsageLimitDay = control<QSpinBox>(frame6, "spnUsageLimitDay");
     spnUsageLimitDay->setRange(1, 31);
-    place(spnUsageLimitDay, 4980, 240, 855, 315);
+    place(spnUsageLimitDay, 4980, 195, 855, 255);
     chkProgramHistory =
         control<QCheckBox>(frame6, "chkProgramHistory", tr("Keep a history per program"));
-    place(chkProgramHistory, 120, 570, 5715, 315);
-    QGroupBox* frame7 = frame("Frame7", tr("Start"), 60, 7635, 5955, 615);
+    place(chkProgramHistory, 120, 450, 5715, 255);
+    QGroupBox* frame7 = frame("Frame7", tr("Start"), 60, 7410, 5955, 615);
     chkAutostart = control<QCheckBox>(frame7, "chkAutostart", tr("Start Wiretach when I log in"));
     place(chkAutostart, 120, 240, 5715, 315);
-    QGroupBox* frame8 = frame("Frame8", tr("Tray icon"), 60, 8295, 5955, 615);
-    label(frame8, tr("Tray icon shows:"), 120, 285, 1575);
+    QGroupBox* frame8 = frame("Frame8", tr("Tray icon"), 60, 8070, 5955, 720);
+    label(frame8, tr("Tray icon shows:"), 120, 210, 1575);
     cbTrayIcon = control<QComboBox>(frame8, "cbTrayIcon");
-    place(cbTrayIcon, 1740, 240, 2175, 315);
-    // Two tight rows: the dialog still fits a 1366 x 768 screen with its title bar and a panel.
-    QGroupBox* frame9 = frame("Frame9", tr("Window"), 60, 8955, 5955, 720);
+    place(cbTrayIcon, 1740, 195, 2175, 255);
+    chkTrayLabel = control<QCheckBox>(
+        frame8, "chkTrayLabel", tr("Show the rates beside the tray icon (panels that support it)"));
+    place(chkTrayLabel, 120, 450, 5715, 255);
+    QGroupBox* frame9 = frame("Frame9", tr("Window"), 60, 8835, 5955, 720);
     label(frame9, tr("Opacity"), 120, 210, 795);
     spnOpacity = control<QSpinBox>(frame9, "spnOpacity");
     spnOpacity->setRange(20, 100);
@@ -350,6 +354,7 @@ bool frmOptions::Form_Load() {
     chkHideFullScreen->setChecked(known && s.HideFullScreen);
     chkHideFullScreen->setToolTip(
         known ? QString() : tr("This desktop does not tell programs which window is full screen."));
+    chkTrayLabel->setChecked(s.TrayLabel);
     // What is on disk now: the entry may have been removed or switched off by hand.
     Autostart* autostart = m_mod.autostart();
     chkAutostart->setEnabled(autostart != nullptr);
@@ -439,6 +444,7 @@ void frmOptions::SaveSettings() {
     if (chkHideFullScreen->isEnabled())
         v.HideFullScreen = chkHideFullScreen->isChecked();
     v.LockPosition = chkLockPosition->isChecked();
+    v.TrayLabel = chkTrayLabel->isChecked();
     v.UsageLimitMB = spnUsageLimit->value() == m_loadedLimitShown
                          ? m_loadedLimitMB
                          : qint32(std::llround(spnUsageLimit->value() * 1024));
@@ -469,7 +475,7 @@ void frmOptions::SaveSettings() {
          Key::ShowCurrOut,       Key::ShowMaxOut,     Key::ShowAvrOut,    Key::ShowTotOut,
          Key::ShowCurrIn,        Key::ShowMaxIn,      Key::ShowAvrIn,     Key::ShowTotIn,
          Key::TrayRates,         Key::Opacity,        Key::ClickThrough,  Key::HideFullScreen,
-         Key::LockPosition});
+         Key::LockPosition,      Key::TrayLabel});
     SaveWindowGeometry(store, m_host.mainWindowTwips());
     applyAutostart();
 

@@ -41,7 +41,7 @@ public:
     void reject() override;
 
     // The row of buttons, in twips from the top: under the groups.
-    static constexpr int ButtonsTop = 9720;
+    static constexpr int ButtonsTop = 9600;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -86,6 +86,7 @@ private:
     QCheckBox* chkClickThrough = nullptr;
     QCheckBox* chkHideFullScreen = nullptr;
     QCheckBox* chkLockPosition = nullptr;
+    QCheckBox* chkTrayLabel = nullptr; // the rates as a label beside the icon
     QLabel* lblFollowed = nullptr;
     QDoubleSpinBox* spnUsageLimit = nullptr; // GB, 0 for no limit
     QSpinBox* spnUsageLimitDay = nullptr;

@@ -20,6 +20,10 @@ public:
     virtual void Add(const QIcon& icon, const QString& tip) = 0;
     virtual void Modify(const QIcon& icon, const QString& tip) = 0;
     virtual void Delete() = 0;
+    // A short text beside the icon, and the widest text it will show (so that the panel keeps
+    // room for it and does not jump); empty for none. Only some StatusNotifier hosts show one
+    // (GNOME Shell's AppIndicator extension); other trays ignore it.
+    virtual void setLabel(const QString& text, const QString& guide) = 0;
     // Called on every tick while the icon is added: where the shell's notification area started
     // again without telling the program (Windows' Explorer says so with "TaskbarCreated", wine
     // does not), the icon is added to it again, with its menu. One look-up of the shell's tray

@@ -61,6 +61,9 @@ void QtNotifyIcon::Delete() {
     m_tray.hide();
 }
 
+// QSystemTrayIcon has no label.
+void QtNotifyIcon::setLabel(const QString&, const QString&) {}
+
 // A tray window other than the one the icon went to is a shell that started again (or came
 // after the program): hiding and showing makes Qt add the icon anew, with its menu. On Linux
 // the tray host takes the icon back itself (XEmbed, StatusNotifier), and nothing is looked up.

@@ -14,6 +14,7 @@ public:
     void Add(const QIcon& icon, const QString& tip) override;
     void Modify(const QIcon& icon, const QString& tip) override;
     void Delete() override;
+    void setLabel(const QString& text, const QString& guide) override;
     void KeepInShell() override;
     void setMenu(QMenu* menu) override;
     bool isAvailable() const override;

@@ -46,6 +46,8 @@ struct AppSettings {
     bool UseBits = false;
     // What the tray icon shows: 0 the activity pictures, 1 the current rates as text.
     qint32 TrayRates = 0;
+    // The current rates as a label beside the tray icon, where the panel shows labels.
+    bool TrayLabel = true;
     // A monthly data limit in MB (1 MB = 1024 KB), 0 for none, and the day its month starts.
     qint32 UsageLimitMB = 0;
     qint32 UsageLimitDay = 1;

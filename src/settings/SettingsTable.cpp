@@ -97,6 +97,7 @@ std::vector<Row> makeRows() {
         setting(Key::UseBits, "UseBits", &S::UseBits, false),
         // A choice rather than a flag, so that another kind of icon is one more value.
         setting(Key::TrayRates, "TrayRates", &S::TrayRates, 0, between(0, 1)),
+        setting(Key::TrayLabel, "TrayLabel", &S::TrayLabel, true),
         setting(Key::UsageLimitMB, "UsageLimitMB", &S::UsageLimitMB, 0,
                 between(0, std::numeric_limits<qint32>::max())),
         setting(Key::UsageLimitDay, "UsageLimitDay", &S::UsageLimitDay, 1, between(1, 31)),

@@ -52,6 +52,7 @@ public:
         UseWindowsTotals,
         UseBits,
         TrayRates,
+        TrayLabel,
         UsageLimitMB,
         UsageLimitDay,
         ProgramHistory,

@@ -5,6 +5,7 @@
 #include "platform/NotifyIcon.h"
 #include "platform/OleColor.h"
 #include "settings/AppSettings.h"
+#include "tray/TrayLabelText.h"
 #include "tray/TrayRateText.h"
 
 TrayFeedback::TrayFeedback(NotifyIcon& icon) : m_icon(icon) {
@@ -22,6 +23,7 @@ void TrayFeedback::add() {
 void TrayFeedback::remove() {
     m_added = false;
     m_sentIndex = -1;
+    m_sentLabel.reset();
     m_icon.Delete();
 }
 
@@ -56,6 +58,7 @@ void TrayFeedback::show(const TickFigures& f, const AppSettings& s) {
     if (!m_made || TipIn != m_made->in || TipOut != m_made->out || Followed != m_made->followed ||
         Usage != m_made->usage)
         m_made = MadeTip{TipIn, TipOut, Followed, Usage, tip()};
+    sendLabel(f, s);
     if (s.TrayRates == 1) {
         send(RatesShown, m_rateIcon, m_made->text, rateIconChanged(f, s));
         return;
@@ -77,6 +80,22 @@ bool TrayFeedback::rateIconChanged(const TickFigures& f, const AppSettings& s) {
     m_up = up;
     m_rateIcon = m_rateImage->icon(down, up);
     return true;
+}
+
+void TrayFeedback::sendLabel(const TickFigures& f, const AppSettings& s) {
+    std::pair<QString, QString> label;
+    if (s.TrayLabel) {
+        if (m_guide.isEmpty() || s.UseBits != m_guideBits) {
+            m_guide = TrayLabelGuide(s.UseBits);
+            m_guideBits = s.UseBits;
+        }
+        label = {TrayLabelText(f.RateIn, f.RateOut, s.UseBits), m_guide};
+    }
+    // A panel told the same label again would only redraw it.
+    if (m_sentLabel == label)
+        return;
+    m_sentLabel = label;
+    m_icon.setLabel(label.first, label.second);
 }
 
 void TrayFeedback::send(int index, const QIcon& image, const QString& text, bool redrawn) {

@@ -8,13 +8,15 @@
 #include <QIcon>
 #include <QString>
 #include <optional>
+#include <utility>
 
 struct AppSettings;
 class NotifyIcon;
 
 // The notification icon's share of a tick: the image by the activity, or the current rates as
 // text when TrayRates asks for them, and the tooltip with the average rates, sent through Modify;
-// and, while the icon is added, a look each tick that the shell still has it.
+// the current rates as the label beside the icon while TrayLabel asks for it, sent only when its
+// text changes; and, while the icon is added, a look each tick that the shell still has it.
 class TrayFeedback {
     Q_DECLARE_TR_FUNCTIONS(TrayFeedback)
 
@@ -43,6 +45,8 @@ private:
     static constexpr int RatesShown = 4;
     // Draws the rate icon again when one of its texts or colours changed, and says so.
     bool rateIconChanged(const TickFigures& figures, const AppSettings& settings);
+    // Sends the label (empty while TrayLabel is off) when it or its guide changed.
+    void sendLabel(const TickFigures& figures, const AppSettings& settings);
     // Sends unless the icon shows this already; a redrawn image always goes.
     void send(int index, const QIcon& image, const QString& tip, bool redrawn);
     // Sets a part of the tooltip from an average, made only when what it shows changed.
@@ -67,4 +71,9 @@ private:
     std::optional<TrayRateImage> m_rateImage;
     TrayRateImage::Line m_down, m_up;
     QIcon m_rateIcon;
+    // The label and guide sent last; none sent yet.
+    std::optional<std::pair<QString, QString>> m_sentLabel;
+    // The guide of the units it was made for, made again only when they change.
+    QString m_guide;
+    bool m_guideBits = false;
 };

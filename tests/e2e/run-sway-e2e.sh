@@ -2,15 +2,17 @@
 # End-to-end test on a Wayland desktop: headless sway with XWayland and waybar's StatusNotifier
 # tray. Sway refuses to run as root, so the desktop, its D-Bus session and the program run as a
 # user made for this run. Checks: the icon registers with the watcher, the menu exported over
-# com.canonical.dbusmenu lists the commands in order, a right click on waybar's icon shows it,
-# Exit chosen there ends the program and removes the icon, and the window sits at its stored
-# position (the program runs through XWayland when the session offers it).
+# com.canonical.dbusmenu lists the commands in order, the item's label (XAyatanaLabel) carries the
+# rates the window shows (read over AT-SPI) and its tooltip the averages, the item registers
+# again when waybar restarts, a left click on waybar's icon brings the hidden window back, a
+# right click on it shows the menu, Exit chosen there ends the program and removes
+# the icon, and the window sits at its stored position (the program runs through XWayland when
+# the session offers it).
 #   run-sway-e2e.sh PROGRAM ARTIFACT_DIR
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 
 if [ "${1:-}" != "--inside" ]; then
-  program=$(readlink -f "$1"); mkdir -p "$2"; artifacts=$(readlink -f "$2")
   if [ "$(id -u)" -ne 0 ]; then echo "SKIP: needs root to make a desktop user"; exit 77; fi
   for tool in sway waybar Xwayland grim swaymsg gdbus dbus-run-session runuser useradd userdel setsid \
       xdotool xwininfo xev mkfifo; do
@@ -21,55 +23,16 @@ if [ "${1:-}" != "--inside" ]; then
   mkdir -p /tmp/.X11-unix
   [ "$(stat -c %u /tmp/.X11-unix)" = 0 ] || chown root:root /tmp/.X11-unix
   chmod 1777 /tmp/.X11-unix
-  work=$(mktemp -d /tmp/wt-sway.XXXXXX); chmod 755 "$work"
-  user=wtsway$$; session=
-  cleanup() {
-    set +e
-    [ -n "$session" ] && kill -KILL -- "-$session" 2>/dev/null
-    if id -u "$user" >/dev/null 2>&1; then
-      pkill -KILL -U "$(id -u "$user")" 2>/dev/null; sleep 0.2
-      userdel "$user" 2>/dev/null || true
-    fi
-    rm -rf "$work"
-  }
-  trap cleanup EXIT
-  # Others may be adding users at the same time: the account files are locked for a moment.
-  made=; until_end=$((SECONDS + 120))
-  while [ $SECONDS -lt $until_end ]; do
-    if useradd -M -d "$work/home" -s /bin/sh "$user" 2>"$work/useradd.log"; then made=1; break; fi
-    grep -qi lock "$work/useradd.log" || break
-    sleep 0.3
-  done
-  [ -n "$made" ] || { echo "SKIP: cannot add a user here: $(cat "$work/useradd.log")"; exit 77; }
-  mkdir -p "$work/bin" "$work/support" "$work/home" "$work/runtime" "$work/artifacts"
-  cp "$program" "$work/bin/"
-  cp "$here/run-sway-e2e.sh" "$here/screen.py" "$here/virtual-pointer.py" "$work/bin/"
-  cp "$here/../support/wait.sh" "$work/support/"
-  chown "$user:" "$work/home" "$work/runtime" "$work/artifacts"; chmod 700 "$work/runtime"
-  set +e
-  # A session of its own, so that everything the desktop started can be ended at once.
-  setsid -w runuser -u "$user" -- env -i PATH=/usr/local/bin:/usr/bin:/bin HOME="$work/home" \
-    XDG_RUNTIME_DIR="$work/runtime" LANG=C.UTF-8 \
-    dbus-run-session -- bash "$work/bin/run-sway-e2e.sh" --inside "$work/bin/$(basename "$program")" \
-    "$work/artifacts" >"$work/output.log" 2>&1 &
-  session=$!
-  wait "$session"; rc=$?
-  grep -vE 'dbus-daemon|activat|SpiRegistry' "$work/output.log"
-  cp "$work"/artifacts/* "$artifacts/" 2>/dev/null
-  exit "$rc"
+  . "$here/desktop-user.sh"
+  as_desktop_user sway "$here/run-sway-e2e.sh" "$1" "$2" "$here/screen.py" "$here/virtual-pointer.py" "$here/a11y.py"
 fi
 
 # ---- as the desktop user, inside its D-Bus session ----
 set +e +o pipefail
 program=$2; artifacts=$3; here=$(cd "$(dirname "$0")" && pwd)
-. "$here/../support/wait.sh"
-export XDG_CONFIG_HOME=$HOME/.config
-mkdir -p "$XDG_CONFIG_HOME/Wiretach2"
+. "$here/desktop-user.sh"
+inside_desktop
 trap 'kill $(jobs -p) 2>/dev/null' EXIT
-failures=0
-step() { echo "== $*"; }
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
-ok() { echo "ok: $*"; }
 screen() { /usr/bin/python3 "$here/screen.py" "$@"; }
 shot() { grim -t ppm "$HOME/$1.ppm"; }
 bar_height=32
@@ -101,7 +64,8 @@ WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 \
 wait_for 15 test -s "$HOME/sway.env" || { echo "sway did not start:"; tail -20 "$artifacts/sway.log"; exit 1; }
 eval "$(grep -E '^(WAYLAND_DISPLAY|SWAYSOCK|DISPLAY)=' "$HOME/sway.env" | sed 's/^/export /')"
 [ -n "${DISPLAY:-}" ] || { echo "sway started without XWayland:"; cat "$HOME/sway.env"; tail "$artifacts/sway.log"; exit 1; }
-waybar -c "$HOME/waybar.json" -s "$HOME/waybar.css" >"$artifacts/waybar.log" 2>&1 &
+start_waybar() { waybar -c "$HOME/waybar.json" -s "$HOME/waybar.css" >>"$artifacts/waybar.log" 2>&1 & waybar_pid=$!; }
+start_waybar
 watcher_up() { gdbus call --session --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus \
   --method org.freedesktop.DBus.NameHasOwner org.kde.StatusNotifierWatcher | grep -q true; }
 wait_for 15 watcher_up && ok "waybar's StatusNotifierWatcher is on the bus" || { fail "no watcher"; exit 1; }
@@ -127,7 +91,8 @@ UseWindowsTotals=True
 INI
 
 step "the program in a Wayland session"
-XDG_SESSION_TYPE=wayland XDG_CURRENT_DESKTOP=sway "$program" >"$artifacts/sway-program.log" 2>&1 &
+XDG_SESSION_TYPE=wayland XDG_CURRENT_DESKTOP=sway QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
+  "$program" >"$artifacts/sway-program.log" 2>&1 &
 program_pid=$!
 items() { gdbus call --session --dest org.kde.StatusNotifierWatcher --object-path /StatusNotifierWatcher \
   --method org.freedesktop.DBus.Properties.Get org.kde.StatusNotifierWatcher RegisteredStatusNotifierItems; }
@@ -161,6 +126,89 @@ expected="Restore|-|Exit|-|Help|-|Options|Reset Totals (greyed)|Use Windows Sess
 [ "$items_text" = "$expected" ] && ok "the exported menu lists the commands in order: $items_text" ||
   fail "exported menu: '$items_text', expected '$expected'"
 
+step "the label beside the icon"
+read_guide() { gdbus call --session --dest "$service" --object-path "$path" \
+  --method org.freedesktop.DBus.Properties.Get org.kde.StatusNotifierItem XAyatanaLabelGuide; }
+# The first tick sends the label.
+guide_sent() { ! read_guide | grep -qF "<''>"; }
+wait_for 10 guide_sent
+guide=$(read_guide)
+[[ "$guide" == *"'↓ 88.8 MB/s ↑ 88.8 MB/s'"* ]] && ok "the guide is the widest label: $guide" ||
+  fail "guide: $guide"
+# Traffic on the loopback that the meter watches, a bounded stream to the discard port.
+/usr/bin/python3 -c '
+import socket, time
+s = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
+end = time.time() + 40
+while time.time() < end:
+    for _ in range(20):
+        s.sendto(b"x" * 1000, ("127.0.0.1", 9))
+    time.sleep(0.02)' 2>/dev/null &
+traffic_pid=$!
+# The label against the window's Current lines, both read on one tick: the strips are read before
+# and after the label, and a pair that differs is read again.
+label_check=$(/usr/bin/python3 - "$here" "$service" "$path" <<'PY'
+import re, subprocess, sys, time
+sys.path.insert(0, sys.argv[1])
+import a11y
+units = {"Bytes": 1, "B": 1, "KB": 1024, "MB": 1024**2, "GB": 1024**3, "TB": 1024**4}
+def bytes_of(number, unit):
+    return float(number.replace(",", "")) * units[unit]
+def strips():
+    out = []
+    for name in ("Download-(in)", "Upload-(out)"):
+        node = a11y.find(name)
+        m = node and re.search(r"Current\s+([\d,.]+) (Bytes|KB|MB|GB|TB)/s", node.description or "")
+        out.append(bytes_of(*m.groups()) if m else None)
+    return out
+def label():
+    out = subprocess.run(["gdbus", "call", "--session", "--dest", sys.argv[2], "--object-path",
+                          sys.argv[3], "--method", "org.freedesktop.DBus.Properties.Get",
+                          "org.kde.StatusNotifierItem", "XAyatanaLabel"],
+                         capture_output=True, text=True).stdout
+    m = re.search(r"'(↓ ([\d.]+) (B|KB|MB|GB|TB)/s ↑ ([\d.]+) (B|KB|MB|GB|TB)/s)'", out)
+    return (m.group(1), [bytes_of(m.group(2), m.group(3)), bytes_of(m.group(4), m.group(5))]) if m else (out.strip(), None)
+deadline = time.time() + 120
+seen = None
+while time.time() < deadline:
+    while a11y.app() is None and time.time() < deadline:
+        time.sleep(0.2)
+    before = strips()
+    text, shown = label()
+    after = strips()
+    seen = (text, before, after)
+    if None in before or before != after or shown is None or before[0] < 1024:
+        time.sleep(0.2)
+        continue
+    # Three figures against the strip's two decimals: well within one per cent.
+    same = all(abs(a - b) <= 0.01 * max(a, b) + 0.5 for a, b in zip(shown, before))
+    print(("ok" if same else "differs"), text, "| window:", before)
+    sys.exit(0)
+print("never read on one tick with traffic:", seen)
+PY
+)
+case "$label_check" in
+  ok*) ok "the item's label shows the window's current rates: ${label_check#ok }" ;;
+  *) fail "label against the window: $label_check" ;;
+esac
+kill "$traffic_pid" 2>/dev/null
+tip=$(gdbus call --session --dest "$service" --object-path "$path" \
+  --method org.freedesktop.DBus.Properties.Get org.kde.StatusNotifierItem ToolTip)
+[[ "$tip" == *"'In: "*"  Out: "* ]] && ok "its tooltip has the averages: $tip" || fail "tooltip: $tip"
+
+step "waybar restarts"
+kill "$waybar_pid"; wait "$waybar_pid" 2>/dev/null
+wait_for 10 sh -c "! gdbus call --session --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus \
+  --method org.freedesktop.DBus.NameHasOwner org.kde.StatusNotifierWatcher | grep -q true" &&
+  ok "the watcher is gone with waybar" || fail "the watcher stayed"
+start_waybar
+wait_for 15 watcher_up || { fail "waybar did not come back"; exit 1; }
+registered_again() { items | grep -q "'$service/"; }
+wait_for 15 registered_again && ok "the item registered again with the new watcher: $(items)" ||
+  fail "not registered again: $(items)"
+sleep 1
+grim "$artifacts/sway-bar-after-restart.png"
+
 step "the window through XWayland"
 # The meter's X11 window: viewable, larger than the tray's, at "X Y W H" on the root window.
 window_rect() { xdotool search --name '^Wiretach2$' | while read -r w; do
@@ -178,6 +226,17 @@ shot meter
 [ "$(screen pixel "$HOME/meter.ppm" 260 180)" = "0 0 0" ] && [ "$(screen pixel "$HOME/meter.ppm" 190 180)" != "0 0 0" ] &&
   ok "the compositor shows it there" || fail "the screen does not show the window at 200,100"
 grim "$artifacts/sway-meter.png"
+# A right click on the window hides it; a left click on waybar's icon brings it back.
+swaymsg -q seat - cursor set 260 180; swaymsg -q seat - cursor move 1 0; sleep 0.3
+swaymsg -q seat - cursor press BTN_RIGHT; swaymsg -q seat - cursor release BTN_RIGHT
+hidden() { [ -z "$(window_rect)" ]; }
+wait_for 10 hidden && ok "a right click on the window hides it" || fail "still shown after a right click"
+shot bar
+read -r ix iy <<<"$(screen icon "$HOME/bar.ppm" 512 0 1024 $bar_height)"
+swaymsg -q seat - cursor set "${ix:-1000}" "${iy:-16}"; swaymsg -q seat - cursor move 1 0; sleep 0.3
+swaymsg -q seat - cursor press BTN_LEFT; swaymsg -q seat - cursor release BTN_LEFT
+wait_for 10 has_window && ok "a left click on the icon shows it again: $(window_rect)" ||
+  fail "no window after a left click on the icon"
 
 # Right-clicks waybar's icon, checks the menu on the screen and chooses Exit in it; then checks
 # that the program ended and its icon went away. menu_exit SCREENSHOT_PREFIX

@@ -3,6 +3,8 @@
 
   screen.py icon SHOT X0 Y0 X1 Y1       centre of what differs from the area's most common
                                         colour (an icon on a plain bar): "X Y", or nothing
+  screen.py extent SHOT X0 Y0 X1 Y1     left and right edge of what differs from the area's most
+                                        common colour: "LEFT RIGHT", or nothing
   screen.py menu BEFORE AFTER           the light rectangle (a menu) that appeared: "X Y W H"
   screen.py pixel SHOT X Y              the colour there: "R G B"
   screen.py rows SHOT X Y W H           centres "X Y" of the text lines in that rectangle,
@@ -38,11 +40,21 @@ def luma(c):
     return (c[0] * 299 + c[1] * 587 + c[2] * 114) // 1000
 
 
-def icon(path, x0, y0, x1, y1):
+def differing(path, x0, y0, x1, y1):
     img = load(path)
     area = [(x, y) for y in range(y0, y1) for x in range(x0, x1)]
     common = Counter(pixel(img, x, y) for x, y in area).most_common(1)[0][0]
-    hits = [(x, y) for x, y in area if pixel(img, x, y) != common]
+    return [(x, y) for x, y in area if pixel(img, x, y) != common]
+
+
+def extent(path, x0, y0, x1, y1):
+    xs = [p[0] for p in differing(path, x0, y0, x1, y1)]
+    if xs:
+        print(min(xs), max(xs))
+
+
+def icon(path, x0, y0, x1, y1):
+    hits = differing(path, x0, y0, x1, y1)
     if hits:
         xs, ys = [p[0] for p in hits], [p[1] for p in hits]
         print((min(xs) + max(xs)) // 2, (min(ys) + max(ys)) // 2)
@@ -91,6 +103,8 @@ if __name__ == "__main__":
     cmd, args = sys.argv[1], sys.argv[2:]
     if cmd == "icon":
         icon(args[0], *map(int, args[1:5]))
+    elif cmd == "extent":
+        extent(args[0], *map(int, args[1:5]))
     elif cmd == "menu":
         menu(args[0], args[1])
     elif cmd == "pixel":

@@ -182,8 +182,8 @@ private Q_SLOTS:
         const int buttons = rect("cmdRestore").top();
         const int note = rect("Label10").bottom();
         for (const char* name : {"chkUseBits", "lblFollowed", "spnUsageLimit", "spnUsageLimitDay",
-                                 "chkAutostart", "cbTrayIcon", "spnOpacity", "chkLockPosition",
-                                 "chkClickThrough", "chkHideFullScreen"}) {
+                                 "chkAutostart", "cbTrayIcon", "chkTrayLabel", "spnOpacity",
+                                 "chkLockPosition", "chkClickThrough", "chkHideFullScreen"}) {
             const QRect r = rect(name);
             QVERIFY2(r.top() > note && r.bottom() < buttons, name);
             QVERIFY(f.dialog.rect().contains(r));
@@ -218,12 +218,13 @@ private Q_SLOTS:
                                  qPrintable(a->objectName() + " " + b->objectName()));
         // Tab order: each after the one before.
         const QStringList order = {
-            "cbAdapter",     "cbRefresh",        "cbAverage",       "lstShow",
-            "chkStartMin",   "chkOnTop",         "chkShowGraph",    "cbSpeed",
-            "cmdColor3",     "cmdColor1",        "cmdColor4",       "chkUseBits",
-            "spnUsageLimit", "spnUsageLimitDay", "chkAutostart",    "cbTrayIcon",
-            "spnOpacity",    "chkLockPosition",  "chkClickThrough", "chkHideFullScreen",
-            "cmdRestore",    "cmdCancel",        "cmdOK",           "cmdClose"};
+            "cbAdapter",       "cbRefresh",         "cbAverage",         "lstShow",
+            "chkStartMin",     "chkOnTop",          "chkShowGraph",      "cbSpeed",
+            "cmdColor3",       "cmdColor1",         "cmdColor4",         "chkUseBits",
+            "spnUsageLimit",   "spnUsageLimitDay",  "chkProgramHistory", "chkAutostart",
+            "cbTrayIcon",      "chkTrayLabel",      "spnOpacity",        "chkLockPosition",
+            "chkClickThrough", "chkHideFullScreen", "cmdRestore",        "cmdCancel",
+            "cmdOK",           "cmdClose"};
         QStringList chain;
         QWidget* w = f.child<QWidget>("cbAdapter");
         for (int i = 0; i < 200 && (chain.isEmpty() || w != f.child<QWidget>("cbAdapter")); ++i) {
@@ -251,6 +252,27 @@ private Q_SLOTS:
         QVERIFY(again.Form_Load());
         QVERIFY(f.mod.settings.UseBits);
         QVERIFY(again.findChild<QCheckBox*>("chkUseBits")->isChecked());
+    }
+
+    // The label beside the tray icon: on in a file without the key, in the tray icon's group,
+    // stored off by Apply and shown off on reopening.
+    void trayLabelCheckBoxStoredAndReloaded() {
+        Fixture f;
+        f.store("UseBars", "True");
+        QVERIFY(f.dialog.Form_Load());
+        auto* label = f.child<QCheckBox>("chkTrayLabel");
+        QCOMPARE(label->text(),
+                 QStringLiteral("Show the rates beside the tray icon (panels that support it)"));
+        QCOMPARE(label->parentWidget(), f.child<QGroupBox>("Frame8"));
+        QVERIFY(label->isChecked());
+        label->setChecked(false);
+        f.dialog.cmdOK_Click();
+        QCOMPARE(f.stored("TrayLabel"), QStringLiteral("False"));
+        frmOptions again(f.mod, f.host);
+        again.setAttribute(Qt::WA_DeleteOnClose, false);
+        QVERIFY(again.Form_Load());
+        QVERIFY(!f.mod.settings.TrayLabel);
+        QVERIFY(!again.findChild<QCheckBox*>("chkTrayLabel")->isChecked());
     }
 
     // What the tray icon shows: the stored choice selected on opening (anything else shows the

@@ -54,6 +54,7 @@ private Q_SLOTS:
         QCOMPARE(s.TrayRates, 0);
         QCOMPARE(s.Opacity, 100);
         QVERIFY(!s.ClickThrough && !s.HideFullScreen && !s.LockPosition);
+        QCOMPARE(s.TrayLabel, true);
         QCOMPARE(s.UsageLimitMB, 0);
         QCOMPARE(s.UsageLimitDay, 1);
         QCOMPARE(s.Automatic, false);

@@ -19,6 +19,7 @@ public:
     bool available = true;
     QList<QPair<QString, QString>> messages; // title and text of each balloon
     int shellChecks = 0;                     // calls of KeepInShell
+    QList<QPair<QString, QString>> labels;   // text and guide of each setLabel
 
     void Add(const QIcon& icon, const QString& tip) override {
         calls.append({Call::Add, icon, tip.left(MaxTipLength)});
@@ -27,6 +28,9 @@ public:
         calls.append({Call::Modify, icon, tip.left(MaxTipLength)});
     }
     void Delete() override { calls.append({Call::Delete, {}, {}}); }
+    void setLabel(const QString& text, const QString& guide) override {
+        labels.append({text, guide});
+    }
     void KeepInShell() override { ++shellChecks; }
     void setMenu(QMenu* m) override { menu = m; }
     bool isAvailable() const override { return available; }

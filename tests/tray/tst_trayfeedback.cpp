@@ -4,6 +4,7 @@
 #include "settings/AppSettings.h"
 #include "support/FakeNotifyIcon.h"
 #include "tray/TrayFeedback.h"
+#include "tray/TrayLabelText.h"
 #include "tray/TrayRateImage.h"
 #include "tray/TrayRateText.h"
 
@@ -162,6 +163,55 @@ private Q_SLOTS:
             QCOMPARE(sent, painter.image(d, u, 16));
         }
         // A walk that never kept its texts, or always did, would prove little.
+        QVERIFY2(sends > 100 && sends < 1500, qPrintable(QString::number(sends)));
+    }
+
+    // The label beside the icon over a random walk of current rates, units and the option: the
+    // tray hears of it only on the ticks whose text changes, and then gets the rates' text with
+    // the guide of their units; switched off, it gets one empty label.
+    void labelSentOnlyWhenItsTextChanges_data() {
+        QTest::addColumn<quint32>("seed");
+        QTest::addColumn<int>("trayRates");
+        QTest::newRow("beside the activity pictures") << 6u << 0;
+        QTest::newRow("beside the rates") << 7u << 1;
+    }
+    void labelSentOnlyWhenItsTextChanges() {
+        QFETCH(quint32, seed);
+        QFETCH(int, trayRates);
+        QRandomGenerator random(seed);
+        FakeNotifyIcon icon;
+        TrayFeedback feedback(icon);
+        feedback.add();
+        AppSettings s;
+        s.TrayRates = trayRates;
+        TickFigures f;
+        QPair<QString, QString> shown{QStringLiteral("<none>"), {}};
+        int sends = 0;
+        float base = 50;
+        for (int i = 0; i < 2000; ++i) {
+            const int roll = int(random.bounded(1000));
+            if (roll < 5)
+                s.UseBits = !s.UseBits;
+            else if (roll < 10)
+                s.TrayLabel = !s.TrayLabel;
+            else if (roll < 40)
+                base = float(std::pow(10.0, random.bounded(7.0)));
+            f.RateIn = base * float(1 + random.bounded(0.06));
+            f.RateOut = base / 20 * float(1 + random.bounded(0.06));
+            const auto before = icon.labels.size();
+            feedback.show(f, s);
+
+            const QPair<QString, QString> now =
+                s.TrayLabel ? qMakePair(TrayLabelText(f.RateIn, f.RateOut, s.UseBits),
+                                        TrayLabelGuide(s.UseBits))
+                            : qMakePair(QString(), QString());
+            const bool expected = now != shown;
+            QCOMPARE(icon.labels.size() - before, expected ? 1 : 0);
+            if (expected)
+                QCOMPARE(icon.labels.last(), now);
+            shown = now;
+            sends += expected ? 1 : 0;
+        }
         QVERIFY2(sends > 100 && sends < 1500, qPrintable(QString::number(sends)));
     }
 
