@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the benchmarks optimised and runs them: scripts/bench.sh [graph|tick|desktop|counters|hidden|defaults|interfaces|usage|apps|programs|all] [args...]
+# Builds the benchmarks optimised and runs them: scripts/bench.sh [graph|tick|desktop|counters|hidden|defaults|interfaces|usage|apps|programs|tray|all] [args...]
 #   graph  the graph's redraw at its widest and its CPU per hour at the fastest speed
 #   tick   the tick's accuracy against the kernel's counters in private namespaces (root)
 #   desktop  the real program's CPU an hour and memory on a desktop, beside a minimal Qt meter
@@ -15,6 +15,8 @@
 #   apps   one read of the Applications window with 10,000 TCP sockets beside `ss -tin` (root)
 #   programs  the program with the history per program on beside it off, idle and with 300
 #            connections moving data, over the same minutes, and the ratios (root; args: SECONDS)
+#   tray   the hidden program with the rates in its tray icon and label beside it with the
+#            activity pictures, over the same minutes, and the ratios (root; args: SECONDS)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 . "$root/scripts/packages.sh"
@@ -42,11 +44,13 @@ case $what in
   interfaces) ensure_packages "${E2E_PACKAGES[@]}" || exit 1
               exec "$root/bench/net/idle_interfaces.sh" "$dir/wiretach2" "$@" ;;
   usage) exec "$dir/bench/usage/wt_usage" "$@" ;;
+  tray) ensure_packages "${E2E_PACKAGES[@]}" || exit 1
+        exec "$root/bench/tray/tray_cost.sh" "$dir/wiretach2" "$@" ;;
   programs) ensure_packages "${E2E_PACKAGES[@]}" || exit 1
             exec "$root/bench/apps/program_history_cost.sh" "$dir/wiretach2" "$@" ;;
   apps) exec "$dir/bench/apps/wt_socket_table" --benchmark_repetitions=5 \
           --benchmark_report_aggregates_only=true "$@" ;;
   all) "$dir/bench/graph/wt_graph_redraw" --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
        exec "$dir/bench/monitor/wt_tick_accuracy" "$@" ;;
-  *) echo "usage: scripts/bench.sh [graph|tick|desktop|counters|hidden|defaults|interfaces|usage|apps|programs|all]" >&2; exit 2 ;;
+  *) echo "usage: scripts/bench.sh [graph|tick|desktop|counters|hidden|defaults|interfaces|usage|apps|programs|tray|all]" >&2; exit 2 ;;
 esac

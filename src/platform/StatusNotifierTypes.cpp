@@ -11,6 +11,10 @@ SniPixmaps sniPixmaps(const QIcon& icon) {
             sizes.append(QSize(side, side));
     SniPixmaps out;
     for (const QSize& size : sizes) {
+        // Hosts ask for 16 to 48 pixels, at most twice that on a doubled screen; larger
+        // pictures would only cost drawing and the bus on every change.
+        if (size.width() > MostPixmapSide || size.height() > MostPixmapSide)
+            continue;
         const QImage image =
             icon.pixmap(size, 1.0).toImage().convertToFormat(QImage::Format_ARGB32);
         if (image.isNull())
@@ -18,11 +22,9 @@ SniPixmaps sniPixmaps(const QIcon& icon) {
         SniPixmap p{image.width(), image.height(),
                     QByteArray(image.width() * image.height() * 4, 0)};
         auto* out32 = reinterpret_cast<uchar*>(p.bytes.data());
-        for (int y = 0; y < image.height(); ++y) {
-            const auto* row = reinterpret_cast<const quint32*>(image.constScanLine(y));
-            for (int x = 0; x < image.width(); ++x, out32 += 4)
-                qToBigEndian<quint32>(row[x], out32);
-        }
+        const int width = image.width();
+        for (int y = 0; y < image.height(); ++y, out32 += 4 * width)
+            qToBigEndian<quint32>(image.constScanLine(y), width, out32);
         out.append(p);
     }
     return out;

@@ -18,9 +18,10 @@ struct SniPixmap {
 };
 using SniPixmaps = QList<SniPixmap>;
 
-// The pictures of an icon at the sizes it has (16, 22, 24, 32, 48... for one drawn at several),
-// or at the usual tray sizes when it has none of its own.
+// The pictures of an icon at the sizes it has up to MostPixmapSide (16, 22, 24, 32, 48... for one
+// drawn at several), or at the usual tray sizes when it has none of its own.
 SniPixmaps sniPixmaps(const QIcon& icon);
+inline constexpr int MostPixmapSide = 64;
 
 // The tooltip, (sa(iiay)ss): icon name, pictures, title and text.
 struct SniToolTip {

@@ -1,5 +1,7 @@
 #include "tray/TrayRateImage.h"
 
+#include "tray/TrayRateIconEngine.h"
+
 #include "tray/ColourContrast.h"
 #include "tray/PixelGlyphs.h"
 
@@ -123,8 +125,5 @@ QImage TrayRateImage::image(const Line& down, const Line& up, int pixels) const 
 }
 
 QIcon TrayRateImage::icon(const Line& down, const Line& up) const {
-    QIcon icon;
-    for (const auto& [pixels, fit] : m_fits)
-        icon.addPixmap(QPixmap::fromImage(image(down, up, pixels)));
-    return icon;
+    return QIcon(new TrayRateIconEngine(*this, down, up));
 }

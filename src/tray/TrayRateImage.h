@@ -28,6 +28,7 @@ public:
 
     TrayRateImage();
 
+    // Each size is drawn when a tray asks for it.
     QIcon icon(const Line& down, const Line& up) const;
     QImage image(const Line& down, const Line& up, int pixels) const;
     // Draws into square without clipping, so that a glyph that would be cut shows outside.
