@@ -26,3 +26,18 @@ bench_desktop() {
     --expand false >"$home/trayer.log" 2>&1 &
   bench_wait 5 xdotool search --class trayer || true
 }
+
+# bench_pair NS PEER NET: two network namespaces joined by a veth pair, wt0 (NET.1) in NS and
+# wt1 (NET.2) in PEER, both with IPv6 off and their loopback up.
+bench_pair() {
+  local ns=$1 peer=$2 net=$3 x
+  ip netns add "$ns"; ip netns add "$peer"
+  for x in "$ns" "$peer"; do
+    ip netns exec "$x" sysctl -qw net.ipv6.conf.default.disable_ipv6=1 net.ipv6.conf.all.disable_ipv6=1
+    ip -n "$x" link set lo up
+  done
+  ip -n "$ns" link add wt0 type veth peer name wt1
+  ip -n "$ns" link set wt1 netns "$peer"
+  ip -n "$ns" addr add "$net.1/24" dev wt0; ip -n "$peer" addr add "$net.2/24" dev wt1
+  ip -n "$ns" link set wt0 up; ip -n "$peer" link set wt1 up
+}

@@ -11,6 +11,7 @@
 # Prints each case's CPU seconds an hour and the ratios on : off (the goal is 1.15 at most).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+. "$here/../bench-desktop.sh"
 if [ "${1:-}" != "--inside" ]; then
   program=$(readlink -f "$1"); seconds=${2:-300}
   [ "$(id -u)" -eq 0 ] || { echo "needs root (network namespaces)" >&2; exit 1; }
@@ -22,15 +23,7 @@ if [ "${1:-}" != "--inside" ]; then
   n=0
   for c in "${cases[@]}"; do
     n=$((n + 1)); ns=wt-pbench-$c-$$; peer=wt-pbenchp-$c-$$; namespaces+=("$ns" "$peer")
-    ip netns add "$ns"; ip netns add "$peer"
-    for x in "$ns" "$peer"; do
-      ip netns exec "$x" sysctl -qw net.ipv6.conf.default.disable_ipv6=1 net.ipv6.conf.all.disable_ipv6=1
-      ip -n "$x" link set lo up
-    done
-    ip -n "$ns" link add wt0 type veth peer name wt1
-    ip -n "$ns" link set wt1 netns "$peer"
-    ip -n "$ns" addr add 10.94.$n.1/24 dev wt0; ip -n "$peer" addr add 10.94.$n.2/24 dev wt1
-    ip -n "$ns" link set wt0 up; ip -n "$peer" link set wt1 up
+    bench_pair "$ns" "$peer" 10.94.$n
     if [ "${c%-*}" = busy ]; then
       ip netns exec "$peer" /usr/bin/python3 "$here/trickle.py" serve 10.94.$n.2 9100 >/dev/null 2>&1 &
     fi
@@ -57,7 +50,6 @@ fi
 
 # ---- inside one namespace: one desktop and the program; prints its CPU nanoseconds ----
 program=$2; seconds=$3; home=$4; case=$5; server=$6
-. "$(dirname "$0")/../bench-desktop.sh"
 history=1; [ "${case#*-}" = off ] && history=0
 bench_desktop "$home" "ProgramHistory=$history
 "

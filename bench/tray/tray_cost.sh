@@ -15,6 +15,7 @@
 # WT_BENCH_WRAP prefixes the program's command (e.g. "perf record -g -o /tmp/p.data") to profile.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
+. "$here/../bench-desktop.sh"
 if [ "${1:-}" != "--inside" ]; then
   program=$(readlink -f "$1"); seconds=${2:-300}; traffic=${3:-varying}
   [ "$(id -u)" -eq 0 ] || { echo "needs root (network namespaces)" >&2; exit 1; }
@@ -26,15 +27,7 @@ if [ "${1:-}" != "--inside" ]; then
   n=0; runs=()
   for c in "${cases[@]}"; do
     n=$((n + 1)); ns=wt-tbench-$c-$$; peer=wt-tbenchp-$c-$$; namespaces+=("$ns" "$peer")
-    ip netns add "$ns"; ip netns add "$peer"
-    for x in "$ns" "$peer"; do
-      ip netns exec "$x" sysctl -qw net.ipv6.conf.default.disable_ipv6=1 net.ipv6.conf.all.disable_ipv6=1
-      ip -n "$x" link set lo up
-    done
-    ip -n "$ns" link add wt0 type veth peer name wt1
-    ip -n "$ns" link set wt1 netns "$peer"
-    ip -n "$ns" addr add 10.92.$n.1/24 dev wt0; ip -n "$peer" addr add 10.92.$n.2/24 dev wt1
-    ip -n "$ns" link set wt0 up; ip -n "$peer" link set wt1 up
+    bench_pair "$ns" "$peer" 10.92.$n
     # Down and up, each changing on its own, to sinks that answer nothing.
     ip netns exec "$ns" /usr/bin/python3 "$here/../../tests/e2e/sink.py" 9000 >/dev/null 2>&1 &
     ip netns exec "$peer" /usr/bin/python3 "$here/../../tests/e2e/sink.py" 9000 >/dev/null 2>&1 &
@@ -66,7 +59,6 @@ fi
 
 # ---- inside one namespace and its session bus: the watcher, a desktop and the program ----
 program=$2; seconds=$3; home=$4; case=$5
-. "$here/../bench-desktop.sh"
 case $case in
   activity) settings='StartMin=True\nTrayRates=0\nTrayLabel=False\n' ;;
   defaults) settings='StartMin=True\n' ;;
