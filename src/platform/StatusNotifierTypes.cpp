@@ -5,16 +5,18 @@
 #include <QtEndian>
 
 SniPixmaps sniPixmaps(const QIcon& icon) {
-    QList<QSize> sizes = icon.availableSizes();
+    // Hosts ask for 16 to 32 pixels, or twice that on a doubled screen, and take the nearest
+    // picture: these cover them; more would only cost drawing and the bus on every change.
+    static const QList<int> sides = {16, 22, 24, 32, 44, 48, MostPixmapSide};
+    QList<QSize> sizes;
+    for (const QSize& size : icon.availableSizes())
+        if (size.width() == size.height() && sides.contains(size.width()))
+            sizes.append(size);
     if (sizes.isEmpty())
         for (int side : {16, 22, 24, 32, 48})
             sizes.append(QSize(side, side));
     SniPixmaps out;
     for (const QSize& size : sizes) {
-        // Hosts ask for 16 to 48 pixels, at most twice that on a doubled screen; larger
-        // pictures would only cost drawing and the bus on every change.
-        if (size.width() > MostPixmapSide || size.height() > MostPixmapSide)
-            continue;
         const QImage image =
             icon.pixmap(size, 1.0).toImage().convertToFormat(QImage::Format_ARGB32);
         if (image.isNull())
