@@ -73,14 +73,15 @@ start_display() {
     XDG_CONFIG_HOME="$XDG_CONFIG_HOME" >/dev/null 2>&1
 }
 
-# start_tray_host: the tray host trayer at the bottom right; sets trayer_pid. It now and then
+# start_tray_host: the tray host trayer at the bottom right (WT_TRAY_HEIGHT pixels high, 24
+# unless set); sets trayer_pid. It now and then
 # fails to come up on a fresh server, and then comes up when started again: tries of 5 s each,
 # for up to 120 s in all.
 start_tray_host() {
   local end=$((SECONDS + 120))
   while :; do
-    trayer --edge bottom --align right --widthtype request --height 24 --SetDockType true \
-      --expand false >>"$work/trayer.log" 2>&1 &
+    trayer --edge bottom --align right --widthtype request --height "${WT_TRAY_HEIGHT:-24}" \
+      --SetDockType true --expand false >>"$work/trayer.log" 2>&1 &
     poll_for 5 xdotool search --class trayer && { trayer_pid=$!; break; }
     kill $! 2>/dev/null
     [ $SECONDS -ge $end ] && { echo "the tray host did not start in 120 s:"; cat "$work/trayer.log"; exit 1; }
