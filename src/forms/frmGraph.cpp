@@ -364,6 +364,9 @@ void frmGraph::setClickThrough(bool on) {
     SettingsTable::write(m_s.mod.store, s, {SettingsTable::Key::ClickThrough});
     m_s.mod.store.save();
     applyClickThrough(on);
+    // An open Options dialog shows it too, so that its Apply does not write the old choice.
+    if (m_options)
+        m_options->showClickThrough(on);
 }
 
 void frmGraph::Form_Resize() {

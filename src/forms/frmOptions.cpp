@@ -382,6 +382,11 @@ void frmOptions::showFollowed() {
                                        : tr("Automatic follows: %1").arg(now));
 }
 
+void frmOptions::showClickThrough(bool on) {
+    const QSignalBlocker quiet(chkClickThrough);
+    chkClickThrough->setChecked(on);
+}
+
 void frmOptions::clickThroughToggled(bool on) {
     if (!on || m_host.trayAvailable())
         return;

@@ -34,6 +34,8 @@ public:
     void cmdCancel_Click();
     void cmdRestore_Click();
     void cmdColor_Click(short index);
+    // The tray's item changed the choice while the dialog is open.
+    void showClickThrough(bool on);
 
     // The selected adapter entry's text; nothing when no entry is selected (or text was typed).
     std::optional<QString> selectedAdapter() const;

@@ -20,6 +20,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QMenu>
@@ -462,6 +463,17 @@ private Q_SLOTS:
         QVERIFY(passes());
         QVERIFY(f.window.isVisible());
         QCOMPARE(f.stored("ClickThrough"), QStringLiteral("True"));
+        // With Options open, its box follows the tray's item, and OK keeps the tray's choice.
+        f.window.mnuOptions_Click();
+        QPointer<frmOptions> options = f.window.options();
+        QVERIFY(options);
+        auto* box = options->findChild<QCheckBox*>("chkClickThrough");
+        QVERIFY(box && box->isChecked());
+        item->trigger();
+        QVERIFY(!box->isChecked());
+        options->cmdOK_Click();
+        QCOMPARE(f.stored("ClickThrough"), QStringLiteral("False"));
+        QVERIFY(!passes());
     }
 
     // A program full screen where the meter is hides it; when that ends the meter is back
