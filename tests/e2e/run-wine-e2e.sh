@@ -342,6 +342,35 @@ else
   echo "note: no winstyle program given: skipped"
 fi
 
+step "the rates in the tray icon"
+# Back to an opaque window that takes clicks, with "Tray icon shows: Rates".
+/usr/bin/python3 - "$ini" <<'PY'
+import re, sys
+path = sys.argv[1]
+text = open(path, newline="").read()
+nl = "\r\n" if "\r\n" in text else "\n"
+text = re.sub(r"^(Opacity|ClickThrough|TrayRates)=.*\n", "", text, flags=re.M)
+open(path, "w", newline="").write(
+    text.replace("[Settings]" + nl, "[Settings]" + nl + "TrayRates=1" + nl, 1))
+PY
+new_session; start_program
+wait_for 120 tray_docked || fail "no tray icon with the rates"
+# 2 MiB/s in and 256 KiB/s out for a few seconds: "2.0M" over "256K".
+send_in 1000 2013 6 & sin=$!; send_out 1000 252 6 & sout=$!
+sleep 4; shot rates-tray
+wait "$sin" "$sout"
+read -r ix iy iw ih <<<"$(tray_icon)"
+down=$(count_colour "$artifacts/wine-rates-tray.png" "${iw}x$ih+$ix+$iy" 00FF00)
+up=$(count_colour "$artifacts/wine-rates-tray.png" "${iw}x$ih+$ix+$iy" FFFF00)
+/usr/bin/convert "$artifacts/wine-rates-tray.png" -crop "${iw}x$ih+$ix+$iy" +repage -scale 800% \
+  "$artifacts/wine-rates-icon.png" 2>/dev/null
+[ "$down" -ge 4 ] && [ "$up" -ge 4 ] &&
+  ok "the tray icon shows the figures: $down pixels of the download's colour, $up of the upload's" ||
+  fail "the tray icon shows no figures ($down download, $up upload pixels; see wine-rates-icon.png)"
+# The traffic has ended: once the figures read 0 the icon stays as it is while the menu is open.
+sleep 3
+exit_program menu-rates
+
 echo "artifacts: $artifacts"
 [ $failures -eq 0 ] && echo "all checks passed" || echo "$failures checks failed"
 [ $failures -eq 0 ]
