@@ -69,8 +69,9 @@ while time.time() < end:
         s.sendto(b"x" * 1000, ("127.0.0.1", 9))
     time.sleep(0.02)' 2>/dev/null & }
 
-# Runs the meter with TrayLabel as given, waits for its item and a label with traffic in it,
-# takes the bar's picture NAME and ends the meter. run_meter TRAYLABEL NAME
+# Runs the meter with TrayLabel as given (in the language LANG, English unless given), waits for
+# its item and a label with traffic in it, takes the bar's picture NAME and ends the meter.
+# run_meter TRAYLABEL NAME [LANG]
 run_meter() {
   cat >"$XDG_CONFIG_HOME/Wiretach2/Wiretach2.ini" <<INI
 [Adapter]
@@ -80,7 +81,8 @@ RefTime=1
 TrayRates=1
 TrayLabel=$1
 INI
-  QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=wayland-0 "$program" >"$artifacts/gnome-program-$2.log" 2>&1 &
+  LANG=${3:-C.UTF-8} LC_ALL=${3:-C.UTF-8} QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=wayland-0 \
+    "$program" >"$artifacts/gnome-program-$2.log" 2>&1 &
   program_pid=$!
   registered() { items | grep -q "StatusNotifierItem-$program_pid-"; }
   wait_for 30 registered && ok "the item is registered with the extension: $(items)" ||
@@ -90,11 +92,12 @@ INI
     --method org.freedesktop.DBus.Properties.Get org.kde.StatusNotifierItem XAyatanaLabel; }
   traffic; traffic_pid=$!
   if [ "$1" = True ]; then
-    moving() { label | grep -qE "↓ [0-9.]+ (KB|MB)/s"; }
+    moving() { label | grep -qE "↓ [0-9.,]+ (KB|MB)/s"; }
     wait_for 20 moving && ok "its label shows the traffic: $(label)" || fail "label: $(label)"
   fi
   # The extension takes a moment to draw what it was told.
   sleep 3
+  label >"$artifacts/gnome-$2.txt" 2>&1
   bar_shot "$2"
   kill "$traffic_pid" 2>/dev/null
   kill "$program_pid"; wait "$program_pid" 2>/dev/null
@@ -106,6 +109,13 @@ step "the meter with its label"
 run_meter True label
 step "the meter without its label"
 run_meter False plain
+step "the meter with its label, in German"
+run_meter True label-de de_DE.UTF-8
+label_de=$(cat "$artifacts/gnome-label-de.txt" 2>/dev/null)
+case $label_de in
+  *,*) ok "the German label has a decimal comma: $label_de" ;;
+  *) fail "the German label: '$label_de'" ;;
+esac
 
 read -r l1 r1 <<<"$(/usr/bin/python3 "$here/screen.py" extent "$HOME/label.ppm" 700 0 1280 32)"
 read -r l2 r2 <<<"$(/usr/bin/python3 "$here/screen.py" extent "$HOME/plain.ppm" 700 0 1280 32)"
