@@ -261,17 +261,11 @@ void frmUsage::showPrograms() {
                 tr("Windows gives the connections' bytes only to an administrator: what the "
                    "programs move is not attributed while Wiretach runs without those rights.");
     lblPrograms->setText(text);
-    const auto share = [&](qint64 bytes) {
-        return report.total() > 0
-                   ? QLocale().toString(100.0 * double(bytes) / double(report.total()), 'f', 1) +
-                         QStringLiteral(" %")
-                   : QStringLiteral("-");
-    };
     QList<std::pair<QIcon, QStringList>> rows;
     const auto add = [&](const QIcon& icon, const QString& name, qint64 d, qint64 u) {
         rows.append({icon,
                      {name, UsageAmount::text(d), UsageAmount::text(u), UsageAmount::text(d + u),
-                      share(d + u)}});
+                      report.shareText(d + u)}});
     };
     for (const ProgramReport::Program& p : report.programs()) {
         QString name;

@@ -8,7 +8,7 @@ TrayRateIconEngine::TrayRateIconEngine(const TrayRateImage& image, TrayRateImage
     : m_image(image), m_down(std::move(down)), m_up(std::move(up)) {}
 
 int TrayRateIconEngine::drawnSize(int pixels) {
-    const QList<int> sizes = TrayRateImage::pixelSizes();
+    const QList<int>& sizes = TrayRateImage::pixelSizes();
     const auto above = std::upper_bound(sizes.begin(), sizes.end(), pixels);
     return above == sizes.begin() ? sizes.front() : *std::prev(above);
 }

@@ -23,7 +23,7 @@ private:
     // The drawn size for a square of side pixels: the largest not larger, else the smallest.
     static int drawnSize(int pixels);
 
-    TrayRateImage m_image; // a copy: the icon may outlive whoever made it
+    TrayRateImage m_image; // a copy (its measurements shared): the icon may outlive its maker
     TrayRateImage::Line m_down, m_up;
     std::map<int, QPixmap> m_drawn;
 };

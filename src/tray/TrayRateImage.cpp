@@ -23,19 +23,24 @@ const QList<int>& TrayRateImage::traySizes() {
     return sizes;
 }
 
-QList<int> TrayRateImage::pixelSizes() {
-    QList<int> pixels;
-    for (int scale = 1; scale <= 3; ++scale)
-        for (int size : traySizes())
-            pixels.append(size * scale);
-    std::sort(pixels.begin(), pixels.end());
-    pixels.erase(std::unique(pixels.begin(), pixels.end()), pixels.end());
-    return pixels;
+const QList<int>& TrayRateImage::pixelSizes() {
+    static const QList<int> sizes = [] {
+        QList<int> pixels;
+        for (int scale = 1; scale <= 3; ++scale)
+            for (int size : traySizes())
+                pixels.append(size * scale);
+        std::sort(pixels.begin(), pixels.end());
+        pixels.erase(std::unique(pixels.begin(), pixels.end()), pixels.end());
+        return pixels;
+    }();
+    return sizes;
 }
 
 TrayRateImage::TrayRateImage() {
+    auto fits = std::make_shared<std::map<int, Fit>>();
     for (int pixels : pixelSizes())
-        m_fits.emplace(pixels, fit(pixels));
+        fits->emplace(pixels, fit(pixels));
+    m_fits = std::move(fits);
 }
 
 QRect TrayRateImage::strip(const QRect& square, bool upper) {
@@ -86,8 +91,8 @@ QColor TrayRateImage::readableInk(const QColor& ink, const QColor& back) {
 
 void TrayRateImage::paint(QPainter& p, const QRect& square, const Line& down,
                           const Line& up) const {
-    auto found = m_fits.find(square.width());
-    const Fit f = found != m_fits.end() ? found->second : fit(square.width());
+    auto found = m_fits->find(square.width());
+    const Fit f = found != m_fits->end() ? found->second : fit(square.width());
     p.save();
     p.setFont(f.font);
     const QFontMetrics metrics(f.font);

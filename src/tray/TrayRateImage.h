@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 #include <map>
+#include <memory>
 
 class QPainter;
 
@@ -24,7 +25,7 @@ public:
     // The sizes trays ask for (XEmbed trays from 16 to 24, StatusNotifier hosts 22 to 48), and
     // those at 2x and 3x; a square of each is drawn.
     static const QList<int>& traySizes();
-    static QList<int> pixelSizes();
+    static const QList<int>& pixelSizes();
 
     TrayRateImage();
 
@@ -53,6 +54,6 @@ private:
         int inkHeight = 0;
     };
     Fit fit(int pixels) const;
-    // Measured once per size: every text change draws every size again.
-    std::map<int, Fit> m_fits;
+    // Measured once per size, and shared by the copies that each icon keeps.
+    std::shared_ptr<const std::map<int, Fit>> m_fits;
 };

@@ -7,7 +7,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLocale>
 
 namespace {
 
@@ -93,7 +92,8 @@ QByteArray ProgramCommand::csv(const ProgramReport& report) {
 
 QString ProgramCommand::table(const Request& request, const ProgramReport& report,
                               const QList<UsageTotal>& lines, const QTimeZone& zone) {
-    const QString who = request.adapter.isEmpty() ? tr("all adapters") : UsageCommand::printable(request.adapter);
+    const QString who =
+        request.adapter.isEmpty() ? tr("all adapters") : UsageCommand::printable(request.adapter);
     const auto [from, to] = fromTo(request, lines, zone);
     QString out = (from == to ? tr("Usage of %1 by program, %2:").arg(who, from)
                               : tr("Usage of %1 by program, %2 to %3:").arg(who, from, to)) +
@@ -101,27 +101,12 @@ QString ProgramCommand::table(const Request& request, const ProgramReport& repor
     QList<QStringList> cells = {
         {tr("Program"), tr("Download"), tr("Upload"), tr("Total"), tr("Share")}};
     const auto row = [&](const QString& name, qint64 d, qint64 u) {
-        const QString share =
-            report.total() > 0
-                ? QLocale().toString(100.0 * double(d + u) / double(report.total()), 'f', 1) +
-                      QStringLiteral(" %")
-                : QStringLiteral("-");
         cells.append({UsageCommand::printable(name), UsageAmount::text(d), UsageAmount::text(u),
-                      UsageAmount::text(d + u), share});
+                      UsageAmount::text(d + u), report.shareText(d + u)});
     };
     for (const ProgramReport::Program& p : report.programs())
         row(p.name, p.download, p.upload);
     row(ProgramReport::otherUsersName(), report.otherDownload(), report.otherUpload());
     row(ProgramReport::notAttributedName(), report.restDownload(), report.restUpload());
-    QList<qsizetype> widths(5, 0);
-    for (const QStringList& r : cells)
-        for (int c = 0; c < 5; ++c)
-            widths[c] = std::max(widths[c], r[c].size());
-    for (const QStringList& r : cells) {
-        QString text = r[0].leftJustified(widths[0]);
-        for (int c = 1; c < 5; ++c)
-            text += QStringLiteral("  ") + r[c].rightJustified(widths[c]);
-        out += text + QLatin1Char('\n');
-    }
-    return out;
+    return out + UsageCommand::columns(cells);
 }

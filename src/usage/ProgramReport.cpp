@@ -3,12 +3,12 @@
 #include "apps/DesktopEntrySource.h"
 
 #include <QHash>
+#include <QLocale>
 #include <QSet>
 #include <algorithm>
 
 ProgramReport::ProgramReport(const UsageHistory& history, const QString& adapter,
-                             const QList<UsageTotal>& lines, Span span,
-                             DesktopEntrySource* names) {
+                             const QList<UsageTotal>& lines, Span span, DesktopEntrySource* names) {
     QSet<qint64> keys; // the lines' days (Julian), months (their first day) or hours
     for (const UsageTotal& l : lines) {
         if (!l.measured)
@@ -31,7 +31,8 @@ ProgramReport::ProgramReport(const UsageHistory& history, const QString& adapter
         return keys.contains(r.day.toJulianDay());
     };
     QHash<QString, std::pair<qint64, qint64>> used;
-    for (const ProgramUsageRow& r : span == Span::Hours ? history.programHours : history.programDays) {
+    for (const ProgramUsageRow& r :
+         span == Span::Hours ? history.programHours : history.programDays) {
         if (!counts(r))
             continue;
         auto& sums = r.otherUsers ? m_other : used[r.program];
@@ -56,4 +57,11 @@ ProgramReport::ProgramReport(const UsageHistory& history, const QString& adapter
         m_attributed.first += p.download;
         m_attributed.second += p.upload;
     }
+}
+
+QString ProgramReport::shareText(qint64 bytes) const {
+    if (total() <= 0)
+        return QStringLiteral("-");
+    return QLocale().toString(100.0 * double(bytes) / double(total()), 'f', 1) +
+           QStringLiteral(" %");
 }

@@ -37,6 +37,9 @@ public:
     qint64 download() const { return m_download; }
     qint64 upload() const { return m_upload; }
     qint64 total() const { return m_download + m_upload; }
+    // What share of the total these bytes are, "12.5 %" in the locale's digits; "-" without
+    // a total.
+    QString shareText(qint64 bytes) const;
 
     static QString otherUsersName() { return tr("Other users' programs"); }
     static QString notAttributedName() { return tr("Not attributed"); }

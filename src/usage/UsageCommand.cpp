@@ -107,15 +107,22 @@ QString UsageCommand::table(const Request& request, const QList<UsageTotal>& lin
                       l.measured ? UsageAmount::text(l.download) : unknown,
                       l.measured ? UsageAmount::text(l.upload) : unknown,
                       l.measured ? UsageAmount::text(l.total()) : unknown});
-    QList<qsizetype> widths(4, 0);
+    return title + QLatin1Char('\n') + columns(cells);
+}
+
+QString UsageCommand::columns(const QList<QStringList>& cells) {
+    QList<qsizetype> widths;
     for (const QStringList& row : cells)
-        for (int c = 0; c < 4; ++c)
+        for (qsizetype c = 0; c < row.size(); ++c) {
+            if (c == widths.size())
+                widths.append(0);
             widths[c] = std::max(widths[c], row[c].size());
-    QString out = title + QLatin1Char('\n');
+        }
+    QString out;
     for (const QStringList& row : cells) {
-        // The date on the left, the amounts right-aligned so that their units line up.
-        QString line = row[0].leftJustified(widths[0]);
-        for (int c = 1; c < 4; ++c)
+        // The first column on the left, the amounts right-aligned so that their units line up.
+        QString line = row.value(0).leftJustified(widths.value(0));
+        for (qsizetype c = 1; c < row.size(); ++c)
             line += QStringLiteral("  ") + row[c].rightJustified(widths[c]);
         out += line + QLatin1Char('\n');
     }

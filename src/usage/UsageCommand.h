@@ -54,6 +54,9 @@ public:
     static QByteArray csv(const Request& request, const QList<UsageTotal>& lines,
                           const QTimeZone& zone = QTimeZone::systemTimeZone());
 
+    // Rows of cells as columns: the first left-aligned, the others right-aligned, two spaces
+    // apart, each line ending in a line break.
+    static QString columns(const QList<QStringList>& cells);
     // A name as a terminal should show it: no control characters, which could move the cursor
     // or change colours, and no leading formula character for a spreadsheet it is pasted into.
     static QString printable(const QString& name);
