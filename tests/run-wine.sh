@@ -36,4 +36,18 @@ if [ "${1:-}" = --prefix-only ]; then
   wine cmd /c exit </dev/null >/dev/null 2>&1
   exit 0
 fi
-exec wine "$@"
+# Once in a long CI run, wine ended a test at once (10 ms, before any program can start) with a
+# failure and not a line of output. Such a start is tried once more, saying so, with wine's
+# errors shown; a program that ran and failed always printed something, and is not run again.
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+started=$(date +%s%N)
+wine "$@" 2>&1 | tee "$log"
+status=${PIPESTATUS[0]}
+if [ "$status" -ne 0 ] && [ ! -s "$log" ]; then
+  echo "run-wine.sh: wine ended with status $status after" \
+    "$((($(date +%s%N) - started) / 1000000)) ms and no output; starting it again"
+  WINEDEBUG=err+all wine "$@" 2>&1
+  status=$?
+fi
+exit "$status"
