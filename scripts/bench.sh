@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the benchmarks optimised and runs them: scripts/bench.sh [graph|tick|desktop|counters|hidden|defaults|interfaces|usage|apps|programs|tray|all] [args...]
+# Builds the benchmarks optimised and runs them: scripts/bench.sh [graph|tick|desktop|counters|hidden|defaults|interfaces|usage|apps|programs|trayicon|tray|all] [args...]
 #   graph  the graph's redraw at its widest and its CPU per hour at the fastest speed
 #   tick   the tick's accuracy against the kernel's counters in private namespaces (root)
 #   desktop  the real program's CPU an hour and memory on a desktop, beside a minimal Qt meter
@@ -15,6 +15,7 @@
 #   apps   one read of the Applications window with 10,000 TCP sockets beside `ss -tin` (root)
 #   programs  the program with the history per program on beside it off, idle and with 300
 #            connections moving data, over the same minutes, and the ratios (root; args: SECONDS)
+#   trayicon  one change of the tray icon: the rates icon's pictures beside an activity picture's
 #   tray   the hidden program with the rates in its tray icon and label beside it with the
 #            activity pictures, over the same minutes, and the ratios (root; args: SECONDS)
 set -euo pipefail
@@ -27,7 +28,7 @@ mkdir -p "$root/build"
 cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=Release -DWT_WERROR=OFF >"$dir.configure.log" 2>&1 ||
   { cat "$dir.configure.log" >&2; exit 1; }
 cmake --build "$dir" -j"$(nproc 2>/dev/null || echo 2)" --target wt_graph_redraw wt_tick_accuracy \
-  wiretach2 wt_minimal_meter wt_terminal_meter wt_graph_meter wt_idle_tray wt_counter_read wt_usage wt_socket_table \
+  wiretach2 wt_minimal_meter wt_terminal_meter wt_graph_meter wt_idle_tray wt_counter_read wt_usage wt_socket_table wt_tray_icon \
   >"$dir.build.log" 2>&1 || { tail -30 "$dir.build.log" >&2; exit 1; }
 case $what in
   graph) exec "$dir/bench/graph/wt_graph_redraw" --benchmark_repetitions=3 --benchmark_report_aggregates_only=true "$@" ;;
@@ -44,6 +45,8 @@ case $what in
   interfaces) ensure_packages "${E2E_PACKAGES[@]}" || exit 1
               exec "$root/bench/net/idle_interfaces.sh" "$dir/wiretach2" "$@" ;;
   usage) exec "$dir/bench/usage/wt_usage" "$@" ;;
+  trayicon) exec "$dir/bench/tray/wt_tray_icon" --benchmark_repetitions=3 \
+              --benchmark_report_aggregates_only=true "$@" ;;
   tray) ensure_packages "${E2E_PACKAGES[@]}" || exit 1
         exec "$root/bench/tray/tray_cost.sh" "$dir/wiretach2" "$@" ;;
   programs) ensure_packages "${E2E_PACKAGES[@]}" || exit 1
@@ -52,5 +55,5 @@ case $what in
           --benchmark_report_aggregates_only=true "$@" ;;
   all) "$dir/bench/graph/wt_graph_redraw" --benchmark_repetitions=3 --benchmark_report_aggregates_only=true
        exec "$dir/bench/monitor/wt_tick_accuracy" "$@" ;;
-  *) echo "usage: scripts/bench.sh [graph|tick|desktop|counters|hidden|defaults|interfaces|usage|apps|programs|tray|all]" >&2; exit 2 ;;
+  *) echo "usage: scripts/bench.sh [graph|tick|desktop|counters|hidden|defaults|interfaces|usage|apps|programs|trayicon|tray|all]" >&2; exit 2 ;;
 esac

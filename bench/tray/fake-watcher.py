@@ -1,19 +1,32 @@
 #!/usr/bin/python3
-"""A StatusNotifierWatcher that only takes registrations, for the tray's cost benchmark: the
-meter then shows its icon and label as a StatusNotifierItem of its own, and nothing reads them
-back (a panel's own cost is not the meter's)."""
+"""A StatusNotifierWatcher with a host's reading, for the tray's cost benchmark: the meter shows
+its icon and label as a StatusNotifierItem of its own, and as a panel does, this reads all of the
+item when it registers, its pictures on each NewIcon and its tooltip on each NewToolTip (the label
+comes with its signal). What answering costs is the meter's; what the panel then draws is not."""
 import dbus
 import dbus.mainloop.glib
 import dbus.service
 from gi.repository import GLib
 
 WATCHER = "org.kde.StatusNotifierWatcher"
+ITEM = "org.kde.StatusNotifierItem"
+PATH = "/StatusNotifierItem"
+
+
+def read(service, method, args):
+    # One line per answer, so that the benchmark can tell the pictures were read.
+    bus.call_async(service, PATH, dbus.PROPERTIES_IFACE, method, "s" * len(args), args,
+                   lambda *reply: print("read", *args[1:], flush=True),
+                   lambda error: print("failed", *args[1:], error, flush=True))
 
 
 class Watcher(dbus.service.Object):
     @dbus.service.method(WATCHER, in_signature="s")
     def RegisterStatusNotifierItem(self, service):
-        pass
+        read(service, "GetAll", (ITEM,))
+        for signal, prop in (("NewIcon", "IconPixmap"), ("NewToolTip", "ToolTip")):
+            bus.add_signal_receiver(lambda *args, p=prop: read(service, "Get", (ITEM, p)),
+                                    signal_name=signal, dbus_interface=ITEM, bus_name=service)
 
     @dbus.service.method(WATCHER, in_signature="s")
     def RegisterStatusNotifierHost(self, service):

@@ -5,9 +5,12 @@
 # change), all three at once against the machine's drift:
 #   activity        the activity pictures, no label;
 #   defaults        the activity pictures and the label on (the defaults);
-#   rates-label     "Tray icon shows: Rates" and the label on.
+#   rates-label     "Tray icon shows: Rates" and the label on;
+#   xembed-activity, xembed-rates  the activity pictures and the rates in Qt's XEmbed tray, where
+#                   no watcher runs (there is no label there).
 # Each desktop is Xvfb and openbox with a session bus whose StatusNotifierWatcher takes the
-# meter's own StatusNotifierItem (its label goes out over D-Bus; nothing reads it back). CPU
+# meter's own StatusNotifierItem and reads it as a panel does (fake-watcher.py), or without a
+# watcher for the XEmbed cases. CPU
 # time comes from the scheduler's per-thread accounting, after 10 s of start-up.
 #   tray_cost.sh PROGRAM [SECONDS] [varying|steady]   (root; 300 s of varying traffic by default;
 #                                                    steady: 2 MiB/s down and 256 KiB/s up)
@@ -23,7 +26,7 @@ if [ "${1:-}" != "--inside" ]; then
   cleanup() { for n in "${namespaces[@]}"; do ip netns pids "$n" 2>/dev/null | xargs -r kill -9 2>/dev/null || true
               ip netns del "$n" 2>/dev/null || true; done; rm -rf "$work"; }
   trap cleanup EXIT
-  cases=(activity defaults rates-label)
+  cases=(activity defaults rates-label xembed-activity xembed-rates)
   n=0; runs=()
   for c in "${cases[@]}"; do
     n=$((n + 1)); ns=wt-tbench-$c-$$; peer=wt-tbenchp-$c-$$; namespaces+=("$ns" "$peer")
@@ -48,12 +51,16 @@ if [ "${1:-}" != "--inside" ]; then
     [ -s "$work/result-$c" ] || { echo "case $c failed:" >&2; cat "$work/log-$c" >&2; exit 1; }
   done
   awk -v s="$seconds" -v a="$(tail -1 "$work/result-activity")" -v d="$(tail -1 "$work/result-defaults")" \
-      -v r="$(tail -1 "$work/result-rates-label")" -v t="$traffic" 'BEGIN {
+      -v r="$(tail -1 "$work/result-rates-label")" -v xa="$(tail -1 "$work/result-xembed-activity")" \
+      -v xr="$(tail -1 "$work/result-xembed-rates")" -v t="$traffic" 'BEGIN {
     h = 3600 / s / 1e9
     printf "| case | program CPU s/h |\n|---|---:|\n"
     printf "| activity pictures, no label | %.2f |\n| defaults (activity, label on) | %.2f |\n", a * h, d * h
     printf "| rates in the icon, label on | %.2f |\n", r * h
-    printf "rates-label : activity = %.2f, rates-label : defaults = %.2f (goal <= 1.10), over the same %d s of %s traffic\n", r / a, r / d, s, t }'
+    printf "| XEmbed: activity pictures | %.2f |\n| XEmbed: rates in the icon | %.2f |\n", xa * h, xr * h
+    printf "rates-label : activity = %.2f, rates-label : defaults = %.2f (goal <= 1.10), over the same %d s of %s traffic\n", r / a, r / d, s, t
+    printf "XEmbed: rates : activity = %.2f\n", xr / xa }'
+  for c in activity defaults rates-label; do echo "$c: $(grep "reads of the pictures" "$work/log-$c")"; done
   exit 0
 fi
 
@@ -63,20 +70,35 @@ case $case in
   activity) settings='StartMin=True\nTrayRates=0\nTrayLabel=False\n' ;;
   defaults) settings='StartMin=True\n' ;;
   rates-label) settings='StartMin=True\nTrayRates=1\nTrayLabel=True\n' ;;
+  xembed-activity) settings='StartMin=True\n' ;;
+  xembed-rates) settings='StartMin=True\nTrayRates=1\n' ;;
 esac
 bench_desktop "$home" "$(printf "$settings")
 "
-/usr/bin/python3 "$here/fake-watcher.py" >"$home/watcher.log" 2>&1 &
-bench_wait 10 dbus-send --session --print-reply --dest=org.freedesktop.DBus / \
-  org.freedesktop.DBus.GetNameOwner string:org.kde.StatusNotifierWatcher ||
-  { echo "the watcher did not start: $(cat "$home/watcher.log")" >&2; exit 1; }
+sni=true
+case $case in xembed-*) sni=false ;; esac
+if $sni; then
+  /usr/bin/python3 "$here/fake-watcher.py" >"$home/watcher.log" 2>&1 &
+  bench_wait 10 dbus-send --session --print-reply --dest=org.freedesktop.DBus / \
+    org.freedesktop.DBus.GetNameOwner string:org.kde.StatusNotifierWatcher ||
+    { echo "the watcher did not start: $(cat "$home/watcher.log")" >&2; exit 1; }
+fi
 ${WT_BENCH_WRAP:-} "$program" >"$home/program.log" 2>&1 & pid=$!
 sleep 10
 p0=$(cpu_ns "$pid")
 sleep "$seconds"
 p1=$(cpu_ns "$pid")
-# The item was the meter's own: the label went over D-Bus.
-dbus-send --session --print-reply --dest=org.freedesktop.DBus / org.freedesktop.DBus.ListNames |
-  grep -q StatusNotifierItem || { echo "the meter put no StatusNotifierItem on the bus" >&2; exit 1; }
+names=$(dbus-send --session --print-reply --dest=org.freedesktop.DBus / org.freedesktop.DBus.ListNames)
+if $sni; then
+  # The item was the meter's own: the label went over D-Bus.
+  grep -q StatusNotifierItem <<<"$names" || { echo "the meter put no StatusNotifierItem on the bus" >&2; exit 1; }
+  # And the watcher read it as a panel does: all of it once, the pictures again as they changed.
+  grep -q "^read" "$home/watcher.log" || { echo "the watcher read nothing: $(cat "$home/watcher.log")" >&2; exit 1; }
+  echo "$(grep -c "^read IconPixmap" "$home/watcher.log") reads of the pictures" >&2
+else
+  # Qt's tray: the icon went to trayer, not onto the bus.
+  ! grep -q StatusNotifierItem <<<"$names" || { echo "an item went on the bus without a watcher" >&2; exit 1; }
+  xdotool search --class trayer >/dev/null || { echo "no trayer" >&2; exit 1; }
+fi
 kill "$pid"; wait "$pid" 2>/dev/null || true
 echo $((p1 - p0))

@@ -73,6 +73,10 @@ void StatusNotifierIcon::setMenu(QMenu* menu) {
     m_menu->setMenu(menu);
 }
 
+bool StatusNotifierIcon::isExported() const {
+    return m_item->isExported() && m_menu->isExported();
+}
+
 bool StatusNotifierIcon::isAvailable() const {
     return m_watcherRuns;
 }

@@ -35,6 +35,9 @@ public:
     void showMessage(const QString& title, const QString& text) override;
 
     QString serviceName() const { return m_service; }
+    // Whether the item and its menu are on the bus: another object on the same connection may
+    // hold their paths.
+    bool isExported() const;
 
 private:
     void registerWithWatcher();

@@ -28,8 +28,12 @@ SwitchingNotifyIcon::~SwitchingNotifyIcon() = default;
 void SwitchingNotifyIcon::useStatusNotifier() {
     if (m_sni)
         return;
+    auto sni = std::make_unique<StatusNotifierIcon>(m_bus);
+    // An item that no host could read would take the icon away: Qt's tray stays.
+    if (!sni->isExported())
+        return;
     m_watcher.setWatchedServices({});
-    m_sni = std::make_unique<StatusNotifierIcon>(m_bus);
+    m_sni = std::move(sni);
     forward(*m_sni);
     m_sni->setMenu(m_menu);
     m_sni->setLabel(m_label, m_guide);

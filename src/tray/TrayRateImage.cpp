@@ -5,10 +5,13 @@
 #include "tray/ColourContrast.h"
 #include "tray/PixelGlyphs.h"
 
+#include <QCache>
 #include <QFontMetrics>
+#include <QHashFunctions>
 #include <QPainter>
 #include <QPixmap>
 #include <algorithm>
+#include <map>
 
 namespace {
 
@@ -36,12 +39,32 @@ const QList<int>& TrayRateImage::pixelSizes() {
     return sizes;
 }
 
-TrayRateImage::TrayRateImage() {
-    auto fits = std::make_shared<std::map<int, Fit>>();
-    for (int pixels : pixelSizes())
-        fits->emplace(pixels, fit(pixels));
-    m_fits = std::move(fits);
+namespace {
+
+struct StripKey {
+    int pixels;
+    bool upper;
+    QString text;
+    QRgb ink;
+    QRgb back;
+    bool operator==(const StripKey&) const = default;
+};
+
+size_t qHash(const StripKey& k, size_t seed = 0) {
+    return qHashMulti(seed, k.pixels, k.upper, k.text, k.ink, k.back);
 }
+
+// About 400 strips of the sizes StatusNotifier hosts read, fewer of the large ones.
+constexpr qsizetype StripCacheBytes = 1 << 20;
+
+} // namespace
+
+struct TrayRateImage::Shared {
+    std::map<int, Fit> fits;
+    QCache<StripKey, QImage> strips{StripCacheBytes};
+};
+
+TrayRateImage::TrayRateImage() : m_shared(std::make_shared<Shared>()) {}
 
 QRect TrayRateImage::strip(const QRect& square, bool upper) {
     const int half = square.height() / 2;
@@ -50,7 +73,14 @@ QRect TrayRateImage::strip(const QRect& square, bool upper) {
                : QRect(square.left(), square.top() + half, square.width(), square.height() - half);
 }
 
-TrayRateImage::Fit TrayRateImage::fit(int pixels) const {
+const TrayRateImage::Fit& TrayRateImage::fit(int pixels) const {
+    auto found = m_shared->fits.find(pixels);
+    if (found == m_shared->fits.end())
+        found = m_shared->fits.emplace(pixels, measure(pixels)).first;
+    return found->second;
+}
+
+TrayRateImage::Fit TrayRateImage::measure(int pixels) {
     const int height = pixels / 2;
     // A pixel each side at 16, more as the icon grows, so that the text never meets the edge.
     const int room = pixels - 2 * std::max(1, pixels / 16);
@@ -91,41 +121,59 @@ QColor TrayRateImage::readableInk(const QColor& ink, const QColor& back) {
 
 void TrayRateImage::paint(QPainter& p, const QRect& square, const Line& down,
                           const Line& up) const {
-    auto found = m_fits->find(square.width());
-    const Fit f = found != m_fits->end() ? found->second : fit(square.width());
-    p.save();
-    p.setFont(f.font);
-    const QFontMetrics metrics(f.font);
-    for (const bool upper : {true, false}) {
-        const Line& line = upper ? down : up;
-        const QRect r = strip(square, upper);
-        p.fillRect(r, line.back);
-        p.setPen(readableInk(line.ink, line.back));
-        // Four outline letters in 16 pixels blur into each other; letters of whole pixels do not.
-        if (square.width() < PixelGlyphsBelow && PixelGlyphs::covers(line.text)) {
-            const QSize cell = glyphCell(square.width());
-            const int w = PixelGlyphs::width(line.text) * cell.width();
-            const int h = PixelGlyphs::Height * cell.height();
-            PixelGlyphs::draw(
-                p, QPoint(r.left() + (r.width() - w) / 2, r.top() + (r.height() - h + 1) / 2),
-                line.text, cell);
-            continue;
-        }
-        const QRect ink = metrics.tightBoundingRect(line.text);
-        // Centred on the ink, on whole pixels; the baseline from the widest texts, so that
-        // every text of one size sits on the same one.
-        const int x = r.left() + (r.width() - ink.width()) / 2 - ink.left();
-        const int baseline = r.top() + (r.height() - f.inkHeight + 1) / 2 - f.inkTop;
-        p.drawText(QPoint(x, baseline), line.text);
+    for (const bool upper : {true, false})
+        paintLine(p, strip(square, upper), upper ? down : up, square.width());
+}
+
+void TrayRateImage::paintLine(QPainter& p, const QRect& r, const Line& line, int pixels) const {
+    p.fillRect(r, line.back);
+    p.setPen(readableInk(line.ink, line.back));
+    // Four outline letters in 16 pixels blur into each other; letters of whole pixels do not.
+    if (pixels < PixelGlyphsBelow && PixelGlyphs::covers(line.text)) {
+        const QSize cell = glyphCell(pixels);
+        const int w = PixelGlyphs::width(line.text) * cell.width();
+        const int h = PixelGlyphs::Height * cell.height();
+        PixelGlyphs::draw(
+            p, QPoint(r.left() + (r.width() - w) / 2, r.top() + (r.height() - h + 1) / 2),
+            line.text, cell);
+        return;
     }
-    p.restore();
+    const Fit& f = fit(pixels);
+    p.setFont(f.font);
+    const QRect ink = QFontMetrics(f.font).tightBoundingRect(line.text);
+    // Centred on the ink, on whole pixels; the baseline from the widest texts, so that every
+    // text of one size sits on the same one.
+    const int x = r.left() + (r.width() - ink.width()) / 2 - ink.left();
+    const int baseline = r.top() + (r.height() - f.inkHeight + 1) / 2 - f.inkTop;
+    p.drawText(QPoint(x, baseline), line.text);
+}
+
+QImage TrayRateImage::stripImage(const Line& line, int pixels, bool upper) const {
+    const StripKey key{pixels, upper, line.text, line.ink.rgba(), line.back.rgba()};
+    if (const QImage* kept = m_shared->strips.object(key))
+        return *kept;
+    const QRect r = strip(QRect(0, 0, pixels, pixels), upper);
+    const bool opaque = line.back.alpha() == 255;
+    QImage img(r.size(), opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    {
+        QPainter p(&img);
+        paintLine(p, QRect(QPoint(0, 0), r.size()), line, pixels);
+    }
+    m_shared->strips.insert(key, new QImage(img), img.sizeInBytes());
+    return img;
 }
 
 QImage TrayRateImage::image(const Line& down, const Line& up, int pixels) const {
-    QImage img(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
+    const bool opaque = down.back.alpha() == 255 && up.back.alpha() == 255;
+    QImage img(pixels, pixels, opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
     QPainter p(&img);
-    paint(p, img.rect(), down, up);
+    // The strips are opaque or drawn on a clear picture: copied, not blended.
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    for (const bool upper : {true, false})
+        p.drawImage(strip(img.rect(), upper).topLeft(),
+                    stripImage(upper ? down : up, pixels, upper));
     return img;
 }
 

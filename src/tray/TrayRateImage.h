@@ -6,7 +6,6 @@
 #include <QImage>
 #include <QList>
 #include <QString>
-#include <map>
 #include <memory>
 
 class QPainter;
@@ -31,6 +30,7 @@ public:
 
     // Each size is drawn when a tray asks for it.
     QIcon icon(const Line& down, const Line& up) const;
+    // Opaque (RGB32) when both back colours are, which is what the strips' colours are.
     QImage image(const Line& down, const Line& up, int pixels) const;
     // Draws into square without clipping, so that a glyph that would be cut shows outside.
     void paint(QPainter& painter, const QRect& square, const Line& down, const Line& up) const;
@@ -53,7 +53,14 @@ private:
         int inkTop = 0; // from the baseline, negative upwards
         int inkHeight = 0;
     };
-    Fit fit(int pixels) const;
-    // Measured once per size, and shared by the copies that each icon keeps.
-    std::shared_ptr<const std::map<int, Fit>> m_fits;
+    static Fit measure(int pixels);
+    const Fit& fit(int pixels) const;
+    void paintLine(QPainter& painter, const QRect& strip, const Line& line, int pixels) const;
+    // One line's strip at one size, drawn once: a steady rate's texts come back tick after tick.
+    QImage stripImage(const Line& line, int pixels, bool upper) const;
+
+    // The measured fonts and the drawn strips, filled as sizes and texts are asked for, and
+    // shared by the copies that each icon keeps.
+    struct Shared;
+    std::shared_ptr<Shared> m_shared;
 };

@@ -332,6 +332,25 @@ private Q_SLOTS:
         QCOMPARE(root.children.size(), 1);
         watcher.stop();
     }
+
+    // When the item's path on the connection is held by another object, no host could read an
+    // item there: the icon stays Qt's and nothing is registered.
+    void keepsQtsTrayWhenTheItemsPathIsTaken() {
+        FakeWatcher watcher(
+            QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("watcher")));
+        QVERIFY(watcher.start());
+        QObject other;
+        QVERIFY(bus().registerObject(QStringLiteral("/StatusNotifierItem"), &other));
+        {
+            // With a watcher running, the choice is made at once.
+            SwitchingNotifyIcon icon(bus());
+            QVERIFY(!icon.usesStatusNotifier());
+        }
+        bus().unregisterObject(QStringLiteral("/StatusNotifierItem"));
+        SwitchingNotifyIcon icon(bus());
+        QVERIFY(icon.usesStatusNotifier());
+        watcher.stop();
+    }
 };
 
 QTEST_MAIN(TestStatusNotifier)

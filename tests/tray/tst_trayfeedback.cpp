@@ -159,7 +159,7 @@ private Q_SLOTS:
             const TrayRateImage::Line u{up, OleColor::toQColor(s.OutColor),
                                         OleColor::toQColor(s.LabelBackColorOut)};
             QImage sent = icon.calls.last().icon.pixmap(QSize(16, 16), 1.0).toImage();
-            sent = sent.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            sent = sent.convertToFormat(QImage::Format_RGB32);
             QCOMPARE(sent, painter.image(d, u, 16));
         }
         // A walk that never kept its texts, or always did, would prove little.

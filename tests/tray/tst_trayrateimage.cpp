@@ -137,9 +137,30 @@ private Q_SLOTS:
         const QIcon icon = m_painter.icon(down("1.2M"), up("45K"));
         const QPixmap pixmap = icon.pixmap(QSize(size, size), qreal(ratio));
         QCOMPARE(pixmap.size(), QSize(size * ratio, size * ratio));
-        QImage drawn = pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QImage drawn = pixmap.toImage().convertToFormat(QImage::Format_RGB32);
         drawn.setDevicePixelRatio(1);
         QCOMPARE(drawn, m_painter.image(down("1.2M"), up("45K"), size * ratio));
+    }
+
+    // A picture put together from strips drawn earlier for other icons is the one the two lines
+    // paint on a square of their own: each strip in its place, none kept for another text,
+    // colour or size.
+    void keptStripsMakeThePaintedPicture_data() { sizes(); }
+    void keptStripsMakeThePaintedPicture() {
+        QFETCH(int, pixels);
+        const TrayRateImage painter;
+        const Line otherInk{"45K", QColor(255, 0, 0), QColor(128, 128, 0)};
+        const QList<std::pair<Line, Line>> icons = {
+            {down("1.2M"), up("45K")}, {down("1.2M"), up("46K")}, {down("999B"), up("45K")},
+            {down("1.2M"), otherInk},  {up("45K"), down("1.2M")}, {down("1.2M"), up("45K")},
+        };
+        for (const auto& [d, u] : icons) {
+            QImage whole(pixels, pixels, QImage::Format_RGB32);
+            QPainter p(&whole);
+            painter.paint(p, whole.rect(), d, u);
+            p.end();
+            QCOMPARE(painter.image(d, u, pixels), whole);
+        }
     }
 
     // Colours too close to read give way to black or white, whichever stands out more.
