@@ -101,6 +101,20 @@ menu_shown() { [ -n "$(menu_window)" ]; }
 count_colour() { /usr/bin/convert "$1" -crop "$2" +repage -format %c histogram:info:- 2>/dev/null |
   awk -v c="#$3" 'toupper($0) ~ toupper(c) {gsub(":", "", $1); n += $1} END{print n + 0}'; }
 
+# set_settings KEY=VALUE... KEY...: the stored configuration with each KEY=VALUE first in its
+# section "Settings" and no other line of those keys (a KEY alone only goes).
+set_settings() { /usr/bin/python3 - "$ini" "$@" <<'PY'
+import re, sys
+path, pairs = sys.argv[1], sys.argv[2:]
+text = open(path, newline="").read()
+nl = "\r\n" if "\r\n" in text else "\n"
+for pair in pairs:
+    text = re.sub(r"^" + re.escape(pair.split("=")[0]) + r"=.*\n", "", text, flags=re.M)
+lines = "".join(pair + nl for pair in pairs if "=" in pair)
+open(path, "w", newline="").write(text.replace("[Settings]" + nl, "[Settings]" + nl + lines, 1))
+PY
+}
+
 # open_menu: right clicks on the tray icon until its menu shows (a click that wine hands on
 # while the pointer's arrival is still on its way is lost): 5 s for each, 120 s in all.
 open_menu() {
@@ -305,16 +319,7 @@ fi
 step "see-through and clicks passing through: the window's styles"
 if [ -n "${WT_WINSTYLE:-}" ]; then
   # The stored configuration, with the window at half opacity and letting clicks pass through.
-  /usr/bin/python3 - "$ini" <<'PY'
-import re, sys
-path = sys.argv[1]
-text = open(path, newline="").read()
-nl = "\r\n" if "\r\n" in text else "\n"
-# The values Apply stored before go; the new ones stand first in the section.
-text = re.sub(r"^(Opacity|ClickThrough)=.*\n", "", text, flags=re.M)
-open(path, "w", newline="").write(
-    text.replace("[Settings]" + nl, "[Settings]" + nl + "Opacity=50" + nl + "ClickThrough=True" + nl, 1))
-PY
+  set_settings Opacity=50 ClickThrough=True
   cp "$ini" "$artifacts/wine-window.ini"
   new_session; start_program
   wait_for 120 meter_shown && meter=$(main_window) || fail "no meter window"
@@ -344,15 +349,7 @@ fi
 
 step "the rates in the tray icon"
 # Back to an opaque window that takes clicks, with "Tray icon shows: Rates".
-/usr/bin/python3 - "$ini" <<'PY'
-import re, sys
-path = sys.argv[1]
-text = open(path, newline="").read()
-nl = "\r\n" if "\r\n" in text else "\n"
-text = re.sub(r"^(Opacity|ClickThrough|TrayRates)=.*\n", "", text, flags=re.M)
-open(path, "w", newline="").write(
-    text.replace("[Settings]" + nl, "[Settings]" + nl + "TrayRates=1" + nl, 1))
-PY
+set_settings Opacity ClickThrough TrayRates=1
 new_session; start_program
 wait_for 120 tray_docked || fail "no tray icon with the rates"
 # 2 MiB/s in and 256 KiB/s out for a few seconds: "2.0M" over "256K".
@@ -370,6 +367,39 @@ up=$(count_colour "$artifacts/wine-rates-tray.png" "${iw}x$ih+$ix+$iy" FFFF00)
 # The traffic has ended: once the figures read 0 the icon stays as it is while the menu is open.
 sleep 3
 exit_program menu-rates
+
+step "out of the way of a program shown full screen"
+if [ -n "${WT_WINFULLSCREEN:-}" ]; then
+  set_settings TrayRates HideFullScreen=True
+  new_session; start_program
+  wait_for 120 meter_shown && meter=$(main_window) || fail "no meter window"
+  before=$(geometry "$meter")
+  meter_hidden() { ! meter_shown; }
+  covering() { xdotool search --name "^$1\$" >/dev/null; }
+  # A maximised window in front is no film: the meter stays.
+  wine "$WT_WINFULLSCREEN" 8 maximised >/dev/null 2>&1 & cover=$!
+  wait_for 60 covering maximised || fail "the maximised window did not show"
+  if poll_for 3 meter_hidden; then fail "a maximised window hid the meter"; else
+    ok "a maximised window in front leaves the meter shown"; fi
+  shot fullscreen-maximised
+  wait "$cover"
+  # A borderless window over the whole screen hides it, and its end brings it back.
+  wine "$WT_WINFULLSCREEN" 8 >/dev/null 2>&1 & cover=$!
+  wait_for 60 covering "full screen" || fail "the full-screen window did not show"
+  start=$SECONDS
+  if wait_for 10 meter_hidden; then ok "hidden within $((SECONDS - start)) s of a window over the whole screen"
+  else fail "still shown under a full-screen window"; fi
+  shot fullscreen-covered
+  wait "$cover"
+  if wait_for 10 meter_shown; then
+    ok "back when the full-screen window ends"
+    after=$(geometry "$(main_window)")
+    [ "$after" = "$before" ] && ok "where it was ($after)" || fail "moved: $before, now $after"
+  else fail "not back after the full-screen window ended"; fi
+  exit_program
+else
+  echo "note: no winfullscreen program given: skipped"
+fi
 
 echo "artifacts: $artifacts"
 [ $failures -eq 0 ] && echo "all checks passed" || echo "$failures checks failed"

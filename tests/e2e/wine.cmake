@@ -6,7 +6,7 @@ add_test(NAME e2e_wine
         $<TARGET_FILE:winpull>)
 set_tests_properties(e2e_wine PROPERTIES
     LABELS "e2e;wine" SKIP_RETURN_CODE 77 TIMEOUT 900 RUN_SERIAL TRUE
-    ENVIRONMENT "WT_WINSTYLE=$<TARGET_FILE:winstyle>")
+    ENVIRONMENT "WT_WINSTYLE=$<TARGET_FILE:winstyle>;WT_WINFULLSCREEN=$<TARGET_FILE:winfullscreen>")
 # The notification area ends and starts again while the program runs: the icon comes back with
 # its menu (the tray is the test's wintray; wine sends no "TaskbarCreated").
 add_test(NAME e2e_wine_tray_restart
