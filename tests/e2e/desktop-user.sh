@@ -1,10 +1,10 @@
 # Shared by the end-to-end scripts whose desktop refuses to run as root (sourced): runs the
 # script again, with --inside, as a user made for this run in a D-Bus session of its own.
 #   as_desktop_user NAME SCRIPT PROGRAM ARTIFACT_DIR [FILE...]
-# NAME names the work folder and the user; the FILEs go beside the script, the program too, and
-# tests/support/wait.sh to ../support. The script gets: --inside PROGRAM ARTIFACTS, with HOME and
-# XDG_RUNTIME_DIR of its own, and this file beside it for inside_desktop. Prints its output and
-# exits with its code, the user removed.
+# NAME names the work folder and the user; the FILEs go beside the script, the program too (with
+# its translations folder), and tests/support/wait.sh to ../support. The script gets: --inside
+# PROGRAM ARTIFACTS, with HOME and XDG_RUNTIME_DIR of its own, and this file beside it for
+# inside_desktop. Prints its output and exits with its code, the user removed.
 as_desktop_user() {
   local name=$1 script=$2 program artifacts made until_end rc
   program=$(readlink -f "$3"); mkdir -p "$4"; artifacts=$(readlink -f "$4"); shift 4
@@ -31,6 +31,8 @@ as_desktop_user() {
   [ -n "$made" ] || { echo "SKIP: cannot add a user here: $(cat "$work/useradd.log")"; exit 77; }
   mkdir -p "$work/bin" "$work/support" "$work/home" "$work/runtime" "$work/artifacts"
   cp "$program" "$script" "${BASH_SOURCE[0]}" "$@" "$work/bin/"
+  # The program finds its translations beside it.
+  [ -d "$(dirname "$program")/translations" ] && cp -r "$(dirname "$program")/translations" "$work/bin/"
   cp "$(dirname "${BASH_SOURCE[0]}")/../support/wait.sh" "$work/support/"
   chown "$user:" "$work/home" "$work/runtime" "$work/artifacts"; chmod 700 "$work/runtime"
   set +e

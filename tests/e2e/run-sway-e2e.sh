@@ -7,7 +7,10 @@
 # again when waybar restarts, a left click on waybar's icon brings the hidden window back, a
 # right click on it shows the menu, Exit chosen there ends the program and removes
 # the icon, and the window sits at its stored position (the program runs through XWayland when
-# the session offers it).
+# the session offers it). Then at 200 % with the rates in the icon, in English and in German:
+# waybar draws the item's 64-pixel picture as it is, with the traffic's figures in the strips'
+# colours, the label carries the window's rates (in German with its decimal comma), and the
+# exported menu has the German commands.
 #   run-sway-e2e.sh PROGRAM ARTIFACT_DIR
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -24,7 +27,8 @@ if [ "${1:-}" != "--inside" ]; then
   [ "$(stat -c %u /tmp/.X11-unix)" = 0 ] || chown root:root /tmp/.X11-unix
   chmod 1777 /tmp/.X11-unix
   . "$here/desktop-user.sh"
-  as_desktop_user sway "$here/run-sway-e2e.sh" "$1" "$2" "$here/screen.py" "$here/virtual-pointer.py" "$here/a11y.py"
+  as_desktop_user sway "$here/run-sway-e2e.sh" "$1" "$2" "$here/screen.py" "$here/virtual-pointer.py" "$here/a11y.py" \
+    "$here/icon-figures.py" "$here/tray-picture.py"
 fi
 
 # ---- as the desktop user, inside its D-Bus session ----
@@ -78,17 +82,13 @@ wait_for 5 grep -q ready "$HOME/pointer.log" || { echo "no virtual pointer:"; ca
 sleep 0.5
 
 ini=$XDG_CONFIG_HOME/Wiretach2/Wiretach2.ini
-cat >"$ini" <<INI
-[Adapter]
-InterfaceDescription=lo
-[Settings]
-Left=3000
-Top=1500
-Width=2715
-Height=4560
-RefTime=1
-UseWindowsTotals=True
-INI
+# The settings, the window at 200,100 (181 x 304) watching the loopback, with KEY=VALUE lines.
+# write_ini [KEY=VALUE...]
+write_ini() {
+  printf '[Adapter]\nInterfaceDescription=lo\n[Settings]\nLeft=3000\nTop=1500\nWidth=2715\nHeight=4560\n' >"$ini"
+  printf '%s\n' "$@" >>"$ini"
+}
+write_ini RefTime=1 UseWindowsTotals=True
 
 step "the program in a Wayland session"
 XDG_SESSION_TYPE=wayland XDG_CURRENT_DESKTOP=sway QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
@@ -98,16 +98,25 @@ items() { gdbus call --session --dest org.kde.StatusNotifierWatcher --object-pat
   --method org.freedesktop.DBus.Properties.Get org.kde.StatusNotifierWatcher RegisteredStatusNotifierItems; }
 registered() { items | grep -q "'"; }
 wait_for 15 registered && ok "the icon is registered with the watcher: $(items)" || fail "no icon registered: $(items)"
-item=$(items | grep -o "'[^']*'" | head -1 | tr -d "'")
-service=${item%%/*}; path=/${item#*/}
-menu_path=$(gdbus call --session --dest "$service" --object-path "$path" \
-  --method org.freedesktop.DBus.Properties.Get org.kde.StatusNotifierItem Menu | grep -o "'[^']*'" | tr -d "'")
+# The first registered item's bus name, object path and menu path: service, path, menu_path.
+find_item() {
+  local item
+  item=$(items | grep -o "'[^']*'" | head -1 | tr -d "'")
+  service=${item%%/*}; path=/${item#*/}
+  menu_path=$(gdbus call --session --dest "$service" --object-path "$path" \
+    --method org.freedesktop.DBus.Properties.Get org.kde.StatusNotifierItem Menu | grep -o "'[^']*'" | tr -d "'")
+}
+find_item
 [ -n "$menu_path" ] && [ "$menu_path" != /NO_DBUSMENU ] && ok "the icon exports a menu at $menu_path" ||
   fail "no menu exported ($menu_path)"
-layout=$(gdbus call --session --dest "$service" --object-path "$menu_path" \
-  --method com.canonical.dbusmenu.GetLayout -- 0 -1 '[]')
-echo "$layout" >"$artifacts/sway-menu-layout.txt"
-items_text=$(/usr/bin/python3 - "$layout" <<'PY'
+# The exported menu's entries as a panel reads them: "Label|-|Label (greyed)|Label [x]|...";
+# its layout goes to the artifacts as sway-menu-layout-NAME.txt. menu_items NAME
+menu_items() {
+  local layout
+  layout=$(gdbus call --session --dest "$service" --object-path "$menu_path" \
+    --method com.canonical.dbusmenu.GetLayout -- 0 -1 '[]')
+  echo "$layout" >"$artifacts/sway-menu-layout-$1.txt"
+  /usr/bin/python3 - "$layout" <<'PY'
 import re, sys
 out = []
 for props in re.findall(r"<\(\d+, \{(.*?)\}, (?:@av )?\[\]\)>", sys.argv[1]):
@@ -121,7 +130,8 @@ for props in re.findall(r"<\(\d+, \{(.*?)\}, (?:@av )?\[\]\)>", sys.argv[1]):
     out.append(text)
 print("|".join(out))
 PY
-)
+}
+items_text=$(menu_items en)
 expected="Restore|-|Exit|-|Help|-|Options|Reset Totals (greyed)|Use Windows Session Totals [x]|Usage History...|Applications...|Let clicks pass through [ ]|-|About Wiretach"
 [ "$items_text" = "$expected" ] && ok "the exported menu lists the commands in order: $items_text" ||
   fail "exported menu: '$items_text', expected '$expected'"
@@ -135,19 +145,21 @@ wait_for 10 guide_sent
 guide=$(read_guide)
 [[ "$guide" == *"'↓ 88.8 MB/s ↑ 88.8 MB/s'"* ]] && ok "the guide is the widest label: $guide" ||
   fail "guide: $guide"
-# Traffic on the loopback that the meter watches, a bounded stream to the discard port.
-/usr/bin/python3 -c '
-import socket, time
+# Traffic on the loopback that the meter watches, a bounded stream to the discard port, for
+# SECONDS; sets traffic_pid. traffic SECONDS
+traffic() { /usr/bin/python3 -c '
+import socket, sys, time
 s = socket.socket(socket.AF_INET, socket.SOCK_DGRAM)
-end = time.time() + 40
+end = time.time() + float(sys.argv[1])
 while time.time() < end:
     for _ in range(20):
         s.sendto(b"x" * 1000, ("127.0.0.1", 9))
-    time.sleep(0.02)' 2>/dev/null &
-traffic_pid=$!
+    time.sleep(0.02)' "$1" 2>/dev/null & traffic_pid=$!; }
+traffic 40
 # The label against the window's Current lines, both read on one tick: the strips are read before
-# and after the label, and a pair that differs is read again.
-label_check=$(/usr/bin/python3 - "$here" "$service" "$path" <<'PY'
+# and after the label, and a pair that differs is read again. Prints "ok LABEL | window: RATES",
+# or what differs.
+label_against_window() { /usr/bin/python3 - "$here" "$service" "$path" <<'PY'
 import re, subprocess, sys, time
 sys.path.insert(0, sys.argv[1])
 import a11y
@@ -186,7 +198,8 @@ while time.time() < deadline:
     sys.exit(0)
 print("never read on one tick with traffic:", seen)
 PY
-)
+}
+label_check=$(label_against_window)
 case "$label_check" in
   ok*) ok "the item's label shows the window's current rates: ${label_check#ok }" ;;
   *) fail "label against the window: $label_check" ;;
@@ -222,8 +235,13 @@ read -r wx wy ww wh <<<"$(window_rect)"
 [ "$wx,$wy" = "200,100" ] && ok "at its stored position 200,100" || fail "at $wx,$wy, not 200,100"
 [ "$ww,$wh" = "181,304" ] && ok "of its stored size 181x304" || fail "size $ww x $wh, not 181x304"
 # What the compositor shows there: the graph's black inside the window, the desktop left of it.
+# After fast traffic the grid lines stand two pixels apart: one of four pixels is black then.
 shot meter
-[ "$(screen pixel "$HOME/meter.ppm" 260 180)" = "0 0 0" ] && [ "$(screen pixel "$HOME/meter.ppm" 190 180)" != "0 0 0" ] &&
+graph_black() { local x y
+  for x in 260 261; do for y in 180 181; do
+    [ "$(screen pixel "$HOME/meter.ppm" $x $y)" = "0 0 0" ] && return 0
+  done; done; return 1; }
+graph_black && [ "$(screen pixel "$HOME/meter.ppm" 190 180)" != "0 0 0" ] &&
   ok "the compositor shows it there" || fail "the screen does not show the window at 200,100"
 grim "$artifacts/sway-meter.png"
 # A right click on the window hides it; a left click on waybar's icon brings it back.
@@ -285,17 +303,7 @@ grep -q '^Left=3000$' "$ini" && grep -q '^Top=1500$' "$ini" && ok "Exit stored t
   fail "stored position: $(grep -E '^(Left|Top)=' "$ini" | tr '\n' ' ')"
 
 step "out of the way under XWayland: clicks pass through, hidden for a full-screen window"
-cat >"$ini" <<INI
-[Adapter]
-InterfaceDescription=lo
-[Settings]
-Left=3000
-Top=1500
-Width=2715
-Height=4560
-ClickThrough=True
-HideFullScreen=True
-INI
+write_ini ClickThrough=True HideFullScreen=True
 XDG_SESSION_TYPE=wayland XDG_CURRENT_DESKTOP=sway "$program" >"$artifacts/sway-window-program.log" 2>&1 &
 program_pid=$!
 wait_for 10 has_window || fail "no X11 window with clicks passing through"
@@ -354,6 +362,86 @@ grim "$artifacts/sway-native.png"
 menu_exit sway-native
 grep -q '^Left=3000$' "$ini" && grep -q '^Top=1500$' "$ini" && ok "the stored position is kept (Wayland tells none)" ||
   fail "stored position changed: $(grep -E '^(Left|Top)=' "$ini" | tr '\n' ' ')"
+
+step "at 200 %, the rates in waybar's icon and in the label beside it, in English and German"
+swaymsg -q output HEADLESS-1 scale 2
+tray_bottom=$((2 * bar_height))
+write_ini RefTime=1 UseWindowsTotals=True TrayRates=1 TrayLabel=True
+# Waybar takes the item's largest picture and scales it to the icon's size in the output's
+# pixels: at 200 % the 64-pixel one, drawn as it is. Checks until waybar shows the picture the
+# item offers (a tick can fall between the screenshot and the read), in icon.ppm.
+icon_drawn() {
+  shot tray
+  read -r bx by bw bh <<<"$(screen box "$HOME/tray.ppm" 512 0 1024 $tray_bottom)"
+  [ -n "$bw" ] || { drawn="nothing on the bar"; return 1; }
+  drawn=$(/usr/bin/python3 "$here/tray-picture.py" "$HOME/tray.ppm" "$bx" "$by" "$bw" "$bh" \
+    "$service" "$path" "$HOME/icon.ppm" | tr '\n' ' ')
+  [[ "$drawn" == *" 64 0 " ]]
+}
+# Runs the meter in the language LANG and checks waybar's icon before and with traffic; leaves
+# the meter running (program_pid) with traffic; screenshots sway-NAME-idle-bar.png,
+# sway-NAME-screen.png and sway-NAME-bar.png. rates_meter LANG NAME
+rates_meter() {
+  local di db ui ub
+  LANG=$1 LC_ALL=$1 XDG_SESSION_TYPE=wayland XDG_CURRENT_DESKTOP=sway QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
+    "$program" >"$artifacts/sway-$2-program.log" 2>&1 &
+  program_pid=$!
+  wait_for 15 registered || { fail "$2: no icon registered: $(items)"; return 1; }
+  find_item
+  if wait_for 20 icon_drawn; then
+    ok "$2: waybar draws the item's 64-pixel picture as it is, at $bx,$by (${bw}x$bh): $drawn"
+  else
+    fail "$2: waybar's icon is not one of the item's pictures drawn as it is: ${bw:-?}x${bh:-?}, $drawn"
+  fi
+  cp "$HOME/icon.ppm" "$HOME/idle.ppm"
+  grim -g "256,0 256x$bar_height" "$artifacts/sway-$2-idle-bar.png"
+  traffic 30
+  moving() { label | grep -qE "↓ [0-9.,]+ (KB|MB)/s ↑ [0-9.,]+ (KB|MB)/s"; }
+  wait_for 20 moving || fail "$2: no traffic in the label: $(label)"
+  # The figures of the traffic, no longer those of none.
+  busy_drawn() { icon_drawn && [ "$(/usr/bin/python3 "$here/icon-figures.py" "$HOME/icon.ppm" "$HOME/idle.ppm")" -ge 50 ]; }
+  wait_for 20 busy_drawn && ok "$2: with traffic, waybar draws the item's new picture: $drawn" ||
+    fail "$2: with traffic, waybar's icon is not the item's new picture: ${bw:-?}x${bh:-?}, $drawn"
+  grim "$artifacts/sway-$2-screen.png"
+  grim -g "256,0 256x$bar_height" "$artifacts/sway-$2-bar.png"
+  cp "$HOME/icon.ppm" "$artifacts/sway-$2-icon.ppm"
+  read -r di db ui ub <<<"$(/usr/bin/python3 "$here/icon-figures.py" "$HOME/icon.ppm")"
+  if [ "${di:-0}" -ge 20 ] && [ "${db:-0}" -ge 20 ] && [ "${ui:-0}" -ge 20 ] && [ "${ub:-0}" -ge 20 ]; then
+    ok "$2: its figures, download on its strip above ($di ink, $db back), upload below ($ui, $ub)"
+  else
+    fail "$2: the icon shows no rates (download $di ink $db back, upload $ui ink $ub back)"
+  fi
+}
+end_meter() {
+  kill "$traffic_pid" 2>/dev/null
+  kill "$program_pid"; wait "$program_pid" 2>/dev/null
+  unregistered() { ! registered; }
+  wait_for 15 unregistered || fail "the item stays registered after the meter ended: $(items)"
+}
+label() { gdbus call --session --dest "$service" --object-path "$path" \
+  --method org.freedesktop.DBus.Properties.Get org.kde.StatusNotifierItem XAyatanaLabel; }
+
+rates_meter C.UTF-8 200-en
+label_check=$(label_against_window)
+case "$label_check" in
+  ok*) ok "200-en: the item's label shows the window's current rates: ${label_check#ok }" ;;
+  *) fail "200-en: label against the window: $label_check" ;;
+esac
+end_meter
+
+rates_meter de_DE.UTF-8 200-de
+german_rate='[0-9]+(,[0-9]{1,2})? (B|KB|MB|GB)/s'
+german_label() { label | grep -qE "'↓ $german_rate ↑ $german_rate'" && label | grep -qE "↓ [0-9]+,"; }
+wait_for 20 german_label && ok "200-de: the label has the decimal comma: $(label)" ||
+  fail "200-de: the label: $(label)"
+[[ "$(read_guide)" == *"'↓ 88,8 MB/s ↑ 88,8 MB/s'"* ]] && ok "200-de: and so has the guide: $(read_guide)" ||
+  fail "200-de: guide: $(read_guide)"
+items_text=$(menu_items de)
+expected="Wiederherstellen|-|Beenden|-|Hilfe|-|Optionen|Gesamtwerte zurücksetzen (greyed)|Gesamtwerte der Windows-Sitzung verwenden [x]|Nutzungsverlauf...|Anwendungen...|Klicks durchlassen [ ]|-|Über Wiretach"
+[ "$items_text" = "$expected" ] && ok "200-de: the exported menu has the German commands: $items_text" ||
+  fail "200-de: exported menu: '$items_text', expected '$expected'"
+end_meter
+swaymsg -q output HEADLESS-1 scale 1
 
 echo "== $failures failure(s)"
 [ "$failures" -eq 0 ]

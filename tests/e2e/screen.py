@@ -3,6 +3,8 @@
 
   screen.py icon SHOT X0 Y0 X1 Y1       centre of what differs from the area's most common
                                         colour (an icon on a plain bar): "X Y", or nothing
+  screen.py box SHOT X0 Y0 X1 Y1        the rectangle around what differs from the area's most
+                                        common colour: "X Y W H", or nothing
   screen.py extent SHOT X0 Y0 X1 Y1     left and right edge of what differs from the area's most
                                         common colour: "LEFT RIGHT", or nothing
   screen.py menu BEFORE AFTER           the light rectangle (a menu) that appeared: "X Y W H"
@@ -60,6 +62,13 @@ def icon(path, x0, y0, x1, y1):
         print((min(xs) + max(xs)) // 2, (min(ys) + max(ys)) // 2)
 
 
+def box(path, x0, y0, x1, y1):
+    hits = differing(path, x0, y0, x1, y1)
+    if hits:
+        xs, ys = [p[0] for p in hits], [p[1] for p in hits]
+        print(min(xs), min(ys), max(xs) - min(xs) + 1, max(ys) - min(ys) + 1)
+
+
 def menu(before, after):
     a, b = load(before), load(after)
     w, h, _ = b
@@ -103,6 +112,8 @@ if __name__ == "__main__":
     cmd, args = sys.argv[1], sys.argv[2:]
     if cmd == "icon":
         icon(args[0], *map(int, args[1:5]))
+    elif cmd == "box":
+        box(args[0], *map(int, args[1:5]))
     elif cmd == "extent":
         extent(args[0], *map(int, args[1:5]))
     elif cmd == "menu":
