@@ -166,10 +166,13 @@ passes() {
 
 passes ""
 step "the monitor at 200 %"
-set_scale 2
-wait_for 30 scale_is 2 && ok "the monitor's scale is 2" || fail "the scale did not change"
-scale=2
-passes -200
+if set_scale 2 && wait_for 30 scale_is 2; then
+  ok "the monitor's scale is 2"
+  scale=2
+  passes -200
+else
+  fail "the scale did not change"
+fi
 
 echo "== $failures failure(s)"
 [ "$failures" -eq 0 ]
