@@ -69,6 +69,23 @@ def box(path, x0, y0, x1, y1):
         print(min(xs), min(ys), max(xs) - min(xs) + 1, max(ys) - min(ys) + 1)
 
 
+def boxes(path, x0, y0, x1, y1, gap):
+    """The boxes [LEFT, TOP, RIGHT, BOTTOM] of what differs from the area's most common colour,
+    left to right: apart where GAP or more plain columns lie between."""
+    by_column = {}
+    for x, y in differing(path, x0, y0, x1, y1):
+        by_column.setdefault(x, []).append(y)
+    found = []
+    for x in sorted(by_column):
+        ys = by_column[x]
+        if found and x - found[-1][2] <= gap:
+            box = found[-1]
+            box[1], box[2], box[3] = min(box[1], min(ys)), x, max(box[3], max(ys))
+        else:
+            found.append([x, min(ys), x, max(ys)])
+    return found
+
+
 def menu(before, after):
     a, b = load(before), load(after)
     w, h, _ = b
