@@ -7,7 +7,8 @@
 # again when waybar restarts, a left click on waybar's icon brings the hidden window back, a
 # right click on it shows the menu, Exit chosen there ends the program and removes
 # the icon, and the window sits at its stored position (the program runs through XWayland when
-# the session offers it). Then at 200 % with the rates in the icon, in English and in German:
+# the session offers it). As a native Wayland window at Opacity 50, sway shows the desktop half
+# through it, also after it was hidden and shown again. Then at 200 % with the rates in the icon, in English and in German:
 # waybar draws the item's 64-pixel picture as it is, with the traffic's figures in the strips'
 # colours, the label carries the window's rates (in German with its decimal comma), and the
 # exported menu has the German commands.
