@@ -18,6 +18,7 @@
 #include "platform/SteadyClock.h"
 #include "platform/SystemAutostart.h"
 #include "platform/SystemBootIdentity.h"
+#include "platform/SystemCompositorOpacity.h"
 #include "platform/SystemFullScreenProbe.h"
 #include "platform/SystemNotifyIcon.h"
 #include "platform/SystemWallClock.h"
@@ -166,9 +167,10 @@ int main(int argc, char** argv) {
         usage.setPrograms(&*programs);
     }
     const auto fullScreen = makeSystemFullScreenProbe();
+    const auto opacity = makeSystemCompositorOpacity();
     frmGraph window({mod, *tray, instance, activation, opener, helpFilePath(), &usage, &saveDialog,
                      programs ? &*programs : nullptr, apps ? &apps->names() : nullptr,
-                     fullScreen.get()});
+                     fullScreen.get(), opacity.get()});
     // A logout, `kill` or Ctrl+C ends the program as Exit does; the session manager asking
     // for the program's data gets the window's place saved.
     TerminationSignals termination;

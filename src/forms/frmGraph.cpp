@@ -18,6 +18,7 @@
 #include "monitor/CaptionStrip.h"
 #include "monitor/TrafficMonitor.h"
 #include "platform/Autostart.h"
+#include "platform/CompositorOpacity.h"
 #include "platform/MessageBoxes.h"
 #include "platform/NotifyIcon.h"
 #include "platform/OleColor.h"
@@ -340,8 +341,15 @@ bool frmGraph::fullScreenKnown() const {
 void frmGraph::applyWindowWays() {
     const AppSettings& s = m_s.mod.settings;
     setWindowOpacity(s.Opacity / 100.0);
+    applyCompositorOpacity();
     applyClickThrough(s.ClickThrough);
     m_fullScreenHide->setEnabled(s.HideFullScreen);
+}
+
+void frmGraph::applyCompositorOpacity() {
+    if (m_s.opacity && isVisible())
+        m_s.opacity->setOpacity(QCoreApplication::applicationPid(), windowTitle(),
+                                m_s.mod.settings.Opacity / 100.0);
 }
 
 void frmGraph::applyClickThrough(bool on) {
@@ -587,4 +595,5 @@ void frmGraph::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!m_noAdapter)
         writeStrips();
+    applyCompositorOpacity();
 }

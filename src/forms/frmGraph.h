@@ -10,6 +10,7 @@
 #include <optional>
 
 class CaptionStrip;
+class CompositorOpacity;
 class DesktopEntrySource;
 class DragForm;
 class EdgeResize;
@@ -52,6 +53,8 @@ public:
         DesktopEntrySource* desktop = nullptr;
         // Who is full screen; without it the window never hides for a full-screen program.
         FullScreenProbe* fullScreen = nullptr;
+        // The compositor's opacity where the toolkit's does nothing (sway); else none.
+        CompositorOpacity* opacity = nullptr;
     };
 
     explicit frmGraph(Services services);
@@ -115,6 +118,9 @@ private:
     void writeStrips();
     // Opacity, clicks and full-screen hiding as the settings say.
     void applyWindowWays();
+    // The compositor gives each mapping of the window a container of its own: told again on
+    // every show.
+    void applyCompositorOpacity();
     void applyClickThrough(bool on);
 
     Services m_s;

@@ -7,7 +7,8 @@
 # again when waybar restarts, a left click on waybar's icon brings the hidden window back, a
 # right click on it shows the menu, Exit chosen there ends the program and removes
 # the icon, and the window sits at its stored position (the program runs through XWayland when
-# the session offers it). Then at 200 % with the rates in the icon, in English and in German:
+# the session offers it). As a native Wayland window at Opacity 50, sway shows the desktop half
+# through it, also after it was hidden and shown again. Then at 200 % with the rates in the icon, in English and in German:
 # waybar draws the item's 64-pixel picture as it is, with the traffic's figures in the strips'
 # colours, the label carries the window's rates (in German with its decimal comma), and the
 # exported menu has the German commands.
@@ -333,6 +334,7 @@ wait_for 10 has_window && ok "and comes back when it leaves full screen" || fail
 kill "$below_pid"; kill -TERM "$program_pid"; wait "$program_pid"
 
 step "native Wayland, when the user asks for it"
+write_ini ClickThrough=True HideFullScreen=True Opacity=50
 QT_QPA_PLATFORM=wayland "$program" >"$artifacts/sway-native-program.log" 2>&1 &
 program_pid=$!
 native_rect() { swaymsg -t get_tree | /usr/bin/python3 -c '
@@ -350,6 +352,39 @@ wait_for 10 has_native && ok "a Wayland window with the application id: $(native
 wait_for 10 registered
 sleep 0.5
 read -r nx ny nw nh <<<"$(native_rect)"
+# Opacity 50: sway draws the graph's black over the desktop at half, i.e. half the desktop's
+# colour (one of four pixels, as the grid may cross the others). sway 1.7's tree does not tell
+# a container's opacity: the screen does.
+half_drawn() { local x y r g b br bg bb
+  shot half
+  read -r br bg bb <<<"$(screen pixel "$HOME/half.ppm" $((nx - 10)) $((ny + 80)))"
+  [ "${br:-0}" -ge 40 ] || return 1
+  for x in $((nx + 60)) $((nx + 61)); do for y in $((ny + 80)) $((ny + 81)); do
+    read -r r g b <<<"$(screen pixel "$HOME/half.ppm" $x $y)"
+    for d in $((r - br / 2)) $((g - bg / 2)) $((b - bb / 2)); do
+      [ "$d" -ge -3 ] && [ "$d" -le 3 ] || continue 2
+    done
+    half_seen="$r $g $b over $br $bg $bb"; return 0
+  done; done; return 1; }
+wait_for 10 half_drawn && ok "at Opacity 50 sway shows the desktop half through the graph: $half_seen" ||
+  fail "at Opacity 50 the graph is not half transparent: $(screen pixel "$HOME/half.ppm" $((nx + 60)) $((ny + 80)))"
+grim "$artifacts/sway-native-opacity.png"
+# Hidden and shown again, the window gets a new container: that one is half transparent too.
+swaymsg -q seat - cursor set "$((nx + 60))" "$((ny + 80))"; swaymsg -q seat - cursor move 1 0; sleep 0.3
+swaymsg -q seat - cursor press BTN_RIGHT; swaymsg -q seat - cursor release BTN_RIGHT
+native_hidden() { ! has_native; }
+wait_for 10 native_hidden || fail "the native window stays after a right click"
+shot bar
+read -r ix iy <<<"$(screen icon "$HOME/bar.ppm" 512 0 1024 $bar_height)"
+swaymsg -q seat - cursor set "${ix:-1000}" "${iy:-16}"; swaymsg -q seat - cursor move 1 0; sleep 0.3
+swaymsg -q seat - cursor press BTN_LEFT; swaymsg -q seat - cursor release BTN_LEFT
+wait_for 10 has_native || fail "no native window after a left click on the icon"
+read -r nx ny nw nh <<<"$(native_rect)"
+wait_for 10 half_drawn && ok "shown again, it is half transparent again: $half_seen" ||
+  fail "shown again, the graph is not half transparent: $(screen pixel "$HOME/half.ppm" $((nx + 60)) $((ny + 80)))"
+grim "$artifacts/sway-native-opacity-again.png"
+grep -q 'cannot set the window' "$artifacts/sway-native-program.log" &&
+  fail "the program says: $(grep 'cannot set' "$artifacts/sway-native-program.log")"
 # A left drag on the graph: the compositor moves the window.
 swaymsg -q seat - cursor set "$((nx + 90))" "$((ny + 60))"; swaymsg -q seat - cursor move 1 0; sleep 0.2
 swaymsg -q seat - cursor press BTN_LEFT; sleep 0.2

@@ -476,6 +476,34 @@ private Q_SLOTS:
         QVERIFY(!passes());
     }
 
+    // The compositor is told the opacity whenever it changes and whenever the window is shown
+    // (sway gives each showing a new container), for this process's window by its title; a
+    // hidden window has nothing to set.
+    void compositorOpacityOnChangeAndShow() {
+        MainWindowFixture f;
+        f.chooseAdapter();
+        f.store("Opacity", "50");
+        QVERIFY(f.window.Form_Load());
+        QVERIFY(!f.compositor.asked.isEmpty());
+        const auto last = [&] { return f.compositor.asked.last(); };
+        QCOMPARE(last().pid, QCoreApplication::applicationPid());
+        QCOMPARE(last().title, QStringLiteral("Wiretach2"));
+        QCOMPARE(last().opacity, 0.5);
+        f.window.Form_Unload();
+        auto before = f.compositor.asked.size();
+        f.store("Opacity", "30");
+        f.window.ApplySettings();
+        QCOMPARE(f.compositor.asked.size(), before);
+        f.window.mnuRestore_Click();
+        QCOMPARE(f.compositor.asked.size(), before + 1);
+        QCOMPARE(last().opacity, 0.3);
+        before = f.compositor.asked.size();
+        f.store("Opacity", "100");
+        f.window.ApplySettings();
+        QVERIFY(f.compositor.asked.size() > before);
+        QCOMPARE(last().opacity, 1.0);
+    }
+
     // A program full screen where the meter is hides it; when that ends the meter is back
     // where it was. The user's tray click brings it back during the spell, and it stays.
     void fullScreenHidesTheWindow() {

@@ -8,6 +8,7 @@
 #include "support/FakeAutostart.h"
 #include "support/FakeBootIdentity.h"
 #include "support/FakeClock.h"
+#include "support/FakeCompositorOpacity.h"
 #include "support/FakeFullScreenProbe.h"
 #include "support/FakeIfTable.h"
 #include "support/FakeInstanceActivation.h"
@@ -43,8 +44,9 @@ struct MainWindowFixture {
     UsageRecorder usage{mod, usageStore, wall, adapterCounters, boot};
     FakeSaveFileDialog saveDialog;
     FakeFullScreenProbe fullScreen;
+    FakeCompositorOpacity compositor;
     frmGraph window{{mod, tray, instance, activation, opener, helpFile, &usage, &saveDialog,
-                     nullptr, nullptr, &fullScreen}};
+                     nullptr, nullptr, &fullScreen, &compositor}};
 
     MainWindowFixture() { table.rows = {{"eth0", 1000, 2000}, {"lo", 5, 5}}; }
     ~MainWindowFixture() {
