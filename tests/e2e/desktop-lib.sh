@@ -40,6 +40,22 @@ rerun_inside() {
   exit "${PIPESTATUS[0]}"
 }
 
+# run_in_namespaces NAME NET MAC PROGRAM ARTIFACTS [TOOL...]: the part outside, as root and with
+# each tool at hand (else the test is skipped, or fails naming the tool): the artifact folder,
+# the namespaces NAME and NAMEp joined by a veth pair (veth_pair NET MAC), and this script run
+# again inside them (rerun_inside); exits with its status.
+run_in_namespaces() {
+  local name=$1 net=$2 mac=$3 program artifacts=$5 tool
+  program=$(readlink -f "$4"); shift 5
+  if [ "$(id -u)" -ne 0 ]; then echo "SKIP: needs root for network namespaces"; exit 77; fi
+  for tool in "$@"; do
+    command -v "$tool" >/dev/null || { echo "missing tool: $tool" >&2; exit 1; }
+  done
+  mkdir -p "$artifacts"
+  veth_pair "$(netns_name "$name")" "$(netns_name "${name}p")" "$net" "$mac"
+  rerun_inside "$(netns_name "$name")" "$(netns_name "${name}p")" "$program" "$artifacts"
+}
+
 # inside_start "$@": the start of the part inside: program and artifacts from the arguments, and
 # a private work folder (removed at exit, with every job) holding the XDG folders and HOME.
 inside_start() {

@@ -4,29 +4,14 @@ on its back colour in the upper half, the upload text likewise in the lower half
    icon-figures.py SHOT.ppm            prints "UPPER_INK UPPER_BACK LOWER_INK LOWER_BACK": the
                                        pixels of each colour in each half
    icon-figures.py SHOT.ppm OTHER.ppm  prints how many pixels differ between the two"""
+import os
 import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from screen import load  # noqa: E402
 
 DOWN_INK, DOWN_BACK = (0, 255, 0), (0, 64, 0)  # the defaults' download label and back colours
 UP_INK, UP_BACK = (255, 255, 0), (128, 128, 0)
-
-
-def load(path):
-    data = open(path, "rb").read()
-    fields, pos = [], 0
-    while len(fields) < 4:
-        while data[pos:pos + 1].isspace():
-            pos += 1
-        if data[pos:pos + 1] == b"#":
-            while data[pos:pos + 1] != b"\n":
-                pos += 1
-            continue
-        start = pos
-        while not data[pos:pos + 1].isspace():
-            pos += 1
-        fields.append(data[start:pos])
-    assert fields[0] == b"P6", "not a binary PPM"
-    w, h = int(fields[1]), int(fields[2])
-    return w, h, data[pos + 1:pos + 1 + w * h * 3]
 
 
 def near(p, c):

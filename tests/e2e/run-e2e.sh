@@ -9,16 +9,9 @@ here=$(cd "$(dirname "$0")" && pwd)
 . "$here/desktop-lib.sh"
 
 if [ "${1:-}" != "--inside" ]; then
-  program=$(readlink -f "$1"); artifacts=$2
-  if [ "$(id -u)" -ne 0 ]; then echo "SKIP: needs root for network namespaces"; exit 77; fi
-  for tool in Xvfb openbox trayer xdotool xwininfo dbus-run-session import ip xchm xdg-open; do
-    command -v "$tool" >/dev/null || { echo "missing tool: $tool" >&2; exit 1; }
-  done
   /usr/bin/python3 -c 'import pyatspi' || { echo "missing python3-pyatspi" >&2; exit 1; }
-  mkdir -p "$artifacts"
-  ns=$(netns_name e2e); peer=$(netns_name e2ep)
-  veth_pair "$ns" "$peer" 10.98.0 01
-  rerun_inside "$ns" "$peer" "$program" "$artifacts"
+  run_in_namespaces e2e 10.98.0 01 "$1" "$2" \
+    Xvfb openbox trayer xdotool xwininfo dbus-run-session import ip xchm xdg-open
 fi
 
 # ---- inside the namespace and the session ----

@@ -11,15 +11,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 . "$here/desktop-lib.sh"
 
 if [ "${1:-}" != "--inside" ]; then
-  program=$(readlink -f "$1"); artifacts=$2
-  if [ "$(id -u)" -ne 0 ]; then echo "SKIP: needs root for network namespaces"; exit 77; fi
-  for tool in Xvfb openbox trayer xdotool xwininfo dbus-run-session import ip; do
-    command -v "$tool" >/dev/null || { echo "missing tool: $tool" >&2; exit 1; }
-  done
-  mkdir -p "$artifacts"
-  ns=$(netns_name trayr); peer=$(netns_name trayrp)
-  veth_pair "$ns" "$peer" 10.91.0 91
-  rerun_inside "$ns" "$peer" "$program" "$artifacts"
+  run_in_namespaces trayr 10.91.0 91 "$1" "$2" Xvfb openbox trayer xdotool xwininfo dbus-run-session import ip
 fi
 
 # ---- inside the namespace and the session ----

@@ -14,18 +14,10 @@ here=$(cd "$(dirname "$0")" && pwd)
 . "$here/desktop-lib.sh"
 
 if [ "${1:-}" != "--inside" ]; then
-  stage=$(readlink -f "$1"); artifacts=$2
   # A Windows program that downloads, for the Applications (optional third argument).
   [ -n "${3:-}" ] && export WT_WINPULL=$(readlink -f "$3")
-  if [ "$(id -u)" -ne 0 ]; then echo "SKIP: needs root for network namespaces"; exit 77; fi
-  for tool in Xvfb xdotool xwininfo dbus-run-session import ip wine wineboot wineserver; do
-    command -v "$tool" >/dev/null || { echo "missing tool: $tool" >&2; exit 1; }
-  done
-  [ -f "$stage/wiretach2.exe" ] || { echo "no staged program in $stage (cmake --build BUILD --target windows_package)" >&2; exit 1; }
-  mkdir -p "$artifacts"
-  ns=$(netns_name wine); peer=$(netns_name winep)
-  veth_pair "$ns" "$peer" 10.97.0 07
-  rerun_inside "$ns" "$peer" "$stage" "$artifacts"
+  [ -f "$1/wiretach2.exe" ] || { echo "no staged program in $1 (cmake --build BUILD --target windows_package)" >&2; exit 1; }
+  run_in_namespaces wine 10.97.0 07 "$1" "$2" Xvfb xdotool xwininfo dbus-run-session import ip wine wineboot wineserver
 fi
 
 # ---- inside the namespace and the session ----

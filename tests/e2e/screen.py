@@ -20,16 +20,20 @@ def load(path):
     with open(path, "rb") as f:
         data = f.read()
     fields, pos = [], 0
-    while len(fields) < 4:  # magic, width, height, maxval; '#' comments are not written by grim
+    while len(fields) < 4:  # magic, width, height, maxval, each perhaps after a '#' comment
         while data[pos:pos + 1].isspace():
             pos += 1
+        if data[pos:pos + 1] == b"#":
+            while data[pos:pos + 1] != b"\n":
+                pos += 1
+            continue
         start = pos
         while not data[pos:pos + 1].isspace():
             pos += 1
         fields.append(data[start:pos])
     assert fields[0] == b"P6", "not a binary PPM"
     w, h = int(fields[1]), int(fields[2])
-    return w, h, data[pos + 1:]
+    return w, h, data[pos + 1:pos + 1 + w * h * 3]
 
 
 def pixel(img, x, y):

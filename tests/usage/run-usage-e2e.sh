@@ -12,15 +12,7 @@ e2e=$here/../e2e
 . "$e2e/desktop-lib.sh"
 
 if [ "${1:-}" != "--inside" ]; then
-  program=$(readlink -f "$1"); artifacts=$2
-  if [ "$(id -u)" -ne 0 ]; then echo "SKIP: needs root for network namespaces"; exit 77; fi
-  for tool in Xvfb openbox trayer xdotool xwininfo dbus-run-session import ip; do
-    command -v "$tool" >/dev/null || { echo "missing tool: $tool" >&2; exit 1; }
-  done
-  mkdir -p "$artifacts"
-  ns=$(netns_name use); peer=$(netns_name usep)
-  veth_pair "$ns" "$peer" 10.97.0 02
-  rerun_inside "$ns" "$peer" "$program" "$artifacts"
+  run_in_namespaces use 10.97.0 02 "$1" "$2" Xvfb openbox trayer xdotool xwininfo dbus-run-session import ip
 fi
 
 # ---- inside the namespace and the session ----
